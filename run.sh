@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the Release configuration and starts the game.
+# Without a display it says so and runs the headless simulation instead.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh scripts/packages-run.txt
+cmake --preset release >/dev/null
+cmake --build --preset release
+exe=build/release/app/tavrenhold
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && "$(uname)" == Linux ]]; then
+  echo "run.sh: no display found; running the headless simulation instead"
+  exec "$exe" sim --frames 600 "$@"
+fi
+if ! "$exe" play "$@"; then
+  status=$?
+  if [[ $status -eq 3 ]]; then
+    echo "run.sh: the window could not be opened; running the headless simulation instead"
+    exec "$exe" sim --frames 600
+  fi
+  exit $status
+fi

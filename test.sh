@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test configuration (ASan + UBSan, warnings as errors)
+# and runs every test; exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh scripts/packages-run.txt scripts/packages-test.txt
+cmake --preset test >/dev/null
+cmake --build --preset test
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+ctest --preset test -j "$(nproc)"
+# The save reader's fuzzer, for a bounded time, with its committed corpus.
+if [[ -x scripts/fuzz.sh ]]; then
+  scripts/fuzz.sh
+fi
+echo "test.sh: all tests passed"
