@@ -1,0 +1,89 @@
+#include "app/sim_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    if (!ParseNumber(text, out)) return false;
+    return std::isfinite(out);
+}
+
+}  // namespace
+
+void PrintSimHelp(std::ostream& out) {
+    out << "usage: tavrenhold sim [options]\n"
+           "Runs the game headless as fast as the machine allows, at a fixed 1/60 s a frame,\n"
+           "and prints a one-line summary.\n"
+           "\n"
+           "  --frames N      frames to run (default 600)\n"
+           "  --seconds T     run T seconds of game time instead of a number of frames\n"
+           "  --seed S        seed of the random generator, for replayable runs\n"
+           "  --speed X       game speed (time scale), 0 to 3 (default 1)\n"
+           "  --help          this text\n";
+}
+
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {
+    SimOptions o;
+    // Each option takes one value; the handler says whether it was acceptable.
+    using Handler = std::function<bool(const std::string&)>;
+    const std::map<std::string, Handler> withValue = {
+        {"--frames", [&](const std::string& v) { return ParseNumber(v, o.frames) && o.frames >= 0 && o.frames <= 100'000'000; }},
+        {"--seconds",
+         [&](const std::string& v) {
+             double s = 0;
+             if (!ParseDouble(v, s) || s < 0 || s > 1e6) return false;
+             o.seconds = s;
+             return true;
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             std::uint64_t s = 0;
+             if (!ParseNumber(v, s)) return false;
+             o.seed = s;
+             return true;
+         }},
+        {"--speed",
+         [&](const std::string& v) {
+             double s = 0;
+             if (!ParseDouble(v, s) || s < 0 || s > 3) return false;
+             o.speed = static_cast<float>(s);
+             return true;
+         }},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            continue;
+        }
+        auto it = withValue.find(a);
+        if (it == withValue.end()) {
+            error = "sim: unknown option '" + a + "' (see tavrenhold sim --help)";
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = "sim: " + a + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (!it->second(value)) {
+            error = "sim: bad value '" + value + "' for " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+// A sprite: a rectangle of a texture with a pivot, sized in world units by pixels per unit.
+#include <memory>
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine {
+
+struct Sprite {
+    std::string name;         // asset path it was loaded by, e.g. "Sprites/Bases/Base1"
+    std::string texturePath;  // the baked image file
+    float x = 0, y = 0;       // rectangle in the texture, pixels, origin top left
+    float width = 0, height = 0;
+    Vector2 pivot{0.5f, 0.5f};  // fraction of the rectangle, (0, 0) bottom left
+    float pixelsPerUnit = 100;
+
+    Vector2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/transform.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/scene_object.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = 0.017453292f;
+
+Vector3 RotateZ(Vector3 v, float degrees) {
+    if (degrees == 0) return v;
+    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+float Wrap360(float deg) {
+    deg = std::fmod(deg, 360.0f);
+    return deg < 0 ? deg + 360.0f : deg;
+}
+
+float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+
+}  // namespace
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
+    Vector3 p = RotateZ(scaled, localEulerZ_) + localPosition_;
+    return parent_ ? parent_->transform().TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 p = parent_ ? parent_->transform().InverseTransformPoint(world) : world;
+    Vector3 unrotated = RotateZ(p - localPosition_, -localEulerZ_);
+    return {SafeDiv(unrotated.x, localScale_.x), SafeDiv(unrotated.y, localScale_.y),
+            SafeDiv(unrotated.z, localScale_.z)};
+}
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->transform().TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 worldPosition) {
+    localPosition_ = parent_ ? parent_->transform().InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+float Transform::eulerZ() const {
+    float z = localEulerZ_;
+    for (SceneObject* p = parent_; p; p = p->transform().parent_) z += p->transform().localEulerZ_;
+    return Wrap360(z);
+}
+
+void Transform::SetEulerZ(float worldDegrees) {
+    float parentZ = parent_ ? parent_->transform().eulerZ() : 0;
+    localEulerZ_ = Wrap360(worldDegrees - parentZ);
+}
+
+Vector3 Transform::eulerAngles() const { return {0, 0, eulerZ()}; }
+Vector3 Transform::localEulerAngles() const { return {0, 0, Wrap360(localEulerZ_)}; }
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (SceneObject* p = parent_; p; p = p->transform().parent_) {
+        Vector3 ps = p->transform().localScale_;
+        s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
+    }
+    return s;
+}
+
+SceneObject* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+bool Transform::IsChildOf(const SceneObject* ancestor) const {
+    for (const SceneObject* o = &owner_; o; o = o->transform().parent_) {
+        if (o == ancestor) return true;
+    }
+    return false;
+}
+
+void Transform::SetParent(SceneObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    // A node cannot become its own descendant.
+    assert(!newParent || !newParent->transform().IsChildOf(&owner_));
+    if (newParent && newParent->transform().IsChildOf(&owner_)) return;
+
+    Vector3 worldPos = position();
+    float worldZ = eulerZ();
+    Vector3 worldScale = lossyScale();
+    if (parent_) {
+        auto& siblings = parent_->transform().children_;
+        assert(parent_->transform().walkers_ == 0 && "child list changed while walked");
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &owner_), siblings.end());
+    }
+    parent_ = newParent;
+    if (parent_) {
+        assert(parent_->transform().walkers_ == 0 && "child list changed while walked");
+        parent_->transform().children_.push_back(&owner_);
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetEulerZ(worldZ);
+        Vector3 ps = parent_ ? parent_->transform().lossyScale() : Vector3{1, 1, 1};
+        localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+    }
+    owner_.OnHierarchyChanged();
+}
+
+}  // namespace engine

@@ -1,0 +1,603 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+// Process-wide, so an id can never be mistaken for a later object or an object of another world.
+std::atomic<std::uint32_t> g_nextGeneration{1};
+std::atomic<std::uint64_t> g_nextWorldSerial{1};
+
+std::uint32_t NextGeneration() {
+    std::uint32_t g = g_nextGeneration.fetch_add(1, std::memory_order_relaxed);
+    return g == 0 ? g_nextGeneration.fetch_add(1, std::memory_order_relaxed) : g;
+}
+
+// Waits end when their time has come up to this tolerance, so that six frames of 1/60 s end a
+// 0.1 s wait despite rounding in the accumulated clock.
+constexpr double kWaitTolerance = 1e-6;
+
+}  // namespace
+
+World* World::current_ = nullptr;
+
+bool detail::IsLive(ObjectId id) {
+    World* w = World::Current();
+    return w && w->IsLive(id);
+}
+
+void detail::SuspendCurrentRoutine(std::coroutine_handle<> leaf, double seconds, bool unscaled) {
+    World* w = World::Current();
+    assert(w && "routine awaited outside the world's routine runner");
+    w->SuspendCurrent(leaf, seconds, unscaled);
+}
+
+World::World() : previous_(current_), serial_(g_nextWorldSerial.fetch_add(1)) { current_ = this; }
+
+World::~World() {
+    Quit();
+    hooks_.clear();
+    current_ = previous_;
+}
+
+// --- Slots ---------------------------------------------------------------------------------
+
+ObjectId World::AllocateSlot(Object* object, std::unique_ptr<SceneObject> owned) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object = object;
+    slot.generation = NextGeneration();
+    slot.owned = std::move(owned);
+    object->id_ = {index, slot.generation};
+    return object->id_;
+}
+
+void World::FreeSlot(ObjectId id) {
+    Slot& slot = slots_[id.index];
+    slot.object = nullptr;
+    slot.generation = 0;
+    freeSlots_.push_back(id.index);
+}
+
+// --- Creation ------------------------------------------------------------------------------
+
+SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
+    auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject* object = owned.get();
+    AllocateSlot(object, std::move(owned));
+    ++liveObjects_;
+    if (buildDepth_ > 0) pendingAwake_.push_back(object->Id());
+    if (parent) object->transform().SetParent(parent, false);
+    return object;
+}
+
+SceneObject* World::Instantiate(const std::string& templatePath, Vector3 position, Quaternion rotation,
+                                SceneObject* parent) {
+    const Template* tmpl = templates_.Find(templatePath);
+    if (!tmpl) {
+        Debug::LogError("no template at \"" + templatePath + "\"");
+        return nullptr;
+    }
+    return Instantiate(*tmpl, position, rotation, parent);
+}
+
+SceneObject* World::Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation, SceneObject* parent) {
+    // Awake waits until the whole copy is built, so builders can set fields after AddComponent.
+    ++buildDepth_;
+    SceneObject* root = CreateObject(tmpl.name + "(Clone)", parent);
+    root->transform().SetLocalScale(tmpl.localScale);
+    root->transform().SetPosition(position);
+    root->transform().SetRotation(rotation);
+    if (tmpl.build) tmpl.build(*root);
+    if (--buildDepth_ > 0) return root;
+
+    std::vector<ObjectId> built = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (ObjectId id : built) {
+        if (!IsLive(id)) continue;
+        auto* object = static_cast<SceneObject*>(slots_[id.index].object);
+        if (!object->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < object->components_.size(); ++i) {
+            Component& c = *object->components_[i];
+            Awaken(c);
+            Enable(c);
+        }
+    }
+    return root;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    components_.push_back(std::move(component));
+    world_.RegisterComponent(*this, c);
+}
+
+void World::RegisterComponent(SceneObject& owner, Component& c) {
+    c.object_ = &owner;
+    c.creationOrder_ = nextCreationOrder_++;
+    AllocateSlot(&c, nullptr);
+    ++liveComponents_;
+    behaviours_.push_back(&c);
+    behaviourIds_.push_back(c.Id());
+    pendingStart_.push_back(c.Id());
+    if (buildDepth_ == 0 && owner.activeInHierarchy()) {
+        Awaken(c);
+        Enable(c);
+    }
+}
+
+void World::Awaken(Component& c) {
+    if (c.awoken_ || c.condemned_) return;
+    c.awoken_ = true;
+    c.Awake();
+}
+
+void World::Enable(Component& c) {
+    if (!c.awoken_ || c.onEnableDelivered_ || !c.enabled_ || !c.object_->activeInHierarchy()) return;
+    c.onEnableDelivered_ = true;
+    c.OnEnable();
+}
+
+void World::Disable(Component& c) {
+    if (!c.onEnableDelivered_) return;
+    c.onEnableDelivered_ = false;
+    c.OnDisable();
+}
+
+// --- Activation ----------------------------------------------------------------------------
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    OnHierarchyChanged();
+}
+
+void SceneObject::OnHierarchyChanged() {
+    SceneObject* parent = transform_.parent();
+    bool now = activeSelf_ && (!parent || parent->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (now) {
+        world_.ActivateSubtree(*this);
+    } else {
+        world_.DeactivateSubtree(*this);
+    }
+}
+
+void World::ActivateSubtree(SceneObject& root) {
+    for (std::size_t i = 0; i < root.components_.size(); ++i) {
+        Component& c = *root.components_[i];
+        if (buildDepth_ > 0) continue;
+        Awaken(c);
+        Enable(c);
+    }
+    // Hooks may reparent; walk a copy of the child list.
+    std::vector<SceneObject*> children = root.transform().children();
+    for (SceneObject* child : children) {
+        if (child->transform().parent() == &root) child->OnHierarchyChanged();
+    }
+}
+
+void World::DeactivateSubtree(SceneObject& root) {
+    for (std::size_t i = 0; i < root.components_.size(); ++i) {
+        Component& c = *root.components_[i];
+        Disable(c);
+        StopRoutinesOf(c);
+    }
+    std::vector<SceneObject*> children = root.transform().children();
+    for (SceneObject* child : children) {
+        if (child->transform().parent() == &root) child->OnHierarchyChanged();
+    }
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (enabled) {
+        world().Enable(*this);
+    } else {
+        world().Disable(*this);
+    }
+}
+
+// --- Destruction ---------------------------------------------------------------------------
+
+void World::Destroy(Object* object) {
+    if (!object || object->condemned_ || !IsLive(object->id_)) return;
+    object->condemned_ = true;
+    condemned_.push_back(object);
+}
+
+void World::FlushDestroyed() {
+    while (!condemned_.empty()) {
+        // Record ids first: destroying a parent frees its condemned children too.
+        std::vector<ObjectId> batch;
+        batch.reserve(condemned_.size());
+        for (Object* o : condemned_) batch.push_back(o->id_);
+        condemned_.clear();
+        for (ObjectId id : batch) {
+            if (!IsLive(id)) continue;
+            Object* o = slots_[id.index].object;
+            if (auto* so = dynamic_cast<SceneObject*>(o)) {
+                DestroyObjectNow(*so);
+            } else {
+                DestroyComponentNow(*static_cast<Component*>(o));
+            }
+        }
+    }
+    CompactBehaviours();
+    PurgeRoutines();
+}
+
+void World::DestroyObjectNow(SceneObject& root) {
+    // The whole subtree, parents before children.
+    std::vector<SceneObject*> subtree{&root};
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        for (SceneObject* child : subtree[i]->transform().children()) subtree.push_back(child);
+    }
+    std::vector<ObjectId> ids;
+    ids.reserve(subtree.size());
+    for (SceneObject* o : subtree) {
+        o->condemned_ = true;
+        ids.push_back(o->Id());
+    }
+    for (SceneObject* o : subtree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) Disable(*o->components_[i]);
+    }
+    for (SceneObject* o : subtree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            StopRoutinesOf(c);
+            if (c.awoken_ && !c.destroyDelivered_) {
+                c.destroyDelivered_ = true;
+                c.OnDestroy();
+            }
+        }
+    }
+    if (root.transform().parent()) {
+        auto& siblings = root.transform().parent()->transform().children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &root), siblings.end());
+        root.transform().parent_ = nullptr;
+    }
+    // Free children first; an OnDestroy above may have reparented or made objects, so
+    // free exactly what was collected.
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        if (!IsLive(*it)) continue;
+        Slot& slot = slots_[it->index];
+        auto* o = static_cast<SceneObject*>(slot.object);
+        for (auto& c : o->components_) {
+            StopRoutinesOf(*c);
+            FreeSlot(c->Id());
+            --liveComponents_;
+            behavioursHaveHoles_ = true;
+        }
+        // Children collected above are freed in their own turn; unlink any others.
+        for (SceneObject* child : o->transform().children_) child->transform().parent_ = nullptr;
+        if (SceneObject* p = o->transform().parent_; p && IsLive(p->Id())) {
+            auto& siblings = p->transform().children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+        }
+        std::unique_ptr<SceneObject> owned = std::move(slot.owned);
+        FreeSlot(*it);
+        --liveObjects_;
+        owned.reset();
+    }
+}
+
+void World::DestroyComponentNow(Component& c) {
+    Disable(c);
+    StopRoutinesOf(c);
+    if (c.awoken_ && !c.destroyDelivered_) {
+        c.destroyDelivered_ = true;
+        c.OnDestroy();
+    }
+    SceneObject& owner = *c.object_;
+    FreeSlot(c.Id());
+    --liveComponents_;
+    behavioursHaveHoles_ = true;
+    auto& list = owner.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::CompactBehaviours() {
+    if (!behavioursHaveHoles_) return;
+    behavioursHaveHoles_ = false;
+    // Entries point at freed memory once their slot is gone; compare through the slot table only.
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        if (behaviourIds_[i].generation != 0 && IsLive(behaviourIds_[i])) {
+            behaviours_[out] = behaviours_[i];
+            behaviourIds_[out] = behaviourIds_[i];
+            ++out;
+        }
+    }
+    behaviours_.resize(out);
+    behaviourIds_.resize(out);
+}
+
+std::vector<SceneObject*> World::RootObjects() const {
+    std::vector<SceneObject*> roots;
+    for (const Slot& slot : slots_) {
+        if (slot.owned && slot.generation != 0 && !slot.owned->transform().parent()) roots.push_back(slot.owned.get());
+    }
+    std::sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) { return a->Id().generation < b->Id().generation; });
+    return roots;
+}
+
+// --- Frame loop ----------------------------------------------------------------------------
+
+int World::PendingFixedSteps(float frameSeconds) const {
+    double scaled = std::clamp(frameSeconds, 0.0f, TimeState::kMaximumDeltaTime) * time_.timeScale;
+    double acc = fixedAccumulator_ + scaled;
+    int steps = 0;
+    while (acc + kWaitTolerance >= TimeState::kFixedDeltaTime) {
+        acc -= TimeState::kFixedDeltaTime;
+        ++steps;
+    }
+    return steps;
+}
+
+void World::Frame(float frameSeconds) {
+    if (quitting_) return;
+    float unscaled = std::clamp(frameSeconds, 0.0f, TimeState::kMaximumDeltaTime);
+    float scaled = unscaled * std::max(0.0f, time_.timeScale);
+    time_.unscaledDeltaTime = unscaled;
+    time_.deltaTime = scaled;
+    time_.time += scaled;
+    time_.unscaledTime += unscaled;
+    ++time_.frameCount;
+
+    RunHooks(FramePhase::EVENTS);
+    RunStartPass();
+
+    fixedAccumulator_ += scaled;
+    while (fixedAccumulator_ + kWaitTolerance >= TimeState::kFixedDeltaTime) {
+        fixedAccumulator_ -= TimeState::kFixedDeltaTime;
+        time_.fixedTime += TimeState::kFixedDeltaTime;
+        time_.deltaTime = TimeState::kFixedDeltaTime;
+        for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+            if (!IsLive(behaviourIds_[i])) continue;
+            Component* c = behaviours_[i];
+            if (CanUpdate(*c)) c->FixedUpdate();
+        }
+    }
+    time_.deltaTime = scaled;
+
+    RunStartPass();
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (!IsLive(behaviourIds_[i])) continue;
+        Component* c = behaviours_[i];
+        if (CanUpdate(*c)) c->Update();
+    }
+    RunRoutines();
+    RunHooks(FramePhase::ANIMATIONS);
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (!IsLive(behaviourIds_[i])) continue;
+        Component* c = behaviours_[i];
+        if (CanUpdate(*c)) c->LateUpdate();
+    }
+    FlushDestroyed();
+    RunHooks(FramePhase::PRE_DRAW);
+}
+
+void World::RunStartPass() {
+    if (pendingStart_.empty()) return;
+    std::vector<ObjectId> pending = std::move(pendingStart_);
+    pendingStart_.clear();
+    std::vector<ObjectId> keep;
+    for (ObjectId id : pending) {
+        if (!IsLive(id)) continue;
+        auto* c = static_cast<Component*>(slots_[id.index].object);
+        if (quitting_ || !c->awoken_ || !c->isActiveAndEnabled()) {
+            keep.push_back(id);
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+    // Components added during the pass were queued meanwhile; keep both.
+    keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_ = std::move(keep);
+}
+
+void World::RunHooks(FramePhase phase) {
+    if (hooks_.empty()) return;
+    std::vector<HookEntry> copy = hooks_;
+    for (HookEntry& h : copy) {
+        if (h.phase == phase) h.hook(*this);
+    }
+}
+
+std::uint64_t World::AddFrameHook(FramePhase phase, FrameHook hook) {
+    std::uint64_t id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void World::RemoveFrameHook(std::uint64_t id) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const HookEntry& h) { return h.id == id; }),
+                 hooks_.end());
+}
+
+// --- Application events --------------------------------------------------------------------
+
+void World::SendApplicationFocus(bool hasFocus) {
+    if (quitting_) return;
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (!IsLive(behaviourIds_[i])) continue;
+        Component* c = behaviours_[i];
+        if (c->awoken_ && c->isActiveAndEnabled() && !quitting_) c->OnApplicationFocus(hasFocus);
+    }
+}
+
+void World::SendApplicationPause(bool paused) {
+    if (quitting_) return;
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (!IsLive(behaviourIds_[i])) continue;
+        Component* c = behaviours_[i];
+        if (c->awoken_ && c->isActiveAndEnabled() && !quitting_) c->OnApplicationPause(paused);
+    }
+}
+
+void World::Quit() {
+    if (tornDown_) return;
+    tornDown_ = true;
+    // Every component hears of the quit while the scene is whole ...
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (!IsLive(behaviourIds_[i])) continue;
+        Component* c = behaviours_[i];
+        if (c->awoken_) c->OnApplicationQuit();
+    }
+    // ... then no frame or focus call reaches game code again, and the scene is torn down.
+    quitting_ = true;
+    for (SceneObject* root : RootObjects()) Destroy(root);
+    FlushDestroyed();
+    for (RoutineEntry& e : routines_) {
+        if (e.top) e.top.destroy();
+    }
+    routines_.clear();
+}
+
+// --- Routines ------------------------------------------------------------------------------
+
+RoutineId Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }
+void Component::StopRoutine(RoutineId id) { world().StopRoutine(id); }
+void Component::StopAllRoutines() { world().StopRoutinesOf(*this); }
+
+RoutineId World::StartRoutine(Component& owner, Routine routine) {
+    if (!routine.Valid() || quitting_) return 0;
+    if (!owner.object_->activeInHierarchy() || owner.condemned_) {
+        Debug::LogError("routine couldn't be started because the object '" + owner.object_->name() +
+                        "' is inactive");
+        return 0;
+    }
+    auto handle = routine.Release();
+    RoutineEntry entry;
+    entry.id = nextRoutineId_++;
+    entry.owner = &owner;
+    entry.ownerId = owner.Id();
+    entry.top = handle;
+    entry.leaf = handle;
+    routines_.push_back(entry);
+    RoutineId id = entry.id;
+
+    runningStack_.push_back(id);
+    handle.resume();
+    runningStack_.pop_back();
+
+    RoutineEntry* e = FindRoutine(id);
+    if (e && (e->stopped || handle.done())) {
+        FinishRoutine(*e);
+        return 0;
+    }
+    return id;
+}
+
+World::RoutineEntry* World::FindRoutine(RoutineId id) {
+    // Routines are few and mostly recent; search from the back.
+    for (auto it = routines_.rbegin(); it != routines_.rend(); ++it) {
+        if (it->id == id) return &*it;
+    }
+    return nullptr;
+}
+
+bool World::IsRunning(RoutineId id) const {
+    return std::find(runningStack_.begin(), runningStack_.end(), id) != runningStack_.end();
+}
+
+void World::FinishRoutine(RoutineEntry& e) {
+    e.stopped = true;
+    if (e.top && !IsRunning(e.id)) {
+        e.top.destroy();
+        e.top = {};
+        routinesNeedPurge_ = true;
+    }
+}
+
+void World::StopRoutine(RoutineId id) {
+    if (RoutineEntry* e = FindRoutine(id)) FinishRoutine(*e);
+}
+
+void World::StopRoutinesOf(const Component& owner) {
+    for (RoutineEntry& e : routines_) {
+        if (e.owner == &owner && e.ownerId == owner.Id() && !e.stopped) FinishRoutine(e);
+    }
+}
+
+std::size_t World::ActiveRoutineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& e) { return !e.stopped; }));
+}
+
+void World::SuspendCurrent(std::coroutine_handle<> leaf, double seconds, bool unscaled) {
+    assert(!runningStack_.empty());
+    RoutineEntry* e = FindRoutine(runningStack_.back());
+    assert(e);
+    e->leaf = leaf;
+    e->queuedFrame = time_.frameCount;
+    e->nextFrame = seconds < 0;
+    e->unscaled = unscaled;
+    e->resumeAt = (unscaled ? time_.unscaledTime : time_.time) + std::max(0.0, seconds);
+}
+
+void World::RunRoutines() {
+    for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
+        RoutineEntry& e = routines_[i];
+        if (e.stopped || !e.top) continue;
+        if (!IsLive(e.ownerId) || e.queuedFrame >= time_.frameCount) continue;
+        if (!e.nextFrame) {
+            double now = e.unscaled ? time_.unscaledTime : time_.time;
+            if (now + kWaitTolerance < e.resumeAt) continue;
+        }
+        RoutineId id = e.id;
+        auto leaf = e.leaf;
+        auto top = e.top;
+        runningStack_.push_back(id);
+        leaf.resume();  // may start routines: `e` is not used past this point
+        runningStack_.pop_back();
+        RoutineEntry* after = FindRoutine(id);
+        if (after && (after->stopped || top.done())) FinishRoutine(*after);
+    }
+    PurgeRoutines();
+}
+
+void World::PurgeRoutines() {
+    if (!routinesNeedPurge_) return;
+    routinesNeedPurge_ = false;
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const RoutineEntry& e) { return e.stopped && !e.top; }),
+                    routines_.end());
+}
+
+// --- Time ----------------------------------------------------------------------------------
+
+namespace {
+TimeState& CurrentTime() {
+    static TimeState none;
+    World* w = World::Current();
+    return w ? w->time() : none;
+}
+}  // namespace
+
+float Time::deltaTime() { return CurrentTime().deltaTime; }
+float Time::unscaledDeltaTime() { return CurrentTime().unscaledDeltaTime; }
+float Time::timeScale() { return CurrentTime().timeScale; }
+void Time::SetTimeScale(float scale) { CurrentTime().timeScale = std::max(0.0f, scale); }
+double Time::time() { return CurrentTime().time; }
+double Time::unscaledTime() { return CurrentTime().unscaledTime; }
+std::int64_t Time::frameCount() { return CurrentTime().frameCount; }
+
+}  // namespace engine

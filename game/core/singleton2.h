@@ -1,0 +1,19 @@
+#pragma once
+// Base of the battle managers: destroying the instance forgets it, so the next access finds or
+// makes a fresh one (each battle gets new managers after the managers holder is cleared).
+#include "engine/component.h"
+#include "game/core/singleton_lifetime.h"
+
+namespace game {
+
+// Classes that override OnDestroy or OnApplicationQuit call these too.
+template <class T>
+class Singleton2 : public engine::Component {
+public:
+    static T* Instance() { return SingletonStatics<T>::Instance(); }
+
+    void OnApplicationQuit() override { SingletonStatics<T>::Get().m_ShuttingDown = true; }
+    void OnDestroy() override { SingletonStatics<T>::Get().m_Instance = {}; }
+};
+
+}  // namespace game

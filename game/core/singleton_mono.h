@@ -1,0 +1,19 @@
+#pragma once
+// Base of the application-lifetime managers: once its instance is destroyed, the class answers
+// empty for the rest of the run and never makes another.
+#include "engine/component.h"
+#include "game/core/singleton_lifetime.h"
+
+namespace game {
+
+// Classes that override OnDestroy or OnApplicationQuit call these too.
+template <class T>
+class SingletonMono : public engine::Component {
+public:
+    static T* Instance() { return SingletonStatics<T>::Instance(); }
+
+    void OnApplicationQuit() override { SingletonStatics<T>::Get().m_ShuttingDown = true; }
+    void OnDestroy() override { SingletonStatics<T>::Get().m_ShuttingDown = true; }
+};
+
+}  // namespace game
