@@ -17,15 +17,16 @@ done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 install_line="apt-get install -y ${missing[*]}"
-echo "setup: installing missing packages: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
+  echo "setup: installing missing packages: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq || true
   apt-get install -y -qq "${missing[@]}"
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  echo "setup: installing missing packages: ${missing[*]}"
   sudo DEBIAN_FRONTEND=noninteractive apt-get update -qq || true
   sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 else
-  echo "setup: packages are missing and this user cannot install them; run as root: sudo $install_line" >&2
+  echo "setup: missing Debian packages; install them with: sudo $install_line" >&2
   exit 1
 fi
