@@ -35,7 +35,7 @@ TYPES = ["FIELD", "GRASS", "GRASS_FIELD", "SWAMP", "SWAMP_FIELD", "STONE", "STON
 # Ground colours and their detail shades.
 FIELD = dict(base="#a2a67c", speck_dark="#959a6f", speck_light="#aeb289", pebble="#bab89b",
              pebble_edge="#7f845e", sprig="#889462")
-GRASS = dict(base="#5f9d40", dark="#2f5e22", light="#8cc65c", patch="#57923a")
+GRASS = dict(base="#5f9d40", dark="#2f5e22", light="#8cc65c", patch="#57923a", edge="#4f8a36")
 SWAMP = dict(base="#3e6c67", ripple="#62938a", pad="#5f8a3a", pad_edge="#233d28", pad_light="#84ad52",
              bubble="#86b0a6", reed="#4b6a39", mud="#6b6648", mud_edge="#4c4832")
 STONE = dict(base="#8b8883", rock="#a4a19a", rock_edge="#57544f", rock_light="#c0bdb5",
@@ -46,8 +46,8 @@ BASE = dict(base="#7b8895", seam="#48525d", bevel_light="#9ba7b3", bevel_dark="#
             rivet="#b7c1cb", rivet_edge="#3f4852", vent="#3a424b", tread="#8e9aa6", hatch="#6c7784")
 LEVEL2 = dict(base="#654a88", shard_light="#b896e8", shard_dark="#8763c0", shard_edge="#2e2046",
               speck="#7b60a3", glint="#efe3ff")
-LEVEL3 = dict(base="#58504d", crack_edge="#272020", glow="#f07c31", glow_core="#ffc46a",
-              fleck="#7d7572", pumice="#433c3a", pumice_edge="#272020")
+LEVEL3 = dict(base="#55575c", crack_edge="#35302f", glow="#f07c31", glow_core="#ffc46a",
+              fleck="#7c7f86", pumice="#44464b", pumice_edge="#323338", patch_edge="#44464b")
 
 
 # --- placement -------------------------------------------------------------------------------------------
@@ -345,22 +345,31 @@ def build_sand(er, ir):
 
 
 def sand_rim_shape(ir):
-    """The sand of a rim tile: reaches each edge over [36, 92] (meeting it at a right angle), field in the
-    corners, with the corner curves varied per variant."""
+    """The sand of a rim tile: close to a circle of radius 70 about the centre, so it crosses every edge
+    over the same span [36, 92] in every variant and leaves field in the four corners. A lone rim tile is a
+    round patch; rim tiles side by side merge through those spans; the corner curves vary per variant."""
     a, b = 36, 92
+    R = 70.0
+    cen = (C / 2, C / 2)
 
-    def corner(p_from, dir_from, p_to, dir_to):
-        k1, k2 = ir.uniform(14, 30), ir.uniform(14, 30)
-        c1 = (p_from[0] + dir_from[0] * k1, p_from[1] + dir_from[1] * k1)
-        c2 = (p_to[0] - dir_to[0] * k2, p_to[1] - dir_to[1] * k2)
+    def tangent(p):  # clockwise tangent of the circle at p (y down)
+        vx, vy = p[0] - cen[0], p[1] - cen[1]
+        ln = math.hypot(vx, vy)
+        return (-vy / ln, vx / ln)
+
+    def corner(p_from, p_to):
+        t1, t2 = tangent(p_from), tangent(p_to)
+        k1, k2 = ir.uniform(14, 25), ir.uniform(14, 25)
+        c1 = (p_from[0] + t1[0] * k1, p_from[1] + t1[1] * k1)
+        c2 = (p_to[0] - t2[0] * k2, p_to[1] - t2[1] * k2)
         return " C%s,%s %s,%s %s,%s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p_to[0]), f(p_to[1]))
 
-    e = 4  # run past the edge so the clip, not the curve, makes the border
-    d = "M%s,%s L%s,%s L%s,0" % (a, -e, b, -e, b)
-    d += corner((b, 0), (0, 1), (C, a), (1, 0)) + " L%s,%s L%s,%s L%s,%s" % (C + e, a, C + e, b, C, b)
-    d += corner((C, b), (-1, 0), (b, C), (0, 1)) + " L%s,%s L%s,%s L%s,%s" % (b, C + e, a, C + e, a, C)
-    d += corner((a, C), (0, -1), (0, b), (-1, 0)) + " L%s,%s L%s,%s L0,%s" % (-e, b, -e, a, a)
-    d += corner((0, a), (1, 0), (a, 0), (0, -1)) + " Z"
+    e = 6  # run past the edge so the clip, not the curve, makes the border
+    d = "M%s,0 L%s,%s L%s,%s L%s,0" % (a, a, -e, b, -e, b)
+    d += corner((b, 0), (C, a)) + " L%s,%s L%s,%s L%s,%s" % (C + e, a, C + e, b, C, b)
+    d += corner((C, b), (b, C)) + " L%s,%s L%s,%s L%s,%s" % (b, C + e, a, C + e, a, C)
+    d += corner((a, C), (0, b)) + " L%s,%s L%s,%s L0,%s" % (-e, b, -e, a, a)
+    d += corner((0, a), (a, 0)) + " Z"
     return d
 
 
@@ -510,10 +519,13 @@ def build_level3(er, ir):
     return "".join(out)
 
 
-def island(ir, base, edge, r=34):
-    pts_ = blob_points(64 + ir.uniform(-5, 5), 64 + ir.uniform(-5, 5), r, ir, n=9, wobble=0.2)
+def island(ir, base, edge, r=34, flat=False):
+    """A patch of terrain in the middle of a field tile. flat: more ragged, thinner edge (ground, not a
+    raised thing, so it does not read as an object)."""
+    n, wob = (13, 0.26) if flat else (9, 0.2)
+    pts_ = blob_points(64 + ir.uniform(-5, 5), 64 + ir.uniform(-5, 5), r, ir, n=n, wobble=wob)
     d = smooth_closed(pts_)
-    return d, path(d, base, edge, 2.6)
+    return d, path(d, base, edge, 2.0 if flat else 2.6)
 
 
 def clipped(ir, d, svg):
@@ -523,7 +535,7 @@ def clipped(ir, d, svg):
 
 def build_grass_field(er, ir):
     out = [rect(FIELD["base"]), field_ground(ir, [], specks=10, pebbles=1, sprigs=1)]
-    d, shape = island(ir, GRASS["base"], GRASS["dark"], r=ir.uniform(30, 36))
+    d, shape = island(ir, GRASS["base"], GRASS["edge"], r=ir.uniform(32, 38), flat=True)
     out.append(shape)
     taken = []
     tufts = "".join(at(p[0], p[1], grass_tuft(ir)) for p in place_inner(ir, 7, 8, taken, lo=34, hi=94, spacing=0.9))
@@ -574,7 +586,7 @@ def build_level2_field(er, ir):
 
 def build_level3_field(er, ir):
     out = [rect(FIELD["base"]), field_ground(ir, [], specks=10, pebbles=1, sprigs=1)]
-    d, shape = island(ir, LEVEL3["base"], LEVEL3["crack_edge"], r=ir.uniform(31, 36))
+    d, shape = island(ir, LEVEL3["base"], LEVEL3["patch_edge"], r=ir.uniform(33, 38), flat=True)
     out.append(shape)
     node = (ir.uniform(58, 70), ir.uniform(58, 70))
     inner = ""
