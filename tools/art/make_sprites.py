@@ -65,7 +65,7 @@ def base_finished():
     # ramp out of the bottom, where robots leave
     out.append(rrect(120, 228, 60, 56, 6, METAL_DARK, OUTLINE, W_OUT))
     out.append(hazard_stripes(126, 262, 48, 14, "ramp"))
-    out.append(polygon(octagon(c, c, 122), "#7f8c99", OUTLINE, W_OUT))
+    out.append(polygon(octagon(c, c, 122), "#8e9cac", OUTLINE, W_OUT))
     out.append(polygon(octagon(c, c, 106), METAL, "#5b6673", 2.5))
     # deck panel seams and window strips between the towers
     for a in range(8):
