@@ -1,12 +1,41 @@
 #include "game/scene/game_scene.h"
 
+#include "engine/render/mesh_holder.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_field.h"
 #include "game/core/names_holder.h"
+#include "game/fog/cloud_mesh_and_uv_generator.h"
+#include "game/level/land_touch_area.h"
+#include "game/scene/game_templates.h"
+#include "game/ui/battle/camera_aspect_script.h"
 
 namespace game {
+namespace {
+
+engine::TextField* AddText(engine::World& world, const char* name, engine::SceneObject* parent, engine::Vector3 at) {
+    engine::SceneObject* object = world.CreateObject(name, parent);
+    object->transform().SetLocalPosition(at);
+    auto* text = object->AddComponent<engine::TextField>();
+    text->SetColor({1, 1, 1, 1});
+    return text;
+}
+
+}  // namespace
 
 void BuildGameScene(engine::World& world) {
+    RegisterGameTemplates(world.templates());
+
     engine::SceneObject* registryObject = world.CreateObject("NamesHolder");
     auto* names = registryObject->AddComponent<NamesHolder>();
+
+    // Camera: holder (panned) -> animation node (shaken) -> the camera itself.
+    engine::SceneObject* cameraHolder = world.CreateObject("CameraHolder");
+    names->cameraHolder = cameraHolder;
+    engine::SceneObject* cameraAnimations = world.CreateObject("CameraHolderForAnimations", cameraHolder);
+    names->cameraHolderForAnimations = cameraAnimations;
+    engine::SceneObject* camera = world.CreateObject("Main Camera", cameraAnimations);
+    camera->transform().SetLocalPosition({0, 0, -100});
+    camera->AddComponent<CameraAspectScript>()->mainCamera = camera;
 
     engine::SceneObject* battleScreen = world.CreateObject("BattleScreen");
     names->battleScreen = battleScreen;
@@ -22,6 +51,53 @@ void BuildGameScene(engine::World& world) {
     names->battleScreenItemsSignsHolder = holder("SignsHolder", items);
     names->battleScreenContainersHolder = holder("ContainersHolder", items);
     names->battleScreenManagersHolder = holder("ManagersHolder", battleScreen);
+
+    // The land: one mesh of quads drawn with the 15 x 5 land atlas, at the land's depth.
+    engine::SceneObject* land = world.CreateObject("LandMeshObject", battleScreen);
+    land->transform().SetLocalPosition({0, 0, 1.0f});
+    auto* landMesh = land->AddComponent<engine::MeshHolder>();
+    landMesh->texturePath = "Textures/Land/LandAtlas";
+    land->AddComponent<LandTouchArea>();
+    names->LandMeshObject = land;
+
+    // The two cloud mesh objects above everything on the map.
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject* clouds = world.CreateObject(i == 0 ? "CloudObjectTop" : "CloudObjectBottom", battleScreen);
+        clouds->transform().SetLocalPosition({0, 0, i == 0 ? -6.6f : -6.5f});
+        clouds->AddComponent<engine::MeshHolder>()->texturePath = "Textures/Clouds/Clouds";
+        clouds->AddComponent<CloudMeshAndUVGenerator>();
+        (i == 0 ? names->battleScreenCloudObjectTop : names->battleScreenCloudObjectBottom) = clouds;
+    }
+
+    // Interface panels; level creation hangs the holder under the camera.
+    engine::SceneObject* panels = world.CreateObject("BattleUIPanelsHolder", battleScreen);
+    names->battleUIPanelsHolder = panels;
+    engine::SceneObject* topPanel = world.CreateObject("TopMenuPanel", panels);
+    names->battleScreenTopMenuPanel = topPanel;
+    names->battleScreenTopPanelEnergyTextMesh = AddText(world, "EnergyText", topPanel, {-6, 0, 0});
+    names->battleScreenTopPanelOreTextMesh = AddText(world, "OreText", topPanel, {-2, 0, 0});
+    names->battleScreenTopPanelRobotsTextMesh = AddText(world, "RobotsText", topPanel, {2, 0, 0});
+    names->battleScreenTopPanelScoreTextMesh = AddText(world, "ScoreText", topPanel, {6, 0, 0});
+    names->battleScreenTopPanelFPSTextMesh = AddText(world, "FPSText", topPanel, {6, -1, 0});
+    names->battleScreenTimeTextMesh = AddText(world, "TimeText", topPanel, {0, -1, 0});
+    engine::SceneObject* upgradesButton = world.CreateObject("UpgradesButton", topPanel);
+    names->battleScreenUpgradeButtonBackgroundSpriteRenderer1 = upgradesButton->AddComponent<engine::SpriteRenderer>();
+    engine::SceneObject* upgradesBackground2 = world.CreateObject("Background2", upgradesButton);
+    names->battleScreenUpgradeButtonBackgroundSpriteRenderer2 = upgradesBackground2->AddComponent<engine::SpriteRenderer>();
+    names->battleScreenUpgradesButtonTextMesh = AddText(world, "UpgradesLabel", upgradesButton, {0, 0, -0.01f});
+    engine::SceneObject* zoomButton = world.CreateObject("ZoomButton", panels);
+    zoomButton->SetActive(false);
+    names->battleScreenZoomButton = zoomButton;
+    engine::SceneObject* productionPanel = world.CreateObject("BotProductionPanel", panels);
+    names->battleScreenBotProductionPanel = productionPanel;
+    engine::SceneObject* upgradePanel = world.CreateObject("UpgradePanel", panels);
+    upgradePanel->SetActive(false);
+    names->upgradePanel = upgradePanel;
+    names->upgradePanelOreCountText = AddText(world, "OreCount", upgradePanel, {0, 8, 0});
+    engine::SceneObject* upgradePanel2 = world.CreateObject("UpgradePanel2", panels);
+    upgradePanel2->SetActive(false);
+    names->upgradePanel2 = upgradePanel2;
+    names->upgradePanel2OreCountText = AddText(world, "OreCount", upgradePanel2, {0, 8, 0});
 }
 
 }  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// Draw depth of each layer of the battle map. The camera looks toward increasing depth, so a
+// smaller value is drawn in front. Depth never counts in a distance.
+
+namespace game {
+
+struct ZPositions {
+    static constexpr float landZ = 1.0f;
+    static constexpr float oreZ = 0.95f;
+    static constexpr float truckAndWheelRobotsZ = 0.0f;
+    static constexpr float plantsZ = -0.1f;
+    static constexpr float baseZ = -0.1f;
+    static constexpr float bugsZ = -0.2f;
+    static constexpr float flyingRobotsZ = -1.0f;
+    static constexpr float clouds = -7.0f;
+    static constexpr float signToBugsZ = -7.5f;
+    static constexpr float signToBaseZ = -8.0f;
+    static constexpr float damageTexts = -8.5f;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// A trap foundation: where a trap can be bought and built. Level creation and loading set its
+// tile, discovery flag and hit points; the price bubble, building, the fuse and the trap itself
+// come with the trap work.
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/scene_object.h"
+#include "game/core/trap_data.h"
+
+namespace game {
+
+class TrapFoundation : public engine::Component {
+public:
+    int thisTrapFoundationColumn = 0;
+    int thisTrapFoundationRow = 0;
+    bool trapFoundationIsDiscovered = false;
+    bool trapIsBought = false;
+    bool trapIsBuilt = false;
+    bool buyTrapSignIsShown = false;
+    float checkIfCanShowBuyTrapPopUpTimer = 0;
+    int selectedTrapID = 0;
+    // The trap standing on the foundation (a child of it), or empty.
+    engine::Ref<engine::SceneObject> thisTrapObject;
+    // Construction progress, 0 to thisTrapMaxHP.
+    int thisTrapCurrentHP = 0;
+    int thisTrapMaxHP = TrapData::trapMaxHealth;
+    // Fuse left, seconds of being bitten; the kind's full fuse once a trap is built.
+    float timeUntilExplosion = 10;
+};
+
+}  // namespace game

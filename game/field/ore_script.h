@@ -1,0 +1,37 @@
+#pragma once
+// An ore deposit on one tile. The template sets its sprite, starting ore and stage thresholds;
+// level creation or loading sets its tile. Mining and refilling come with the ore work.
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace game {
+
+class OreScript : public engine::Component {
+public:
+    int thisOreColumn = 0;
+    int thisOreRow = 0;
+    engine::Ref<engine::SpriteRenderer> thisSpriteRenderer;
+    // Below this amount the deposit shows stage 2.
+    int oreToStage2From1 = 0;
+    // Below this amount the deposit shows stage 1.
+    int oreToStage1From0 = 0;
+    int currentOre = 0;
+    // Sprite stage: 0 full, 1, 2, 3 empty.
+    int stage = 0;
+    bool oreIsDiscovered = false;
+    // Length of the current refill pause, whole seconds, and time spent empty.
+    int timeIntervalInSecondsAfterWitchEmpryOreWillGainSomeOre = 0;
+    float timer = 0;
+
+    // Creation: stage 0, discovered flag from the clouds, a fresh refill pause.
+    void Awake() override;
+
+    // False while the battle has no cloud grid; otherwise true unless its cell is fully clouded.
+    bool ReturnTrueIfOreShouldBeDiscovered() const;
+    void DetermineIfOreIsDiscovered() { oreIsDiscovered = ReturnTrueIfOreShouldBeDiscovered(); }
+    // A refill pause of 30 to 389 whole seconds.
+    static int NewRefillPause();
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// One fog-of-war cell, covering 4 x 4 tiles: its shape and the quarter turns (clockwise) of the
+// shape's picture.
+
+namespace game {
+
+struct CloudCell {
+    enum class CloudType : int {
+        EMPTY = 0,
+        FULL = 1,
+        ONE_SIDE = 2,
+        TWO_SIDES = 3,
+        THREE_SIDES = 4,
+        FOUR_SIDES = 5,
+        OPPOSITE_SIDES = 6,
+    };
+    CloudCell() = default;
+    CloudCell(CloudType type, int rotation) : cloudType(type), cloudRotation(rotation) {}
+
+    CloudType cloudType = CloudType::EMPTY;
+    int cloudRotation = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// The cloud cell under a world point: tile column x + columns / 2 (truncated), then / 4, held
+// within the grid. Nothing while the battle has no cloud grid.
+#include "engine/math.h"
+#include "game/core/battle_data.h"
+
+namespace game {
+
+inline const CloudCell* CloudCellUnderPoint(const BattleData& battle, engine::Vector3 point) {
+    const Grid<CloudCell>& grid = battle.cloudCellArray;
+    if (grid.empty() || battle.numberOfColumns < 4 || battle.numberOfRows < 4) return nullptr;
+    auto cell = [](float coordinate, int tiles) {
+        int c = static_cast<int>(coordinate + static_cast<float>(tiles / 2));
+        int cloud = c < 0 ? 0 : c / 4;
+        return cloud > tiles / 4 - 1 ? tiles / 4 - 1 : cloud;
+    };
+    int column = cell(point.x, battle.numberOfColumns);
+    int row = cell(point.y, battle.numberOfRows);
+    return grid.Contains(column, row) ? &grid(column, row) : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,211 @@
+#include "game/level/battle_state_json.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/storage.h"
+#include "game/bases/base_script.h"
+#include "game/bugs/main_bug_script.h"
+#include "game/core/battle_data.h"
+#include "game/defences/trap_foundation.h"
+#include "game/defences/turret_foundation.h"
+#include "game/field/ore_script.h"
+#include "game/field/plant_script.h"
+
+namespace game {
+namespace {
+
+// A small writer: comma placement and number formatting in one place.
+class Json {
+public:
+    void Open(char bracket) {
+        Separate();
+        out_ += bracket;
+        first_ = true;
+    }
+    void Close(char bracket) {
+        out_ += bracket;
+        first_ = false;
+    }
+    void Key(const char* key) {
+        Separate();
+        out_ += '"';
+        out_ += key;
+        out_ += "\":";
+        afterKey_ = true;
+    }
+    void Int(long long v) {
+        Separate();
+        out_ += std::to_string(v);
+    }
+    void Bool(bool v) {
+        Separate();
+        out_ += v ? "true" : "false";
+    }
+    void Null() {
+        Separate();
+        out_ += "null";
+    }
+    void Float(double v) {
+        Separate();
+        if (!std::isfinite(v)) {
+            out_ += "null";
+            return;
+        }
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.6g", v);
+        out_ += buffer;
+    }
+    template <class T>
+    void Field(const char* key, T v) {
+        Key(key);
+        if constexpr (std::is_same_v<T, bool>) Bool(v);
+        else if constexpr (std::is_floating_point_v<T>) Float(v);
+        else Int(static_cast<long long>(v));
+    }
+    std::string Take() { return std::move(out_); }
+
+private:
+    void Separate() {
+        if (afterKey_) {
+            afterKey_ = false;
+            return;
+        }
+        if (!first_) out_ += ',';
+        first_ = false;
+    }
+    std::string out_;
+    bool first_ = true;
+    bool afterKey_ = false;
+};
+
+template <class Component, class Writer>
+void WriteList(Json& json, const char* key, const ObjectList& list, Writer write) {
+    json.Key(key);
+    json.Open('[');
+    for (const auto& ref : list) {
+        engine::SceneObject* object = ref.Get();
+        if (!object) continue;
+        auto* component = object->GetComponent<Component>();
+        if (!component) continue;
+        json.Open('{');
+        engine::Vector3 p = object->transform().position();
+        write(*component, p);
+        json.Close('}');
+    }
+    json.Close(']');
+}
+
+}  // namespace
+
+std::string BattleStateJson(std::optional<std::uint64_t> seed) {
+    BattleData& battle = *BattleData::Instance();
+    Json json;
+    json.Open('{');
+    json.Field("level", battle.currentLevelID);
+    json.Field("difficulty", battle.levelDifficulty);
+    json.Key("seed");
+    if (seed) json.Int(static_cast<long long>(*seed));
+    else json.Null();
+    json.Field("time", static_cast<double>(battle.timeSinceRoundStart));
+    json.Field("battleIsActive", battle.battleIsActive);
+    json.Field("energy", battle.Energy());
+    json.Field("ore", battle.Ore());
+    json.Field("score", battle.BattleScore());
+
+    json.Key("map");
+    json.Open('{');
+    json.Field("columns", battle.numberOfColumns);
+    json.Field("rows", battle.numberOfRows);
+    json.Key("land");
+    json.Open('[');
+    const auto& land = battle.landTypeArray;
+    for (int c = 0; c < land.columns(); ++c) {
+        json.Open('[');
+        for (int r = 0; r < land.rows(); ++r) json.Int(static_cast<int>(land(c, r)));
+        json.Close(']');
+    }
+    json.Close(']');
+    json.Close('}');
+
+    WriteList<BaseScript>(json, "bases", battle.baseList, [&](const BaseScript& b, engine::Vector3 p) {
+        json.Field("baseID", b.baseID);
+        json.Field("column", b.thisBaseColumn);
+        json.Field("row", b.thisBaseRow);
+        json.Field("x", static_cast<double>(p.x));
+        json.Field("y", static_cast<double>(p.y));
+        json.Field("bought", b.baseIsBought);
+        json.Field("built", b.baseIsBuilt);
+        json.Field("discovered", b.baseIsDiscovered);
+        json.Field("hp", b.baseCurrentHP);
+    });
+    WriteList<TurretFoundation>(json, "turretFoundations", battle.turretFoundationList,
+                                [&](const TurretFoundation& f, engine::Vector3 p) {
+                                    json.Field("column", f.thisTurretFoundationColumn);
+                                    json.Field("row", f.thisTurretFoundationRow);
+                                    json.Field("x", static_cast<double>(p.x));
+                                    json.Field("y", static_cast<double>(p.y));
+                                });
+    WriteList<TrapFoundation>(json, "trapFoundations", battle.trapFoundationList, [&](const TrapFoundation& f, engine::Vector3 p) {
+        json.Field("column", f.thisTrapFoundationColumn);
+        json.Field("row", f.thisTrapFoundationRow);
+        json.Field("x", static_cast<double>(p.x));
+        json.Field("y", static_cast<double>(p.y));
+    });
+    // "ore" is the stock held; the deposits on the map get a key of their own so that no key
+    // appears twice in one object.
+    WriteList<OreScript>(json, "oreDeposits", battle.GetOreList(), [&](const OreScript& o, engine::Vector3) {
+        json.Field("column", o.thisOreColumn);
+        json.Field("row", o.thisOreRow);
+        json.Field("currentOre", o.currentOre);
+        json.Field("stage", o.stage);
+    });
+    WriteList<PlantScript>(json, "plants", battle.GetEnergySourceList(), [&](const PlantScript& plant, engine::Vector3 p) {
+        json.Field("plantType", plant.plantType);
+        json.Field("column", plant.plantColumn);
+        json.Field("row", plant.plantRow);
+        json.Field("x", static_cast<double>(p.x));
+        json.Field("y", static_cast<double>(p.y));
+        json.Field("stage", plant.stage);
+    });
+    WriteList<MainBugScript>(json, "bugs", battle.GetEnemiesList(), [&](const MainBugScript& bug, engine::Vector3 p) {
+        json.Field("bugID", bug.bugID);
+        json.Field("x", static_cast<double>(p.x));
+        json.Field("y", static_cast<double>(p.y));
+        json.Field("state", static_cast<int>(bug.ThisBugState()));
+    });
+    json.Key("robots");
+    json.Open('[');
+    for (const auto& ref : battle.GetListOfRobotObjects()) {
+        engine::SceneObject* object = ref.Get();
+        if (!object) continue;
+        engine::Vector3 p = object->transform().position();
+        json.Open('{');
+        json.Field("x", static_cast<double>(p.x));
+        json.Field("y", static_cast<double>(p.y));
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Key("containers");
+    json.Open('[');
+    for (const auto& ref : battle.listOfContainers) {
+        engine::SceneObject* object = ref.Get();
+        if (!object) continue;
+        engine::Vector3 p = object->transform().position();
+        json.Open('{');
+        json.Field("x", static_cast<double>(p.x));
+        json.Field("y", static_cast<double>(p.y));
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Close('}');
+    return json.Take();
+}
+
+bool WriteBattleStateJson(const std::string& path, std::optional<std::uint64_t> seed, std::string* error) {
+    std::string text = BattleStateJson(seed);
+    text += '\n';
+    return engine::Storage::WriteFileAtomic(path, text, error);
+}
+
+}  // namespace game

@@ -1,0 +1,184 @@
+#include "game/scene/game_templates.h"
+
+#include <array>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_field.h"
+#include "engine/scene_object.h"
+#include "engine/world.h"
+#include "game/bases/base_script.h"
+#include "game/bugs/bug_sleeping.h"
+#include "game/bugs/main_bug_movement.h"
+#include "game/bugs/main_bug_script.h"
+#include "game/core/prefabs_and_textures.h"
+#include "game/defences/trap_foundation.h"
+#include "game/defences/turret_foundation.h"
+#include "game/field/ore_script.h"
+#include "game/field/plant_script.h"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+
+constexpr std::array<int, 21> kBugIDs{10, 11, 12, 13, 20, 21, 22, 23, 30, 40, 41,
+                                      42,
+                                      50, 51, 52, 53, 54, 60, 61, 62, 63};
+
+engine::SpritePtr CatalogueSprite(const std::string& name, const std::string& path) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    return catalogue ? catalogue->GetThisSprite(name, path) : nullptr;
+}
+
+engine::SpriteRenderer* AddSprite(SceneObject& object, engine::SpritePtr sprite) {
+    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(std::move(sprite));
+    return renderer;
+}
+
+void BuildBase(SceneObject& root) {
+    AddSprite(root, nullptr);
+    auto* base = root.AddComponent<BaseScript>();
+    SceneObject* letter = root.world().CreateObject("BaseLetter", &root);
+    letter->transform().SetLocalPosition({0, 0, -0.01f});
+    auto* letterText = letter->AddComponent<engine::TextField>();
+    letterText->fontSize = 48;
+    letterText->SetColor({1, 1, 1, 1});
+    base->baseNameTextOnTop = letterText;
+    SceneObject* fullName = root.world().CreateObject("BaseFullName", &root);
+    fullName->transform().SetLocalPosition({0, 2.4f, -0.01f});
+    fullName->AddComponent<engine::TextField>()->fontSize = 32;
+    fullName->SetActive(false);
+    base->baseFullName = fullName;
+}
+
+void BuildTurretFoundation(SceneObject& root) {
+    AddSprite(root, CatalogueSprite("turretFoundation", "Textures/Turrets/TurretFoundation"));
+    root.AddComponent<TurretFoundation>();
+}
+
+void BuildTrapFoundation(SceneObject& root) {
+    AddSprite(root, CatalogueSprite("trapFoundation", "Textures/Traps/TrapFoundation"));
+    root.AddComponent<TrapFoundation>();
+}
+
+void BuildOre(SceneObject& root) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    auto* renderer = AddSprite(root, catalogue ? catalogue->GetOreSpriteOfThisStage(0) : nullptr);
+    auto* ore = root.AddComponent<OreScript>();
+    ore->thisSpriteRenderer = renderer;
+    ore->currentOre = 30;
+    ore->oreToStage1From0 = 20;
+    ore->oreToStage2From1 = 10;
+}
+
+// Energy of each growth stage by plant kind 1 to 10: later stages hold more, and the kinds of
+// the later levels grow richer.
+const std::vector<int>& PlantStages(int plantType) {
+    static const std::array<std::vector<int>, 10> kStages{{
+        {2, 4, 6, 8},
+        {3, 5, 8},
+        {2, 3, 5, 7, 9},
+        {3, 6, 9, 12},
+        {4, 7, 10},
+        {3, 5, 7, 9, 11},
+        {5, 8, 12},
+        {3, 6, 9, 12, 15},
+        {4, 8, 12, 16},
+        {6, 10, 14},
+    }};
+    return kStages[static_cast<std::size_t>(plantType - 1)];
+}
+
+void BuildPlant(SceneObject& root, int plantType) {
+    auto* plant = root.AddComponent<PlantScript>();
+    plant->plantType = plantType;
+    plant->energyValueForEachStage = PlantStages(plantType);
+    plant->scaleFactor = 1;
+    SceneObject* spriteObject = root.world().CreateObject("Sprite", &root);
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    plant->thisSpriteRenderer = AddSprite(*spriteObject, catalogue ? catalogue->GetSpriteForThisPlant(plantType) : nullptr);
+    plant->spriteObject = spriteObject;
+}
+
+void BuildBug(SceneObject& root, int bugID) {
+    MainBugScript* bug = nullptr;
+    if (bugID == 30) {
+        AddSprite(root, CatalogueSprite("bug30Sleeping", "Textures/Bugs/Bug30Sleeping"));
+        bug = root.AddComponent<BugSleeping>();
+        bug->maxHealth = 40;
+        bug->thisBugAttack = 2;
+        bug->energyAfterDeath = 10;
+    } else {
+        std::string id = std::to_string(bugID);
+        AddSprite(root, CatalogueSprite("bugSprite" + id, "Textures/Bugs/Bug" + id));
+        bug = root.AddComponent<MainBugScript>();
+    }
+    bug->bugID = bugID;
+    bug->thisBugMainMovement = root.AddComponent<MainBugMovement>();
+}
+
+void BuildCloudSquare(SceneObject& root) {
+    auto* renderer = AddSprite(root, CatalogueSprite("cloudSquare", "Textures/Clouds/CloudSquare"));
+    renderer->SetColor({1, 1, 1, 1});
+}
+
+void BuildNothing(SceneObject&) {}
+
+}  // namespace
+
+std::vector<std::string> AllCatalogueTemplatePaths() {
+    std::vector<std::string> paths{
+        "Prefabs/Base/BasePrefab",
+        "Prefabs/Ore/OrePrefab",
+        "Prefabs/Turrets/TurretFoundationPrefab",
+        "Prefabs/Traps/TrapFoundationPrefab",
+        "Prefabs/Turrets/CannonPrefab",
+        "Prefabs/Turrets/RocketLauncherPrefab",
+        "Prefabs/Turrets/OreGeneratorPrefab",
+        "Prefabs/Turrets/EnergyGeneratorPrefab",
+        "Prefabs/Traps/IceTrap",
+        "Prefabs/Traps/FireTrap",
+        "Prefabs/Traps/ShieldTrap",
+        "Prefabs/Turrets/BulletPrefab",
+        "Prefabs/Turrets/RocketPrefab",
+        "Prefabs/Containers/ContainerPrefab",
+        "Prefabs/Containers/Container2Prefab",
+        "Prefabs/UI/ContainerReward",
+        "Prefabs/UI/DamageTextPrefab",
+        "Prefabs/CloudSquarePrefab",
+        "Prefabs/VFX/BaseSelectionFrameEffectPrefab",
+        "Prefabs/VFX/ScrenTapEffectPrefab",
+        "Prefabs/VFX/BaseDestructionPrefab",
+        "Prefabs/VFX/RocketExplosionPrefab",
+        "Prefabs/VFX/BugExplosionPrefab",
+        "Prefabs/UI/BuildPricePopUpPrefab",
+        "Prefabs/UI/BuildPriceTurretPopUpPrefab",
+        "Prefabs/UI/BuildPriceTrapPopUpPrefab",
+        "Prefabs/MenuButtons/ButtonPrefab",
+    };
+    for (int bot = 0; bot < 5; ++bot) paths.push_back("Prefabs/Robots/" + PrefabsAndTextures::GetRobotString(bot) + "Prefab");
+    for (int id : kBugIDs) paths.push_back("Prefabs/Bugs/Bug" + std::to_string(id) + "Prefab");
+    for (int plant = 1; plant <= 10; ++plant) paths.push_back("Prefabs/Plants/Plant" + std::to_string(plant) + "Prefab");
+    for (int level = 1; level <= 5; ++level) paths.push_back("Prefabs/MenuButtons/ButtonBackroundPrefab" + std::to_string(level));
+    for (int number = 1; number <= 6; ++number) paths.push_back("Prefabs/Tutorial/Tutorial0" + std::to_string(number));
+    return paths;
+}
+
+void RegisterGameTemplates(engine::TemplateRegistry& registry) {
+    // Kinds whose behaviour comes later start as bare objects at their paths.
+    for (const std::string& path : AllCatalogueTemplatePaths()) registry.Register(path, BuildNothing);
+
+    registry.Register("Prefabs/Base/BasePrefab", BuildBase);
+    registry.Register("Prefabs/Turrets/TurretFoundationPrefab", BuildTurretFoundation);
+    registry.Register("Prefabs/Traps/TrapFoundationPrefab", BuildTrapFoundation);
+    registry.Register("Prefabs/Ore/OrePrefab", BuildOre);
+    registry.Register("Prefabs/CloudSquarePrefab", BuildCloudSquare);
+    for (int plant = 1; plant <= 10; ++plant)
+        registry.Register("Prefabs/Plants/Plant" + std::to_string(plant) + "Prefab",
+                          [plant](SceneObject& root) { BuildPlant(root, plant); });
+    for (int id : kBugIDs)
+        registry.Register("Prefabs/Bugs/Bug" + std::to_string(id) + "Prefab", [id](SceneObject& root) { BuildBug(root, id); });
+}
+
+}  // namespace game

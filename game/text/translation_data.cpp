@@ -1,0 +1,7 @@
+#include "game/text/translation_data.h"
+
+namespace game {
+
+std::string TranslationData::GetTextBasedOnTextID(const std::string& textID) const { return textID; }
+
+}  // namespace game
