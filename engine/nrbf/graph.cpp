@@ -1,0 +1,141 @@
+#include "engine/nrbf/graph.h"
+
+#include <cassert>
+#include <utility>
+
+namespace nrbf {
+
+std::size_t PrimitiveSize(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::BOOLEAN:
+        case PrimitiveType::BYTE:
+        case PrimitiveType::SBYTE:
+            return 1;
+        case PrimitiveType::INT16:
+        case PrimitiveType::UINT16:
+            return 2;
+        case PrimitiveType::INT32:
+        case PrimitiveType::UINT32:
+        case PrimitiveType::SINGLE:
+            return 4;
+        case PrimitiveType::INT64:
+        case PrimitiveType::UINT64:
+        case PrimitiveType::DOUBLE:
+        case PrimitiveType::TIME_SPAN:
+        case PrimitiveType::DATE_TIME:
+            return 8;
+        default:
+            return 0;
+    }
+}
+
+std::string_view PrimitiveName(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::BOOLEAN: return "Boolean";
+        case PrimitiveType::BYTE: return "Byte";
+        case PrimitiveType::CHAR: return "Char";
+        case PrimitiveType::DECIMAL: return "Decimal";
+        case PrimitiveType::DOUBLE: return "Double";
+        case PrimitiveType::INT16: return "Int16";
+        case PrimitiveType::INT32: return "Int32";
+        case PrimitiveType::INT64: return "Int64";
+        case PrimitiveType::SBYTE: return "SByte";
+        case PrimitiveType::SINGLE: return "Single";
+        case PrimitiveType::TIME_SPAN: return "TimeSpan";
+        case PrimitiveType::DATE_TIME: return "DateTime";
+        case PrimitiveType::UINT16: return "UInt16";
+        case PrimitiveType::UINT32: return "UInt32";
+        case PrimitiveType::UINT64: return "UInt64";
+        case PrimitiveType::NULL_TYPE: return "Null";
+        case PrimitiveType::STRING: return "String";
+        default: return "unknown";
+    }
+}
+
+std::string_view BinaryTypeName(BinaryType type) {
+    switch (type) {
+        case BinaryType::PRIMITIVE: return "primitive";
+        case BinaryType::STRING: return "string";
+        case BinaryType::OBJECT: return "object";
+        case BinaryType::SYSTEM_CLASS: return "system class";
+        case BinaryType::CLASS: return "class";
+        case BinaryType::OBJECT_ARRAY: return "object array";
+        case BinaryType::STRING_ARRAY: return "string array";
+        case BinaryType::PRIMITIVE_ARRAY: return "primitive array";
+    }
+    return "unknown";
+}
+
+std::int32_t Graph::AddLibrary(std::string name) {
+    libraries.push_back(std::move(name));
+    return static_cast<std::int32_t>(libraries.size() - 1);
+}
+
+std::uint32_t Graph::AddClass(ClassInfo info) {
+    assert(info.memberNames.size() == info.memberTypes.size());
+    classes.push_back(std::move(info));
+    return static_cast<std::uint32_t>(classes.size() - 1);
+}
+
+ObjectIndex Graph::NewClassObject(std::uint32_t classIndex) {
+    Object object;
+    object.kind = ObjectKind::CLASS;
+    object.info = classIndex;
+    object.first = slots.size();
+    object.count = classes[classIndex].memberNames.size();
+    slots.resize(slots.size() + object.count, 0);
+    objects.push_back(object);
+    return static_cast<ObjectIndex>(objects.size() - 1);
+}
+
+ObjectIndex Graph::NewString(std::string value) {
+    Object object;
+    object.kind = ObjectKind::STRING;
+    object.info = static_cast<std::uint32_t>(strings.size());
+    strings.push_back(std::move(value));
+    objects.push_back(object);
+    return static_cast<ObjectIndex>(objects.size() - 1);
+}
+
+ObjectIndex Graph::NewPrimitiveArray(PrimitiveType type, std::vector<std::int32_t> lengths,
+                                     std::span<const std::uint8_t> raw) {
+    assert(PrimitiveSize(type) != 0 && raw.size() % PrimitiveSize(type) == 0);
+    Object object;
+    object.kind = ObjectKind::PRIMITIVE_ARRAY;
+    object.primitive = type;
+    object.info = static_cast<std::uint32_t>(arrays.size());
+    object.first = bytes.size();
+    object.count = raw.size() / PrimitiveSize(type);
+    TypeInfo element;
+    element.binaryType = BinaryType::PRIMITIVE;
+    element.primitive = type;
+    arrays.push_back(ArrayShape{std::move(lengths), std::move(element)});
+    bytes.insert(bytes.end(), raw.begin(), raw.end());
+    objects.push_back(object);
+    return static_cast<ObjectIndex>(objects.size() - 1);
+}
+
+ObjectIndex Graph::NewObjectArray(std::vector<std::int32_t> lengths, TypeInfo elementType) {
+    std::uint64_t count = 1;
+    for (std::int32_t length : lengths) count *= static_cast<std::uint64_t>(length);
+    Object object;
+    object.kind = ObjectKind::OBJECT_ARRAY;
+    object.info = static_cast<std::uint32_t>(arrays.size());
+    object.first = slots.size();
+    object.count = count;
+    arrays.push_back(ArrayShape{std::move(lengths), std::move(elementType)});
+    slots.resize(slots.size() + count, kNullSlot);
+    objects.push_back(object);
+    return static_cast<ObjectIndex>(objects.size() - 1);
+}
+
+ObjectIndex Graph::NewBoxedPrimitive(PrimitiveType type, std::uint64_t bits) {
+    Object object;
+    object.kind = ObjectKind::BOXED_PRIMITIVE;
+    object.primitive = type;
+    object.first = bits;
+    objects.push_back(object);
+    return static_cast<ObjectIndex>(objects.size() - 1);
+}
+
+}  // namespace nrbf

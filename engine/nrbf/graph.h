@@ -1,0 +1,138 @@
+#pragma once
+// The object model of an MS-NRBF stream: class layouts, objects and their member values.
+// The reader fills a Graph from bytes; the writer turns a Graph into the bytes .NET's
+// BinaryFormatter would write for the same objects. Objects refer to each other by index.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nrbf {
+
+enum class BinaryType : std::uint8_t {
+    PRIMITIVE = 0,
+    STRING = 1,
+    OBJECT = 2,
+    SYSTEM_CLASS = 3,
+    CLASS = 4,
+    OBJECT_ARRAY = 5,
+    STRING_ARRAY = 6,
+    PRIMITIVE_ARRAY = 7,
+};
+
+enum class PrimitiveType : std::uint8_t {
+    NONE = 0,
+    BOOLEAN = 1,
+    BYTE = 2,
+    CHAR = 3,
+    DECIMAL = 5,
+    DOUBLE = 6,
+    INT16 = 7,
+    INT32 = 8,
+    INT64 = 9,
+    SBYTE = 10,
+    SINGLE = 11,
+    TIME_SPAN = 12,
+    DATE_TIME = 13,
+    UINT16 = 14,
+    UINT32 = 15,
+    UINT64 = 16,
+    NULL_TYPE = 17,
+    STRING = 18,
+};
+
+// Bytes of one raw value; 0 for the types this serialiser does not carry raw (Char, Decimal,
+// Null, String and unknown codes).
+std::size_t PrimitiveSize(PrimitiveType type);
+std::string_view PrimitiveName(PrimitiveType type);
+std::string_view BinaryTypeName(BinaryType type);
+
+using ObjectIndex = std::uint32_t;
+// A reference-typed slot holding no object.
+inline constexpr std::uint64_t kNullSlot = ~std::uint64_t{0};
+// The library index of classes from the system library (mscorlib), which has no library record.
+inline constexpr std::int32_t kSystemLibrary = -1;
+
+// The declared type of a member or of an array's elements.
+struct TypeInfo {
+    BinaryType binaryType = BinaryType::OBJECT;
+    // For PRIMITIVE and PRIMITIVE_ARRAY.
+    PrimitiveType primitive = PrimitiveType::NONE;
+    // For SYSTEM_CLASS and CLASS.
+    std::string className;
+    // For CLASS: index into Graph::libraries.
+    std::int32_t library = kSystemLibrary;
+
+    bool operator==(const TypeInfo&) const = default;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::int32_t library = kSystemLibrary;
+    std::vector<std::string> memberNames;
+    std::vector<TypeInfo> memberTypes;
+    // Written inline where it is used (enumerations and structs), never referenced.
+    bool valueType = false;
+};
+
+struct ArrayShape {
+    std::vector<std::int32_t> lengths;
+    TypeInfo elementType;
+};
+
+enum class ObjectKind : std::uint8_t { CLASS, STRING, PRIMITIVE_ARRAY, OBJECT_ARRAY, BOXED_PRIMITIVE };
+
+// Slots hold member values and array elements, 8 bytes each. What a slot means follows from its
+// declared type: a primitive's bits (zero-extended), or for every other type an object index
+// or kNullSlot.
+struct Object {
+    ObjectKind kind = ObjectKind::CLASS;
+    // Element type of a PRIMITIVE_ARRAY; type of a BOXED_PRIMITIVE.
+    PrimitiveType primitive = PrimitiveType::NONE;
+    // CLASS: index into Graph::classes. Arrays: index into Graph::arrays. STRING: into strings.
+    std::uint32_t info = 0;
+    // The id the object had in the stream (reader only; the writer assigns its own).
+    std::int32_t streamId = 0;
+    // CLASS, OBJECT_ARRAY: first slot. PRIMITIVE_ARRAY: first byte in Graph::bytes.
+    // BOXED_PRIMITIVE: the value's bits.
+    std::uint64_t first = 0;
+    // CLASS, OBJECT_ARRAY: number of slots. PRIMITIVE_ARRAY: number of elements.
+    std::uint64_t count = 0;
+};
+
+class Graph {
+public:
+    std::vector<std::string> libraries;
+    std::vector<ClassInfo> classes;
+    std::vector<ArrayShape> arrays;
+    std::vector<std::string> strings;
+    std::vector<Object> objects;
+    std::vector<std::uint64_t> slots;
+    std::vector<std::uint8_t> bytes;
+    ObjectIndex root = 0;
+
+    // --- Building (the writer side) -----------------------------------------------------
+    std::int32_t AddLibrary(std::string name);
+    std::uint32_t AddClass(ClassInfo info);
+    // A class object with one zeroed slot per member of its class.
+    ObjectIndex NewClassObject(std::uint32_t classIndex);
+    ObjectIndex NewString(std::string value);
+    // Elements in row-major order (last index fastest), raw little-endian.
+    ObjectIndex NewPrimitiveArray(PrimitiveType type, std::vector<std::int32_t> lengths,
+                                  std::span<const std::uint8_t> raw);
+    // Slots start as null.
+    ObjectIndex NewObjectArray(std::vector<std::int32_t> lengths, TypeInfo elementType);
+    ObjectIndex NewBoxedPrimitive(PrimitiveType type, std::uint64_t bits);
+
+    // --- Reading ------------------------------------------------------------------------
+    const ClassInfo& ClassOf(const Object& object) const { return classes[object.info]; }
+    const ArrayShape& ShapeOf(const Object& object) const { return arrays[object.info]; }
+    std::uint64_t Slot(const Object& object, std::size_t i) const { return slots[object.first + i]; }
+    std::span<const std::uint8_t> RawElements(const Object& object) const {
+        return {bytes.data() + object.first, object.count * PrimitiveSize(object.primitive)};
+    }
+};
+
+}  // namespace nrbf

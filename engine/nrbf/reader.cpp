@@ -1,0 +1,593 @@
+#include "engine/nrbf/reader.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/nrbf/record_type.h"
+
+namespace nrbf {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "raw values are copied as they lie in memory");
+
+// A reference not yet resolved holds this bit and the stream id in its low 32 bits. Object
+// indices stay below 2^32 and kNullSlot is all ones, so the three cannot be confused.
+constexpr std::uint64_t kUnresolvedBit = std::uint64_t{1} << 40;
+constexpr std::int32_t kMaxRank = 32;
+
+bool IsValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t extra;
+        std::uint32_t code;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= text.size()) return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            code = (code << 6) | (d & 0x3F);
+        }
+        static constexpr std::uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+bool IsReference(const TypeInfo& type) { return type.binaryType != BinaryType::PRIMITIVE; }
+
+class Parser {
+public:
+    Parser(std::span<const std::uint8_t> data, const ReadLimits& limits) : data_(data), limits_(limits) {}
+
+    Result<Graph> Run() {
+        if (data_.size() > limits_.maxInputBytes) {
+            return Error{"file is " + std::to_string(data_.size()) + " bytes, more than the limit of " +
+                         std::to_string(limits_.maxInputBytes)};
+        }
+        if (!ReadHeader() || !ReadTopLevelRecords() || !Resolve() || !CheckForCycles()) {
+            return Error{std::move(error_)};
+        }
+        return std::move(graph_);
+    }
+
+private:
+    // --- Failure --------------------------------------------------------------------------
+    bool Fail(std::string message) {
+        if (error_.empty()) error_ = std::move(message);
+        return false;
+    }
+    bool Truncated() { return Fail("truncated at byte " + std::to_string(data_.size())); }
+    std::size_t Remaining() const { return data_.size() - pos_; }
+
+    // --- Raw values -----------------------------------------------------------------------
+    bool Bytes(void* out, std::size_t size) {
+        if (Remaining() < size) return Truncated();
+        std::memcpy(out, data_.data() + pos_, size);
+        pos_ += size;
+        return true;
+    }
+    bool Byte(std::uint8_t& out) { return Bytes(&out, 1); }
+    bool Int32(std::int32_t& out) { return Bytes(&out, 4); }
+    bool Length(std::int32_t& out, const char* what) {
+        if (!Int32(out)) return false;
+        if (out < 0) return Fail(std::string("negative ") + what + " " + std::to_string(out));
+        return true;
+    }
+    bool String(std::string& out) {
+        std::uint32_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            std::uint8_t b;
+            if (!Byte(b)) return false;
+            if (shift == 28 && (b & 0xF0) != 0) return Fail("string length does not fit 31 bits");
+            length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+            if ((b & 0x80) == 0) break;
+        }
+        if (length > Remaining()) {
+            return Fail("string of " + std::to_string(length) + " bytes is longer than the rest of the file");
+        }
+        out.assign(reinterpret_cast<const char*>(data_.data() + pos_), length);
+        pos_ += length;
+        if (!IsValidUtf8(out)) return Fail("string at byte " + std::to_string(pos_ - length) + " is not UTF-8");
+        return true;
+    }
+    bool Primitive(PrimitiveType type, std::uint64_t& bits) {
+        const std::size_t size = PrimitiveSize(type);
+        if (size == 0) return Fail("unsupported primitive type " + std::string(PrimitiveName(type)));
+        bits = 0;
+        if (!Bytes(&bits, size)) return false;
+        if (type == PrimitiveType::BOOLEAN) bits = bits != 0;
+        return true;
+    }
+    bool PrimitiveCode(PrimitiveType& out) {
+        std::uint8_t code;
+        if (!Byte(code)) return false;
+        out = static_cast<PrimitiveType>(code);
+        if (PrimitiveSize(out) == 0) return Fail("unsupported primitive type code " + std::to_string(code));
+        return true;
+    }
+
+    // --- Bookkeeping ----------------------------------------------------------------------
+    bool Register(std::int32_t id, ObjectIndex index) {
+        graph_.objects[index].streamId = id;
+        if (!ids_.emplace(id, index).second) return Fail("object id " + std::to_string(id) + " appears twice");
+        return true;
+    }
+    // Every slot of a class is paid for by at least one byte of its value; array entries may also
+    // come from runs of nulls, which draw on the allowance.
+    bool Reserve(std::uint64_t count) {
+        const std::uint64_t cap = data_.size() + limits_.nullAllowance;
+        if (count > Remaining() + limits_.nullAllowance || graph_.slots.size() + count > cap) {
+            return Fail(std::to_string(count) + " values are more than the file can hold");
+        }
+        return true;
+    }
+    bool Library(std::int32_t streamId, std::int32_t& index) {
+        const auto it = libraries_.find(streamId);
+        if (it == libraries_.end()) return Fail("unknown library id " + std::to_string(streamId));
+        index = it->second;
+        return true;
+    }
+
+    // --- Records --------------------------------------------------------------------------
+    bool ReadHeader() {
+        std::uint8_t code;
+        std::int32_t headerId, major, minor;
+        if (!Byte(code)) return false;
+        if (code != static_cast<std::uint8_t>(RecordType::SERIALIZED_STREAM_HEADER)) {
+            return Fail("not an MS-NRBF stream: first byte is " + std::to_string(code));
+        }
+        if (!Int32(rootId_) || !Int32(headerId) || !Int32(major) || !Int32(minor)) return false;
+        if (major != 1 || minor != 0) {
+            return Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+        }
+        return true;
+    }
+
+    bool ReadLibraryRecord() {
+        std::int32_t id;
+        std::string name;
+        if (!Int32(id) || !String(name)) return false;
+        const std::int32_t index = graph_.AddLibrary(std::move(name));
+        if (!libraries_.emplace(id, index).second) return Fail("library id " + std::to_string(id) + " appears twice");
+        return true;
+    }
+
+    // The next record code, with any library records before it read on the way.
+    bool NextCode(RecordType& out) {
+        for (;;) {
+            std::uint8_t code;
+            if (!Byte(code)) return false;
+            if (code > static_cast<std::uint8_t>(RecordType::ARRAY_SINGLE_STRING)) {
+                return Fail("unknown record type " + std::to_string(code) + " at byte " + std::to_string(pos_ - 1));
+            }
+            out = static_cast<RecordType>(code);
+            if (out != RecordType::BINARY_LIBRARY) return true;
+            if (!ReadLibraryRecord()) return false;
+        }
+    }
+
+    bool ReadTopLevelRecords() {
+        for (;;) {
+            RecordType code;
+            if (!NextCode(code)) return false;
+            if (code == RecordType::MESSAGE_END) break;
+            ObjectIndex ignored;
+            if (!IsObjectRecord(code)) {
+                return Fail("unexpected record type " + std::to_string(static_cast<int>(code)) + " at byte " +
+                            std::to_string(pos_ - 1));
+            }
+            if (!ReadObject(code, ignored)) return false;
+        }
+        if (pos_ != data_.size()) return Fail(std::to_string(Remaining()) + " bytes after the end of the message");
+        return true;
+    }
+
+    static bool IsClassRecord(RecordType code) {
+        return code >= RecordType::CLASS_WITH_ID && code <= RecordType::CLASS_WITH_MEMBERS_AND_TYPES;
+    }
+    static bool IsArrayRecord(RecordType code) {
+        return code == RecordType::BINARY_ARRAY || code == RecordType::ARRAY_SINGLE_PRIMITIVE ||
+               code == RecordType::ARRAY_SINGLE_OBJECT || code == RecordType::ARRAY_SINGLE_STRING;
+    }
+    static bool IsObjectRecord(RecordType code) {
+        return IsClassRecord(code) || IsArrayRecord(code) || code == RecordType::BINARY_OBJECT_STRING;
+    }
+
+    bool ReadObject(RecordType code, ObjectIndex& out) {
+        if (IsClassRecord(code)) return ReadClassObject(code, out);
+        if (code == RecordType::BINARY_OBJECT_STRING) {
+            std::int32_t id;
+            std::string value;
+            if (!Int32(id) || !String(value)) return false;
+            out = graph_.NewString(std::move(value));
+            return Register(id, out);
+        }
+        return ReadArray(code, out);
+    }
+
+    bool ReadMemberTypes(std::size_t count, std::vector<TypeInfo>& types) {
+        types.resize(count);
+        for (TypeInfo& type : types) {
+            std::uint8_t code;
+            if (!Byte(code)) return false;
+            if (code > static_cast<std::uint8_t>(BinaryType::PRIMITIVE_ARRAY)) {
+                return Fail("unknown member type " + std::to_string(code));
+            }
+            type.binaryType = static_cast<BinaryType>(code);
+        }
+        for (TypeInfo& type : types) {
+            if (!ReadTypeExtra(type)) return false;
+        }
+        return true;
+    }
+
+    bool ReadTypeExtra(TypeInfo& type) {
+        switch (type.binaryType) {
+            case BinaryType::PRIMITIVE:
+            case BinaryType::PRIMITIVE_ARRAY:
+                return PrimitiveCode(type.primitive);
+            case BinaryType::SYSTEM_CLASS:
+                return String(type.className);
+            case BinaryType::CLASS: {
+                std::int32_t libraryId;
+                return String(type.className) && Int32(libraryId) && Library(libraryId, type.library);
+            }
+            default:
+                return true;
+        }
+    }
+
+    bool ReadClassObject(RecordType code, ObjectIndex& out) {
+        std::int32_t id;
+        std::uint32_t classIndex;
+        if (code == RecordType::CLASS_WITH_ID) {
+            std::int32_t metadataId;
+            if (!Int32(id) || !Int32(metadataId)) return false;
+            const auto it = metadata_.find(metadataId);
+            if (it == metadata_.end()) {
+                return Fail("class record " + std::to_string(id) + " refers to unknown class metadata " +
+                            std::to_string(metadataId));
+            }
+            classIndex = it->second;
+        } else {
+            ClassInfo info;
+            std::int32_t memberCount;
+            if (!Int32(id) || !String(info.name) || !Length(memberCount, "member count")) return false;
+            if (static_cast<std::size_t>(memberCount) > Remaining()) {
+                return Fail("class " + info.name + " has more members than the file can hold");
+            }
+            info.memberNames.resize(static_cast<std::size_t>(memberCount));
+            for (std::string& name : info.memberNames) {
+                if (!String(name)) return false;
+            }
+            for (std::size_t i = 0; i < info.memberNames.size(); ++i) {
+                for (std::size_t k = 0; k < i; ++k) {
+                    if (info.memberNames[i] == info.memberNames[k]) {
+                        return Fail("class " + info.name + " names member " + info.memberNames[i] + " twice");
+                    }
+                }
+            }
+            const bool withTypes = code == RecordType::CLASS_WITH_MEMBERS_AND_TYPES ||
+                                   code == RecordType::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES;
+            if (withTypes && !ReadMemberTypes(info.memberNames.size(), info.memberTypes)) return false;
+            const bool system = code == RecordType::SYSTEM_CLASS_WITH_MEMBERS ||
+                                code == RecordType::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES;
+            if (!system) {
+                std::int32_t libraryId;
+                if (!Int32(libraryId) || !Library(libraryId, info.library)) return false;
+            }
+            const auto key = std::make_pair(info.name, info.library);
+            if (withTypes) {
+                classIndex = graph_.AddClass(std::move(info));
+                typedClasses_[key] = classIndex;
+            } else {
+                // Without types only a layout already seen with types can be read.
+                const auto it = typedClasses_.find(key);
+                if (it == typedClasses_.end()) {
+                    return Fail("class " + info.name + " comes without member types and was not seen before");
+                }
+                if (graph_.classes[it->second].memberNames != info.memberNames) {
+                    return Fail("class " + info.name + " lists other members than before");
+                }
+                classIndex = it->second;
+            }
+            if (!metadata_.emplace(id, classIndex).second) {
+                return Fail("object id " + std::to_string(id) + " appears twice");
+            }
+        }
+        const std::size_t memberCount = graph_.classes[classIndex].memberNames.size();
+        if (!Reserve(memberCount)) return false;
+        out = graph_.NewClassObject(classIndex);
+        if (!Register(id, out)) return false;
+        const std::uint64_t first = graph_.objects[out].first;
+        for (std::size_t i = 0; i < memberCount; ++i) {
+            // Copied: reading the value may add classes and so move the vector.
+            const TypeInfo type = graph_.classes[classIndex].memberTypes[i];
+            std::uint64_t slot;
+            if (!ReadValue(type, slot)) return false;
+            graph_.slots[first + i] = slot;
+        }
+        return true;
+    }
+
+    bool ReadArray(RecordType code, ObjectIndex& out) {
+        std::int32_t id;
+        std::vector<std::int32_t> lengths;
+        TypeInfo element;
+        if (code == RecordType::BINARY_ARRAY) {
+            std::uint8_t arrayType;
+            std::int32_t rank;
+            if (!Int32(id) || !Byte(arrayType) || !Int32(rank)) return false;
+            if (arrayType > static_cast<std::uint8_t>(BinaryArrayType::RECTANGULAR_OFFSET)) {
+                return Fail("unknown array type " + std::to_string(arrayType));
+            }
+            const auto layout = static_cast<BinaryArrayType>(arrayType);
+            if (rank < 1 || rank > kMaxRank) return Fail("array of rank " + std::to_string(rank));
+            const bool single = layout == BinaryArrayType::SINGLE || layout == BinaryArrayType::JAGGED ||
+                                layout == BinaryArrayType::SINGLE_OFFSET || layout == BinaryArrayType::JAGGED_OFFSET;
+            if (single && rank != 1) return Fail("one-dimensional array of rank " + std::to_string(rank));
+            lengths.resize(static_cast<std::size_t>(rank));
+            for (std::int32_t& length : lengths) {
+                if (!Length(length, "array length")) return false;
+            }
+            if (layout >= BinaryArrayType::SINGLE_OFFSET) {
+                for (std::int32_t i = 0; i < rank; ++i) {
+                    std::int32_t bound;
+                    if (!Int32(bound)) return false;
+                    if (bound != 0) return Fail("array with lower bound " + std::to_string(bound));
+                }
+            }
+            std::uint8_t elementCode;
+            if (!Byte(elementCode)) return false;
+            if (elementCode > static_cast<std::uint8_t>(BinaryType::PRIMITIVE_ARRAY)) {
+                return Fail("unknown array element type " + std::to_string(elementCode));
+            }
+            element.binaryType = static_cast<BinaryType>(elementCode);
+            if (!ReadTypeExtra(element)) return false;
+        } else {
+            std::int32_t length;
+            if (!Int32(id) || !Length(length, "array length")) return false;
+            lengths.push_back(length);
+            if (code == RecordType::ARRAY_SINGLE_PRIMITIVE) {
+                element.binaryType = BinaryType::PRIMITIVE;
+                if (!PrimitiveCode(element.primitive)) return false;
+            } else {
+                element.binaryType =
+                    code == RecordType::ARRAY_SINGLE_OBJECT ? BinaryType::OBJECT : BinaryType::STRING;
+            }
+        }
+        std::uint64_t count = 1;
+        for (std::int32_t length : lengths) {
+            count *= static_cast<std::uint64_t>(length);
+            if (count > static_cast<std::uint64_t>(INT32_MAX)) return Fail("array has more than 2^31 elements");
+        }
+        if (element.binaryType == BinaryType::PRIMITIVE) {
+            const std::size_t size = PrimitiveSize(element.primitive);
+            if (count * size > Remaining()) {
+                return Fail("array of " + std::to_string(count) + " elements is longer than the rest of the file");
+            }
+            out = graph_.NewPrimitiveArray(element.primitive, std::move(lengths),
+                                           data_.subspan(pos_, static_cast<std::size_t>(count * size)));
+            pos_ += static_cast<std::size_t>(count * size);
+            if (element.primitive == PrimitiveType::BOOLEAN) {
+                const std::uint64_t first = graph_.objects[out].first;
+                for (std::uint64_t i = 0; i < count; ++i) graph_.bytes[first + i] = graph_.bytes[first + i] != 0;
+            }
+            return Register(id, out);
+        }
+        if (!Reserve(count)) return false;
+        out = graph_.NewObjectArray(std::move(lengths), element);
+        if (!Register(id, out)) return false;
+        const std::uint64_t first = graph_.objects[out].first;
+        for (std::uint64_t i = 0; i < count;) {
+            RecordType elementRecord;
+            if (!NextCode(elementRecord)) return false;
+            if (elementRecord == RecordType::OBJECT_NULL_MULTIPLE_256 ||
+                elementRecord == RecordType::OBJECT_NULL_MULTIPLE) {
+                std::uint64_t nulls;
+                if (elementRecord == RecordType::OBJECT_NULL_MULTIPLE_256) {
+                    std::uint8_t n;
+                    if (!Byte(n)) return false;
+                    nulls = n;
+                } else {
+                    std::int32_t n;
+                    if (!Length(n, "null count")) return false;
+                    nulls = static_cast<std::uint64_t>(n);
+                }
+                if (nulls == 0 || nulls > count - i) return Fail("run of nulls does not fit its array");
+                // Slots of a new object array start as null already.
+                i += nulls;
+                continue;
+            }
+            std::uint64_t slot;
+            if (!ReadValueRecord(element, elementRecord, slot)) return false;
+            graph_.slots[first + i] = slot;
+            ++i;
+        }
+        return true;
+    }
+
+    bool ReadValue(const TypeInfo& type, std::uint64_t& slot) {
+        if (type.binaryType == BinaryType::PRIMITIVE) return Primitive(type.primitive, slot);
+        RecordType code;
+        return NextCode(code) && ReadValueRecord(type, code, slot);
+    }
+
+    // A value of a non-primitive type whose record code has been read.
+    bool ReadValueRecord(const TypeInfo& type, RecordType code, std::uint64_t& slot) {
+        const BinaryType kind = type.binaryType;
+        const bool anything = kind == BinaryType::OBJECT;
+        const bool classLike = kind == BinaryType::CLASS || kind == BinaryType::SYSTEM_CLASS;
+        const bool arrayLike = kind == BinaryType::OBJECT_ARRAY || kind == BinaryType::STRING_ARRAY ||
+                               kind == BinaryType::PRIMITIVE_ARRAY;
+        bool allowed = false;
+        switch (code) {
+            case RecordType::OBJECT_NULL:
+                slot = kNullSlot;
+                return true;
+            case RecordType::MEMBER_REFERENCE: {
+                std::int32_t id;
+                if (!Int32(id)) return false;
+                slot = kUnresolvedBit | static_cast<std::uint32_t>(id);
+                return true;
+            }
+            case RecordType::MEMBER_PRIMITIVE_TYPED: {
+                if (!anything) break;
+                PrimitiveType primitive;
+                std::uint64_t bits;
+                if (!PrimitiveCode(primitive) || !Primitive(primitive, bits)) return false;
+                slot = graph_.NewBoxedPrimitive(primitive, bits);
+                return true;
+            }
+            case RecordType::BINARY_OBJECT_STRING:
+                allowed = anything || kind == BinaryType::STRING;
+                break;
+            default:
+                if (IsClassRecord(code)) allowed = anything || classLike;
+                if (IsArrayRecord(code)) allowed = anything || classLike || arrayLike;
+                break;
+        }
+        if (!allowed) {
+            return Fail("record type " + std::to_string(static_cast<int>(code)) + " at byte " +
+                        std::to_string(pos_ - 1) + " where a " + std::string(BinaryTypeName(kind)) +
+                        " value is expected");
+        }
+        if (++depth_ > limits_.maxDepth) return Fail("records nested deeper than " + std::to_string(limits_.maxDepth));
+        ObjectIndex index;
+        const bool ok = ReadObject(code, index);
+        --depth_;
+        slot = index;
+        return ok;
+    }
+
+    // --- After reading --------------------------------------------------------------------
+    bool ResolveSlot(std::uint64_t& slot) {
+        if (slot == kNullSlot || (slot & kUnresolvedBit) == 0) return true;
+        const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(slot));
+        const auto it = ids_.find(id);
+        if (it == ids_.end()) return Fail("reference to object " + std::to_string(id) + ", which is not in the file");
+        slot = it->second;
+        return true;
+    }
+
+    bool Resolve() {
+        for (const Object& object : graph_.objects) {
+            if (object.kind == ObjectKind::CLASS) {
+                const ClassInfo& info = graph_.ClassOf(object);
+                for (std::size_t i = 0; i < info.memberTypes.size(); ++i) {
+                    if (IsReference(info.memberTypes[i]) && !ResolveSlot(graph_.slots[object.first + i])) return false;
+                }
+            } else if (object.kind == ObjectKind::OBJECT_ARRAY) {
+                for (std::uint64_t i = 0; i < object.count; ++i) {
+                    if (!ResolveSlot(graph_.slots[object.first + i])) return false;
+                }
+            }
+        }
+        const auto root = ids_.find(rootId_);
+        if (root == ids_.end()) return Fail("root object " + std::to_string(rootId_) + " is not in the file");
+        graph_.root = root->second;
+        return true;
+    }
+
+    // Save records form trees; a reference back to an object on the current path would make
+    // any reader of values loop, so it is refused here once for every caller.
+    bool CheckForCycles() {
+        enum : std::uint8_t { UNSEEN, ON_PATH, DONE };
+        std::vector<std::uint8_t> state(graph_.objects.size(), UNSEEN);
+        struct Frame {
+            ObjectIndex object;
+            std::uint64_t next;
+        };
+        std::vector<Frame> stack{{graph_.root, 0}};
+        state[graph_.root] = ON_PATH;
+        while (!stack.empty()) {
+            Frame& frame = stack.back();
+            const Object& object = graph_.objects[frame.object];
+            const bool hasChildren = object.kind == ObjectKind::CLASS || object.kind == ObjectKind::OBJECT_ARRAY;
+            if (!hasChildren || frame.next >= object.count) {
+                state[frame.object] = DONE;
+                stack.pop_back();
+                continue;
+            }
+            const std::uint64_t i = frame.next++;
+            if (object.kind == ObjectKind::CLASS && !IsReference(graph_.ClassOf(object).memberTypes[i])) continue;
+            const std::uint64_t slot = graph_.slots[object.first + i];
+            if (slot == kNullSlot) continue;
+            const auto child = static_cast<ObjectIndex>(slot);
+            if (state[child] == ON_PATH) {
+                return Fail("reference cycle through object " + std::to_string(graph_.objects[child].streamId));
+            }
+            if (state[child] == UNSEEN) {
+                state[child] = ON_PATH;
+                stack.push_back({child, 0});
+            }
+        }
+        return true;
+    }
+
+    std::span<const std::uint8_t> data_;
+    const ReadLimits& limits_;
+    std::size_t pos_ = 0;
+    int depth_ = 0;
+    std::int32_t rootId_ = 0;
+    Graph graph_;
+    std::string error_;
+    std::unordered_map<std::int32_t, ObjectIndex> ids_;
+    std::unordered_map<std::int32_t, std::int32_t> libraries_;
+    // Object id of a class record -> its layout, for ClassWithId.
+    std::unordered_map<std::int32_t, std::uint32_t> metadata_;
+    // Layouts seen with member types, by class name and library, for records that omit types.
+    std::map<std::pair<std::string, std::int32_t>, std::uint32_t> typedClasses_;
+};
+
+}  // namespace
+
+Result<Graph> Read(std::span<const std::uint8_t> data, const ReadLimits& limits) {
+    return Parser(data, limits).Run();
+}
+
+Result<std::vector<std::uint8_t>> ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return Error{"cannot open " + path.string()};
+    std::vector<std::uint8_t> data;
+    // Read in chunks up to one byte past the cap, so a huge or growing file is never read whole.
+    constexpr std::size_t kChunk = 64 * 1024;
+    while (data.size() <= maxBytes) {
+        const std::size_t old = data.size();
+        const std::size_t want = std::min(kChunk, maxBytes + 1 - old);
+        data.resize(old + want);
+        file.read(reinterpret_cast<char*>(data.data() + old), static_cast<std::streamsize>(want));
+        data.resize(old + static_cast<std::size_t>(file.gcount()));
+        if (file.bad()) return Error{"cannot read " + path.string()};
+        if (!file) break;
+    }
+    if (data.size() > maxBytes) {
+        return Error{path.string() + " is larger than the limit of " + std::to_string(maxBytes) + " bytes"};
+    }
+    return data;
+}
+
+}  // namespace nrbf

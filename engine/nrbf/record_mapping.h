@@ -1,0 +1,603 @@
+#pragma once
+// Maps plain C++ record structs to and from a Graph, laid out as BinaryFormatter lays out C#
+// classes of the same names and fields.
+//
+// A record type R takes part by specialising RecordTraits<R> with its stream class name and a
+// Members(self, visit) function that calls visit("field", self.field) for every field in
+// declaration order. An int enumeration E specialises EnumTraits<E> with its nested stream name
+// ("Outer+Inner") and its number of values. Supported field types:
+//   bool, std::int32_t, std::int64_t, float, double, std::string     (T)
+//   std::optional<std::vector<T>> for T bool/int/long/float/double   (T[])
+//   std::optional<Grid<T>> for T primitive, an enumeration or std::optional<Record>   (T[,])
+//   std::optional<std::vector<std::optional<Record>>>               (Record[])
+//   std::optional<IntList>                                           (List<int>)
+//   an enumeration                                                   (written inline, value__)
+// Absent arrays and records are std::nullopt (C#'s null).
+#include <bit>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/nrbf/graph.h"
+#include "engine/nrbf/record_types.h"
+#include "engine/nrbf/result.h"
+
+namespace nrbf {
+
+template <class T>
+struct RecordTraits;
+template <class T>
+struct EnumTraits;
+
+template <class T>
+concept Record = requires {
+    { RecordTraits<T>::kClassName } -> std::convertible_to<std::string_view>;
+};
+template <class T>
+concept Enumeration = std::is_enum_v<T> && requires {
+    { EnumTraits<T>::kClassName } -> std::convertible_to<std::string_view>;
+    { EnumTraits<T>::kCount } -> std::convertible_to<int>;
+};
+template <class T>
+concept Primitive = std::same_as<T, bool> || std::same_as<T, std::int32_t> || std::same_as<T, std::int64_t> ||
+                    std::same_as<T, float> || std::same_as<T, double>;
+
+inline constexpr std::string_view kListOfIntPrefix = "System.Collections.Generic.List`1[[System.Int32,";
+inline constexpr std::string_view kListOfIntName =
+    "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
+    "PublicKeyToken=b77a5c561934e089]]";
+
+template <Primitive T>
+constexpr PrimitiveType PrimitiveOf() {
+    if constexpr (std::same_as<T, bool>) return PrimitiveType::BOOLEAN;
+    if constexpr (std::same_as<T, std::int32_t>) return PrimitiveType::INT32;
+    if constexpr (std::same_as<T, std::int64_t>) return PrimitiveType::INT64;
+    if constexpr (std::same_as<T, float>) return PrimitiveType::SINGLE;
+    if constexpr (std::same_as<T, double>) return PrimitiveType::DOUBLE;
+}
+
+template <Primitive T>
+constexpr std::string_view SystemTypeName() {
+    if constexpr (std::same_as<T, bool>) return "System.Boolean";
+    if constexpr (std::same_as<T, std::int32_t>) return "System.Int32";
+    if constexpr (std::same_as<T, std::int64_t>) return "System.Int64";
+    if constexpr (std::same_as<T, float>) return "System.Single";
+    if constexpr (std::same_as<T, double>) return "System.Double";
+}
+
+template <Primitive T>
+std::uint64_t ToBits(T value) {
+    std::uint64_t bits = 0;
+    if constexpr (std::same_as<T, bool>) {
+        bits = value ? 1 : 0;
+    } else {
+        std::memcpy(&bits, &value, sizeof(T));
+    }
+    return bits;
+}
+
+template <Primitive T>
+T FromBits(std::uint64_t bits) {
+    if constexpr (std::same_as<T, bool>) {
+        return bits != 0;
+    } else {
+        T value;
+        std::memcpy(&value, &bits, sizeof(T));
+        return value;
+    }
+}
+
+// How a field type is declared, written and read. Specialised below for every supported type.
+template <class T>
+struct Mapping;
+
+// Human-readable type for error lines: "Int32", "Single[]", "CloudCell[,]", "string".
+std::string DescribeType(const TypeInfo& type);
+
+class GraphBuilder {
+public:
+    explicit GraphBuilder(std::string libraryName) : library_(graph_.AddLibrary(std::move(libraryName))) {}
+
+    std::int32_t Library() const { return library_; }
+    Graph& Target() { return graph_; }
+
+    template <Record R>
+    ObjectIndex AddRecord(const R& record);
+    template <Enumeration E>
+    ObjectIndex AddEnum(E value);
+    // .NET lists start with one shared empty array, so every empty list in a stream refers to it.
+    ObjectIndex SharedEmptyIntArray();
+
+    template <Record R>
+    Graph Finish(const R& root) && {
+        graph_.root = AddRecord(root);
+        return std::move(graph_);
+    }
+
+    // The class of the given name, made with make() the first time it is asked for.
+    template <class Make>
+    std::uint32_t ClassNamed(const std::string& name, Make&& make) {
+        const auto it = classes_.find(name);
+        if (it != classes_.end()) return it->second;
+        const std::uint32_t index = graph_.AddClass(make());
+        classes_.emplace(name, index);
+        return index;
+    }
+
+private:
+    Graph graph_;
+    std::int32_t library_;
+    std::unordered_map<std::string, std::uint32_t> classes_;
+    std::optional<ObjectIndex> emptyIntArray_;
+};
+
+struct DecodeOptions {
+    // Level saves hold positions, timers and speeds only; a NaN or infinity there is corruption.
+    bool requireFiniteFloats = false;
+};
+
+class GraphDecoder {
+public:
+    GraphDecoder(const Graph& graph, DecodeOptions options)
+        : graph_(graph), options_(options), claimed_(graph.objects.size(), false) {}
+
+    // The graph's root as a record of type R, or the first thing wrong with it.
+    template <Record R>
+    Result<R> DecodeRoot();
+
+    // --- For Mapping specialisations ----------------------------------------------------
+    const Graph& Source() const { return graph_; }
+    const DecodeOptions& Options() const { return options_; }
+    // Records false and remembers the first failure, prefixed with where it happened.
+    bool Fail(std::string_view reason);
+    // Every object but a string or an empty array is read through one reference only: save
+    // records are trees, and a shared object could otherwise multiply what is built from it.
+    bool Claim(ObjectIndex index);
+    // The object a reference slot points at, which must be of the given kind.
+    const Object* Deref(std::uint64_t slot, ObjectKind kind, std::string_view expected);
+
+    template <Record R>
+    bool DecodeRecord(std::uint64_t slot, R& out);
+    template <Enumeration E>
+    bool DecodeEnum(std::uint64_t slot, E& out);
+
+    // Path of the value being read, for error lines: "SerializedLevelData.bugSaveLoadArray[3].coordinates".
+    struct Scope {
+        Scope(GraphDecoder& decoder, const char* member) : decoder_(decoder) {
+            decoder_.path_.push_back({member, -1, -1});
+        }
+        Scope(GraphDecoder& decoder, std::int64_t i, std::int64_t j = -1) : decoder_(decoder) {
+            decoder_.path_.push_back({nullptr, i, j});
+        }
+        ~Scope() { decoder_.path_.pop_back(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        GraphDecoder& decoder_;
+    };
+
+private:
+    struct Segment {
+        const char* member;
+        std::int64_t i;
+        std::int64_t j;
+    };
+    // Where each expected member of a record lies in a stream class; checked once per class.
+    template <Record R>
+    const std::vector<std::uint32_t>* LayoutFor(std::uint32_t classIndex);
+
+    const Graph& graph_;
+    DecodeOptions options_;
+    std::vector<bool> claimed_;
+    std::vector<Segment> path_;
+    std::string error_;
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> layouts_;
+};
+
+// --- Field types ----------------------------------------------------------------------------
+
+template <Primitive T>
+struct Mapping<T> {
+    static TypeInfo Type(std::int32_t) { return {BinaryType::PRIMITIVE, PrimitiveOf<T>(), {}, kSystemLibrary}; }
+    static std::uint64_t Encode(GraphBuilder&, const T& value) { return ToBits(value); }
+    static bool Decode(GraphDecoder& decoder, std::uint64_t slot, T& out) {
+        out = FromBits<T>(slot);
+        if constexpr (std::is_floating_point_v<T>) {
+            if (decoder.Options().requireFiniteFloats && !std::isfinite(out)) return decoder.Fail("not a finite number");
+        }
+        return true;
+    }
+};
+
+template <>
+struct Mapping<std::string> {
+    static TypeInfo Type(std::int32_t) { return {BinaryType::STRING, PrimitiveType::NONE, {}, kSystemLibrary}; }
+    static std::uint64_t Encode(GraphBuilder& builder, const std::string& value) {
+        return builder.Target().NewString(value);
+    }
+    // A null string reads as empty: the game shows or ignores its strings and never tells the two apart.
+    static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::string& out) {
+        if (slot == kNullSlot) {
+            out.clear();
+            return true;
+        }
+        const Object* object = decoder.Deref(slot, ObjectKind::STRING, "a string");
+        if (object == nullptr) return false;
+        out = decoder.Source().strings[object->info];
+        return true;
+    }
+};
+
+template <Enumeration E>
+struct Mapping<E> {
+    static TypeInfo Type(std::int32_t library) {
+        return {BinaryType::CLASS, PrimitiveType::NONE, std::string(EnumTraits<E>::kClassName), library};
+    }
+    static std::uint64_t Encode(GraphBuilder& builder, const E& value) { return builder.AddEnum(value); }
+    static bool Decode(GraphDecoder& decoder, std::uint64_t slot, E& out) { return decoder.DecodeEnum(slot, out); }
+};
+
+namespace detail {
+
+inline std::uint64_t ElementCount(const ArrayShape& shape) {
+    std::uint64_t count = 1;
+    for (std::int32_t length : shape.lengths) count *= static_cast<std::uint64_t>(length);
+    return count;
+}
+
+template <Primitive T>
+std::vector<std::uint8_t> RawOf(const std::vector<T>& values) {
+    std::vector<std::uint8_t> raw(values.size() * sizeof(T));
+    if constexpr (std::same_as<T, bool>) {
+        for (std::size_t i = 0; i < values.size(); ++i) raw[i] = values[i] ? 1 : 0;
+    } else if (!values.empty()) {
+        std::memcpy(raw.data(), values.data(), raw.size());
+    }
+    return raw;
+}
+
+// The elements of a primitive array of the given rank, decoded into out.
+template <Primitive T>
+bool DecodePrimitiveArray(GraphDecoder& decoder, std::uint64_t slot, std::size_t rank, std::vector<T>& out,
+                          const ArrayShape*& shape) {
+    const Object* object = decoder.Deref(slot, ObjectKind::PRIMITIVE_ARRAY, "an array");
+    if (object == nullptr) return false;
+    shape = &decoder.Source().ShapeOf(*object);
+    if (object->primitive != PrimitiveOf<T>() || shape->lengths.size() != rank) {
+        return decoder.Fail("array of " + std::string(PrimitiveName(object->primitive)) + " of rank " +
+                            std::to_string(shape->lengths.size()) + " where " + std::string(PrimitiveName(PrimitiveOf<T>())) +
+                            " of rank " + std::to_string(rank) + " is expected");
+    }
+    if (!decoder.Claim(static_cast<ObjectIndex>(slot))) return false;
+    const auto raw = decoder.Source().RawElements(*object);
+    out.resize(static_cast<std::size_t>(object->count));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, raw.data() + i * sizeof(T), sizeof(T));
+        out[i] = FromBits<T>(bits);
+        if constexpr (std::is_floating_point_v<T>) {
+            if (decoder.Options().requireFiniteFloats && !std::isfinite(static_cast<T>(out[i]))) {
+                GraphDecoder::Scope at(decoder, static_cast<std::int64_t>(i));
+                return decoder.Fail("not a finite number");
+            }
+        }
+    }
+    return true;
+}
+
+// An array of class-typed elements (records or enumeration values) of the given rank.
+inline const Object* DerefObjectArray(GraphDecoder& decoder, std::uint64_t slot, std::size_t rank,
+                                      std::string_view elementClass) {
+    const Object* object = decoder.Deref(slot, ObjectKind::OBJECT_ARRAY, "an array");
+    if (object == nullptr) return nullptr;
+    const ArrayShape& shape = decoder.Source().ShapeOf(*object);
+    if (shape.lengths.size() != rank || shape.elementType.binaryType != BinaryType::CLASS ||
+        shape.elementType.className != elementClass) {
+        decoder.Fail("array of " + DescribeType(shape.elementType) + " of rank " + std::to_string(shape.lengths.size()) +
+                     " where " + std::string(elementClass) + " of rank " + std::to_string(rank) + " is expected");
+        return nullptr;
+    }
+    if (!decoder.Claim(static_cast<ObjectIndex>(slot))) return nullptr;
+    return object;
+}
+
+template <class T>
+bool DecodeElement(GraphDecoder& decoder, std::uint64_t slot, T& out) {
+    if constexpr (Enumeration<T>) {
+        return decoder.DecodeEnum(slot, out);
+    } else {
+        // std::optional<Record>
+        if (slot == kNullSlot) {
+            out.reset();
+            return true;
+        }
+        out.emplace();
+        return decoder.DecodeRecord(slot, *out);
+    }
+}
+
+template <class T>
+std::uint64_t EncodeElement(GraphBuilder& builder, const T& value) {
+    if constexpr (Enumeration<T>) {
+        return builder.AddEnum(value);
+    } else {
+        return value ? std::uint64_t{builder.AddRecord(*value)} : kNullSlot;
+    }
+}
+
+template <class T>
+struct ElementClass;
+template <Enumeration E>
+struct ElementClass<E> {
+    static constexpr std::string_view Name() { return EnumTraits<E>::kClassName; }
+};
+template <Record R>
+struct ElementClass<std::optional<R>> {
+    static constexpr std::string_view Name() { return RecordTraits<R>::kClassName; }
+};
+
+template <class T>
+concept ClassElement = requires { ElementClass<T>::Name(); };
+
+}  // namespace detail
+
+template <Primitive T>
+struct Mapping<std::optional<std::vector<T>>> {
+    static TypeInfo Type(std::int32_t) {
+        return {BinaryType::PRIMITIVE_ARRAY, PrimitiveOf<T>(), {}, kSystemLibrary};
+    }
+    static std::uint64_t Encode(GraphBuilder& builder, const std::optional<std::vector<T>>& value) {
+        if (!value) return kNullSlot;
+        return builder.Target().NewPrimitiveArray(PrimitiveOf<T>(), {static_cast<std::int32_t>(value->size())},
+                                                  detail::RawOf(*value));
+    }
+    static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::optional<std::vector<T>>& out) {
+        if (slot == kNullSlot) {
+            out.reset();
+            return true;
+        }
+        const ArrayShape* shape = nullptr;
+        out.emplace();
+        return detail::DecodePrimitiveArray(decoder, slot, 1, *out, shape);
+    }
+};
+
+template <Primitive T>
+struct Mapping<std::optional<Grid<T>>> {
+    static TypeInfo Type(std::int32_t) {
+        return {BinaryType::SYSTEM_CLASS, PrimitiveType::NONE, std::string(SystemTypeName<T>()) + "[,]", kSystemLibrary};
+    }
+    static std::uint64_t Encode(GraphBuilder& builder, const std::optional<Grid<T>>& value) {
+        if (!value) return kNullSlot;
+        return builder.Target().NewPrimitiveArray(PrimitiveOf<T>(), {value->columns, value->rows},
+                                                  detail::RawOf(value->cells));
+    }
+    static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::optional<Grid<T>>& out) {
+        if (slot == kNullSlot) {
+            out.reset();
+            return true;
+        }
+        const ArrayShape* shape = nullptr;
+        out.emplace();
+        if (!detail::DecodePrimitiveArray(decoder, slot, 2, out->cells, shape)) return false;
+        out->columns = shape->lengths[0];
+        out->rows = shape->lengths[1];
+        return true;
+    }
+};
+
+template <detail::ClassElement T>
+struct Mapping<std::optional<Grid<T>>> {
+    static TypeInfo Type(std::int32_t library) {
+        return {BinaryType::CLASS, PrimitiveType::NONE, std::string(detail::ElementClass<T>::Name()) + "[,]", library};
+    }
+    static std::uint64_t Encode(GraphBuilder& builder, const std::optional<Grid<T>>& value) {
+        if (!value) return kNullSlot;
+        const ObjectIndex array = builder.Target().NewObjectArray(
+            {value->columns, value->rows},
+            {BinaryType::CLASS, PrimitiveType::NONE, std::string(detail::ElementClass<T>::Name()), builder.Library()});
+        const std::uint64_t first = builder.Target().objects[array].first;
+        for (std::size_t i = 0; i < value->cells.size(); ++i) {
+            const std::uint64_t element = detail::EncodeElement(builder, value->cells[i]);
+            builder.Target().slots[first + i] = element;
+        }
+        return array;
+    }
+    static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::optional<Grid<T>>& out) {
+        if (slot == kNullSlot) {
+            out.reset();
+            return true;
+        }
+        const Object* object = detail::DerefObjectArray(decoder, slot, 2, detail::ElementClass<T>::Name());
+        if (object == nullptr) return false;
+        const ArrayShape& shape = decoder.Source().ShapeOf(*object);
+        out.emplace();
+        out->columns = shape.lengths[0];
+        out->rows = shape.lengths[1];
+        out->cells.resize(static_cast<std::size_t>(object->count));
+        for (std::size_t i = 0; i < out->cells.size(); ++i) {
+            const auto rows = static_cast<std::size_t>(out->rows);
+            GraphDecoder::Scope at(decoder, static_cast<std::int64_t>(i / rows), static_cast<std::int64_t>(i % rows));
+            if (!detail::DecodeElement(decoder, decoder.Source().Slot(*object, i), out->cells[i])) return false;
+        }
+        return true;
+    }
+};
+
+template <detail::ClassElement T>
+struct Mapping<std::optional<std::vector<T>>> {
+    static TypeInfo Type(std::int32_t library) {
+        return {BinaryType::CLASS, PrimitiveType::NONE, std::string(detail::ElementClass<T>::Name()) + "[]", library};
+    }
+    static std::uint64_t Encode(GraphBuilder& builder, const std::optional<std::vector<T>>& value) {
+        if (!value) return kNullSlot;
+        const ObjectIndex array = builder.Target().NewObjectArray(
+            {static_cast<std::int32_t>(value->size())},
+            {BinaryType::CLASS, PrimitiveType::NONE, std::string(detail::ElementClass<T>::Name()), builder.Library()});
+        const std::uint64_t first = builder.Target().objects[array].first;
+        for (std::size_t i = 0; i < value->size(); ++i) {
+            const std::uint64_t element = detail::EncodeElement(builder, (*value)[i]);
+            builder.Target().slots[first + i] = element;
+        }
+        return array;
+    }
+    static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::optional<std::vector<T>>& out) {
+        if (slot == kNullSlot) {
+            out.reset();
+            return true;
+        }
+        const Object* object = detail::DerefObjectArray(decoder, slot, 1, detail::ElementClass<T>::Name());
+        if (object == nullptr) return false;
+        out.emplace(static_cast<std::size_t>(object->count));
+        for (std::size_t i = 0; i < out->size(); ++i) {
+            GraphDecoder::Scope at(decoder, static_cast<std::int64_t>(i));
+            if (!detail::DecodeElement(decoder, decoder.Source().Slot(*object, i), (*out)[i])) return false;
+        }
+        return true;
+    }
+};
+
+template <>
+struct Mapping<std::optional<IntList>> {
+    static TypeInfo Type(std::int32_t) {
+        return {BinaryType::SYSTEM_CLASS, PrimitiveType::NONE, std::string(kListOfIntName), kSystemLibrary};
+    }
+    static std::uint64_t Encode(GraphBuilder& builder, const std::optional<IntList>& value);
+    static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::optional<IntList>& out);
+};
+
+// Whether a member declared in the stream has the type a field of the record expects. Library
+// ids are not compared: a reader must not depend on the name of the library.
+bool SameMemberType(const TypeInfo& expected, const TypeInfo& stream);
+
+// --- Builder and decoder templates ------------------------------------------------------------
+
+template <Record R>
+ObjectIndex GraphBuilder::AddRecord(const R& record) {
+    const std::uint32_t classIndex = ClassNamed(std::string(RecordTraits<R>::kClassName), [&] {
+        ClassInfo info;
+        info.name = std::string(RecordTraits<R>::kClassName);
+        info.library = library_;
+        RecordTraits<R>::Members(record, [&](const char* name, const auto& field) {
+            info.memberNames.emplace_back(name);
+            info.memberTypes.push_back(Mapping<std::remove_cvref_t<decltype(field)>>::Type(library_));
+        });
+        return info;
+    });
+    const ObjectIndex object = graph_.NewClassObject(classIndex);
+    const std::uint64_t first = graph_.objects[object].first;
+    std::size_t i = 0;
+    RecordTraits<R>::Members(record, [&](const char*, const auto& field) {
+        const std::uint64_t slot = Mapping<std::remove_cvref_t<decltype(field)>>::Encode(*this, field);
+        graph_.slots[first + i++] = slot;
+    });
+    return object;
+}
+
+template <Enumeration E>
+ObjectIndex GraphBuilder::AddEnum(E value) {
+    const std::uint32_t classIndex = ClassNamed(std::string(EnumTraits<E>::kClassName), [&] {
+        ClassInfo info;
+        info.name = std::string(EnumTraits<E>::kClassName);
+        info.library = library_;
+        info.memberNames = {"value__"};
+        info.memberTypes = {{BinaryType::PRIMITIVE, PrimitiveType::INT32, {}, kSystemLibrary}};
+        info.valueType = true;
+        return info;
+    });
+    const ObjectIndex object = graph_.NewClassObject(classIndex);
+    graph_.slots[graph_.objects[object].first] = ToBits(static_cast<std::int32_t>(value));
+    return object;
+}
+
+template <Record R>
+const std::vector<std::uint32_t>* GraphDecoder::LayoutFor(std::uint32_t classIndex) {
+    const auto cached = layouts_.find(classIndex);
+    if (cached != layouts_.end()) return &cached->second;
+    const ClassInfo& info = graph_.classes[classIndex];
+    std::vector<std::uint32_t> layout;
+    bool ok = true;
+    const R probe{};
+    RecordTraits<R>::Members(probe, [&](const char* name, const auto& field) {
+        if (!ok) return;
+        const TypeInfo expected = Mapping<std::remove_cvref_t<decltype(field)>>::Type(kSystemLibrary);
+        for (std::uint32_t k = 0; k < info.memberNames.size(); ++k) {
+            if (info.memberNames[k] != name) continue;
+            if (!SameMemberType(expected, info.memberTypes[k])) {
+                ok = Fail("member " + std::string(name) + " is " + DescribeType(info.memberTypes[k]) + " where " +
+                          DescribeType(expected) + " is expected");
+                return;
+            }
+            layout.push_back(k);
+            return;
+        }
+        ok = Fail("member " + std::string(name) + " is missing");
+    });
+    if (!ok) return nullptr;
+    if (layout.size() != info.memberNames.size()) {
+        Fail("class " + info.name + " has " + std::to_string(info.memberNames.size()) + " members, expected " +
+             std::to_string(layout.size()));
+        return nullptr;
+    }
+    return &layouts_.emplace(classIndex, std::move(layout)).first->second;
+}
+
+template <Record R>
+bool GraphDecoder::DecodeRecord(std::uint64_t slot, R& out) {
+    const std::string_view name = RecordTraits<R>::kClassName;
+    const Object* object = Deref(slot, ObjectKind::CLASS, name);
+    if (object == nullptr) return false;
+    const ClassInfo& info = graph_.ClassOf(*object);
+    if (info.name != name) return Fail("record of class " + info.name + " where " + std::string(name) + " is expected");
+    if (!Claim(static_cast<ObjectIndex>(slot))) return false;
+    const std::vector<std::uint32_t>* layout = LayoutFor<R>(object->info);
+    if (layout == nullptr) return false;
+    bool ok = true;
+    std::size_t i = 0;
+    RecordTraits<R>::Members(out, [&](const char* member, auto& field) {
+        if (!ok) return;
+        Scope at(*this, member);
+        ok = Mapping<std::remove_cvref_t<decltype(field)>>::Decode(*this, graph_.Slot(*object, (*layout)[i++]), field);
+    });
+    return ok;
+}
+
+template <Enumeration E>
+bool GraphDecoder::DecodeEnum(std::uint64_t slot, E& out) {
+    const std::string_view name = EnumTraits<E>::kClassName;
+    const Object* object = Deref(slot, ObjectKind::CLASS, name);
+    if (object == nullptr) return false;
+    const ClassInfo& info = graph_.ClassOf(*object);
+    if (info.name != name || info.memberNames.size() != 1 || info.memberNames[0] != "value__" ||
+        info.memberTypes[0].binaryType != BinaryType::PRIMITIVE || info.memberTypes[0].primitive != PrimitiveType::INT32) {
+        return Fail("record of class " + info.name + " where the enumeration " + std::string(name) + " is expected");
+    }
+    if (!Claim(static_cast<ObjectIndex>(slot))) return false;
+    const auto value = FromBits<std::int32_t>(graph_.Slot(*object, 0));
+    if (value < 0 || value >= EnumTraits<E>::kCount) {
+        return Fail("value " + std::to_string(value) + " is not a " + std::string(name));
+    }
+    out = static_cast<E>(value);
+    return true;
+}
+
+template <Record R>
+Result<R> GraphDecoder::DecodeRoot() {
+    path_.clear();
+    error_.clear();
+    R record{};
+    path_.push_back({RecordTraits<R>::kClassName.data(), -1, -1});
+    if (!DecodeRecord(graph_.root, record)) return Error{error_};
+    return record;
+}
+
+}  // namespace nrbf

@@ -1,0 +1,157 @@
+// Both directions against Mono's BinaryFormatter: records we write are read by Mono with every
+// field equal, records Mono writes are read by us with every field equal, and for the same data
+// our bytes are Mono's bytes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/nrbf/reader.h"
+#include "game/core/serialized_game_data.h"
+#include "game/persistence/level_save_format.h"
+#include "game/persistence/level_save_traits.h"
+#include "tests/game/persistence/record_dump.h"
+#include "tests/game/persistence/sample_records.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Peer {
+    // Runs the peer with the given arguments; stdout in out, true on exit code 0.
+    static bool Run(const std::string& arguments, std::string* out = nullptr) {
+        const std::string command =
+            std::string(TAVRENHOLD_MONO) + " " + TAVRENHOLD_NRBF_PEER + " " + arguments + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return false;
+        std::string text;
+        char buffer[65536];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+        const int status = pclose(pipe);
+        if (out != nullptr) *out = std::move(text);
+        return status == 0;
+    }
+};
+
+class NrbfInterop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("nrbf_interop_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    static std::vector<std::uint8_t> Load(const std::string& path) {
+        auto bytes = nrbf::ReadFileCapped(path);
+        EXPECT_TRUE(bytes.Ok()) << bytes.ErrorMessage();
+        return bytes.Ok() ? bytes.Value() : std::vector<std::uint8_t>{};
+    }
+    static void Store(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::string MonoDump(const std::string& path) {
+        std::string text;
+        EXPECT_TRUE(Peer::Run("dump " + path, &text)) << text;
+        return text;
+    }
+
+    fs::path dir_;
+};
+
+// Our text and Mono's are compared line by line so a failure names the first differing field.
+void ExpectSameDump(const std::string& ours, const std::string& mono) {
+    if (ours == mono) return;
+    std::size_t line = 0, a = 0, b = 0;
+    while (true) {
+        const std::size_t ea = ours.find('\n', a), eb = mono.find('\n', b);
+        const std::string la = ours.substr(a, ea - a), lb = mono.substr(b, eb - b);
+        if (la != lb || ea == std::string::npos || eb == std::string::npos) {
+            FAIL() << "first difference at line " << line << ":\n  ours: " << la << "\n  mono: " << lb;
+        }
+        a = ea + 1;
+        b = eb + 1;
+        ++line;
+    }
+}
+
+TEST_F(NrbfInterop, LevelWrittenByMonoReadsWithEveryFieldEqualAndRewritesToTheSameBytes) {
+    const std::string file = Path("mono_level.dat");
+    std::string log;
+    ASSERT_TRUE(Peer::Run("sample-level " + file, &log)) << log;
+    const std::vector<std::uint8_t> bytes = Load(file);
+
+    auto level = game::persistence::ReadLevelSave(bytes);
+    ASSERT_TRUE(level.Ok()) << level.ErrorMessage();
+    ExpectSameDump(test_support::RecordDump::Of(level.Value()), MonoDump(file));
+    // The sample holds a lone null, a run of three and a run of 300 nulls, two empty lists
+    // sharing one empty array, a null and an empty float array and non-ASCII strings.
+    EXPECT_EQ(game::persistence::WriteLevelSave(level.Value()), bytes);
+}
+
+TEST_F(NrbfInterop, ProfileWrittenByMonoReadsWithEveryFieldEqualAndRewritesToTheSameBytes) {
+    const std::string file = Path("mono_profile.dat");
+    std::string log;
+    ASSERT_TRUE(Peer::Run("sample-profile " + file, &log)) << log;
+    const std::vector<std::uint8_t> bytes = Load(file);
+
+    auto profile = game::ReadSerializedGameData(bytes);
+    ASSERT_TRUE(profile.Ok()) << profile.ErrorMessage();
+    // NaNs (one with a payload), infinities and negative zero come through bit for bit.
+    ExpectSameDump(test_support::RecordDump::Of(profile.Value()), MonoDump(file));
+    EXPECT_EQ(game::WriteSerializedGameData(profile.Value()), bytes);
+}
+
+TEST_F(NrbfInterop, LevelWrittenByUsIsReadByMonoWithEveryFieldEqualAndRewrittenToTheSameBytes) {
+    test_support::LevelCounts counts;
+    counts.turretFoundations = 6;
+    game::persistence::SerializedLevelData level = test_support::SampleLevel(21, counts);
+    (*level.plantSaveLoadDataArray)[4].reset();
+    (*level.robotSaveLoadDataArray)[9]->localScale.reset();
+    (*level.bugSaveLoadArray)[0]->currentFaceDirection = std::vector<float>{};
+    level.deadBugSaveLoadArray.reset();
+    level.cloudCellArray->At(3, 4).reset();
+
+    const std::string file = Path("our_level.dat");
+    const std::vector<std::uint8_t> bytes = game::persistence::WriteLevelSave(level);
+    Store(file, bytes);
+    ExpectSameDump(test_support::RecordDump::Of(level), MonoDump(file));
+
+    const std::string again = Path("mono_again.dat");
+    std::string log;
+    ASSERT_TRUE(Peer::Run("roundtrip " + file + " " + again, &log)) << log;
+    EXPECT_EQ(Load(again), bytes);
+}
+
+TEST_F(NrbfInterop, ProfileWrittenByUsIsReadByMonoWithEveryFieldEqualAndRewrittenToTheSameBytes) {
+    const game::SerializedGameData profile = test_support::SampleProfile(5);
+    const std::string file = Path("our_profile.dat");
+    const std::vector<std::uint8_t> bytes = game::WriteSerializedGameData(profile);
+    Store(file, bytes);
+    ExpectSameDump(test_support::RecordDump::Of(profile), MonoDump(file));
+
+    const std::string again = Path("mono_again.dat");
+    std::string log;
+    ASSERT_TRUE(Peer::Run("roundtrip " + file + " " + again, &log)) << log;
+    EXPECT_EQ(Load(again), bytes);
+}
+
+// A record as a freshly constructed C# object: every reference null.
+TEST_F(NrbfInterop, EmptyRecordsWithEveryReferenceNullAreReadByMono) {
+    const std::string level = Path("empty_level.dat");
+    Store(level, game::persistence::WriteLevelSave({}));
+    ExpectSameDump(test_support::RecordDump::Of(game::persistence::SerializedLevelData{}), MonoDump(level));
+    const std::string profile = Path("empty_profile.dat");
+    Store(profile, game::WriteSerializedGameData({}));
+    ExpectSameDump(test_support::RecordDump::Of(game::SerializedGameData{}), MonoDump(profile));
+}
+
+}  // namespace
