@@ -1,10 +1,58 @@
-// The profile's defaults. Reading and writing the three profile files is not part of this file
-// yet: until it is, TryToLoadData starts every run from the defaults and nothing is saved.
 #include "game/core/game_data.h"
 
+#include <optional>
+#include <span>
+
 #include "engine/application.h"
+#include "engine/log.h"
+#include "engine/storage.h"
+#include "game/core/print_wrapper.h"
+#include "game/core/serialized_game_data.h"
 
 namespace game {
+namespace {
+
+// A profile is a few kilobytes; anything far larger is not ours.
+constexpr std::size_t kMaxProfileBytes = 1 << 20;
+
+constexpr std::size_t kSavedProgressLength = 12;
+constexpr std::size_t kUpgradeLength = 20;
+constexpr std::size_t kArtifactLength = 30;
+constexpr std::size_t kAchievementLength = 20;
+constexpr std::size_t kLevelLength = 20;
+
+template <class T>
+void PadTo(std::vector<T>& values, std::size_t length, T fill) {
+    if (values.size() < length) values.resize(length, fill);
+}
+
+std::optional<SerializedGameData> TryToRead(const std::string& path) {
+    std::string error;
+    auto bytes = engine::Storage::ReadFile(path, kMaxProfileBytes, &error);
+    if (!bytes) {
+        PrintWrapper::Print(error);
+        return std::nullopt;
+    }
+    auto record = ReadSerializedGameData(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    if (!record) {
+        engine::Debug::LogWarning("profile " + path + " is unreadable: " + record.ErrorMessage());
+        return std::nullopt;
+    }
+    return std::move(record).Value();
+}
+
+// A null array in the file reads as empty; the repair step gives it its length.
+template <class T>
+std::vector<T> FromRecord(const nrbf::NullableArray<T>& values) {
+    return values ? *values : std::vector<T>{};
+}
+
+}  // namespace
+
+std::string GameData::PrimaryPath() { return engine::Storage::PersistentDataPath() + "/gameSave.dat"; }
+std::string GameData::SparePath() { return engine::Storage::PersistentDataPath() + "/spareGameSave.dat"; }
+std::string GameData::SecondSparePath() { return engine::Storage::DataPath() + "/spareGameSave.dat"; }
 
 void GameData::Awake() {
     languageWasChangedInMenuBefore = false;
@@ -34,7 +82,7 @@ void GameData::SetLanguageToSystem() {
         case SystemLanguage::DUTCH: languageID = 23; break;
         case SystemLanguage::SWEDISH: languageID = 24; break;
         case SystemLanguage::TURKISH: languageID = 25; break;
-        default: break;
+        case SystemLanguage::UNKNOWN: break;
     }
 }
 
@@ -44,8 +92,146 @@ void GameData::SetHardcodedValues() {
 }
 
 void GameData::TryToLoadData() {
-    loadedFrom = 0;
-    SetDefaultValues();
+    // All three are always tried, in this order; the first that read wins.
+    std::optional<SerializedGameData> primary = TryToRead(PrimaryPath());
+    std::optional<SerializedGameData> spare = TryToRead(SparePath());
+    std::optional<SerializedGameData> secondSpare = TryToRead(SecondSparePath());
+    if (primary) {
+        loadedFrom = 1;
+        CopyDataFromSerializedData(*primary);
+    } else if (spare) {
+        loadedFrom = 2;
+        CopyDataFromSerializedData(*spare);
+    } else if (secondSpare) {
+        loadedFrom = 3;
+        CopyDataFromSerializedData(*secondSpare);
+    } else {
+        loadedFrom = 0;
+        SetDefaultValues();
+        return;
+    }
+    ValidateLoadedValues();
+}
+
+void GameData::ValidateLoadedValues() {
+    PadTo(hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel, kSavedProgressLength, false);
+    PadTo(upgradeIntArray, kUpgradeLength, 0);
+    PadTo(upgradeFloatArray, kUpgradeLength, 0.0f);
+    PadTo(thisArtifactUnlocked, kArtifactLength, false);
+    PadTo(artifactIntArray1, kArtifactLength, 0);
+    PadTo(artifactIntArray2, kArtifactLength, 0);
+    PadTo(artifactBoolArray1, kArtifactLength, false);
+    PadTo(achievementUnlocked, kAchievementLength, false);
+    PadTo(achievementProgress, kAchievementLength, 0);
+    PadTo(achievementsIntArray1, kAchievementLength, 0);
+    PadTo(achievementsIntArray2, kAchievementLength, 0);
+    PadTo(achievementsBoolArray1, kAchievementLength, false);
+    PadTo(thisLevelHighScore, kLevelLength, 0);
+    // Entries the file lacks take their defaults: level 0 is unlocked from the start.
+    bool hadNoUnlocks = thisLevelIsUnlocked.empty();
+    PadTo(thisLevelIsUnlocked, kLevelLength, false);
+    if (hadNoUnlocks) thisLevelIsUnlocked[0] = true;
+    if (languageID < 10 || languageID > 25) {
+        engine::Debug::LogWarning("profile language " + std::to_string(languageID) + " is unknown; using the system's");
+        SetLanguageToSystem();
+    }
+    if (generalInt2 < 0 || generalInt2 > 2) generalInt2 = 0;
+}
+
+void GameData::CopyDataFromSerializedData(const SerializedGameData& d) {
+    hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel = FromRecord(d.hasSavedProgressForThisLevel);
+    firstLaunch = d.firstLaunch;
+    soundIsOn = d.sounIsOn;
+    musicIsOn = d.musicIsOn;
+    effectsVolume = d.effectsVolume;
+    musicVolume = d.musicVolume;
+    languageID = d.languageID;
+    languageWasChangedInMenuBefore = d.languageWasChangedInMenuBefore;
+    quality = d.quality;
+    tutorialWasNotShownBefore = d.showTutorial;
+    playerPressedMenuInfoButton = d.playerPressedMenuInfoButton;
+    menuBool2 = d.menuBool2;
+    menuInt1 = d.menuInt1;
+    menuInt2 = d.menuInt2;
+    upgradeIntArray = FromRecord(d.upgradeIntArray);
+    upgradeFloatArray = FromRecord(d.upgradeFloatArray);
+    lastArtifactShownInTheMenuID = d.lastArtifactShownInTheMenuID;
+    thisArtifactUnlocked = FromRecord(d.thisArtifactUnlocked);
+    artifactIntArray1 = FromRecord(d.artifactIntArray1);
+    artifactIntArray2 = FromRecord(d.artifactIntArray2);
+    artifactBoolArray1 = FromRecord(d.artifactBoolArray1);
+    achievementUnlocked = FromRecord(d.achievementUnlocked);
+    achievementProgress = FromRecord(d.achievementProgress);
+    achievementsIntArray1 = FromRecord(d.achievementsIntArray1);
+    achievementsIntArray2 = FromRecord(d.achievementsIntArray2);
+    achievementsBoolArray1 = FromRecord(d.achievementsBoolArray1);
+    goldInPosession = d.goldInPosession;
+    totalGoldEarned = d.totalGoldEarned;
+    gemsInPosession = d.gemsInPosession;
+    totalGemsEarned = d.totalGemsEarned;
+    thisLevelHighScore = FromRecord(d.thisLevelHighScore);
+    thisLevelIsUnlocked = FromRecord(d.thisLevelIsUnlocked);
+    generalBool1 = d.generalBool1;
+    generalBool2 = d.generalBool2;
+    generalBool3 = d.generalBool3;
+    generalInt2 = d.generalInt2;
+    generalInt3 = d.generalInt3;
+    generalFloat1 = d.generalFloat1;
+    generalFloat2 = d.generalFloat2;
+    generalFloat3 = d.generalFloat3;
+    secondsPlayedSinceFirstLaunch = d.secondsPlayedSinceFirstLaunch;
+    gameLaunches = d.gameLaunches;
+    bugsKilled = d.bugsKilled;
+    botsCreated = d.botsCreated;
+}
+
+SerializedGameData GameData::GetSerializedCopyOfGameData() const {
+    SerializedGameData d;
+    d.hasSavedProgressForThisLevel = hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel;
+    d.firstLaunch = firstLaunch;
+    d.sounIsOn = soundIsOn;
+    d.musicIsOn = musicIsOn;
+    d.effectsVolume = effectsVolume;
+    d.musicVolume = musicVolume;
+    d.languageID = languageID;
+    d.languageWasChangedInMenuBefore = languageWasChangedInMenuBefore;
+    d.quality = quality;
+    d.showTutorial = tutorialWasNotShownBefore;
+    d.playerPressedMenuInfoButton = playerPressedMenuInfoButton;
+    d.menuBool2 = menuBool2;
+    d.menuInt1 = menuInt1;
+    d.menuInt2 = menuInt2;
+    d.upgradeIntArray = upgradeIntArray;
+    d.upgradeFloatArray = upgradeFloatArray;
+    d.lastArtifactShownInTheMenuID = lastArtifactShownInTheMenuID;
+    d.thisArtifactUnlocked = thisArtifactUnlocked;
+    d.artifactIntArray1 = artifactIntArray1;
+    d.artifactIntArray2 = artifactIntArray2;
+    d.artifactBoolArray1 = artifactBoolArray1;
+    d.achievementUnlocked = achievementUnlocked;
+    d.achievementProgress = achievementProgress;
+    d.achievementsIntArray1 = achievementsIntArray1;
+    d.achievementsIntArray2 = achievementsIntArray2;
+    d.achievementsBoolArray1 = achievementsBoolArray1;
+    d.goldInPosession = goldInPosession;
+    d.totalGoldEarned = totalGoldEarned;
+    d.gemsInPosession = gemsInPosession;
+    d.totalGemsEarned = totalGemsEarned;
+    d.thisLevelHighScore = thisLevelHighScore;
+    d.thisLevelIsUnlocked = thisLevelIsUnlocked;
+    d.generalBool1 = generalBool1;
+    d.generalBool2 = generalBool2;
+    d.generalBool3 = generalBool3;
+    d.generalInt2 = generalInt2;
+    d.generalInt3 = generalInt3;
+    d.generalFloat1 = generalFloat1;
+    d.generalFloat2 = generalFloat2;
+    d.generalFloat3 = generalFloat3;
+    d.secondsPlayedSinceFirstLaunch = secondsPlayedSinceFirstLaunch;
+    d.gameLaunches = gameLaunches;
+    d.bugsKilled = bugsKilled;
+    d.botsCreated = botsCreated;
+    return d;
 }
 
 void GameData::SetDefaultValues() {
@@ -64,14 +250,15 @@ void GameData::SetDefaultValues() {
     menuInt1 = 0;
     menuInt2 = 0;
     FillDefaultUpgradesData();
+    lastArtifactShownInTheMenuID = 0;
     SetDefaultValuesForArtifacts();
     SetDefaultValuesForAchievements();
     goldInPosession = 0;
     totalGoldEarned = 0;
     gemsInPosession = 0;
     totalGemsEarned = 0;
-    thisLevelHighScore.assign(20, 0);
-    thisLevelIsUnlocked.assign(20, false);
+    thisLevelHighScore.assign(kLevelLength, 0);
+    thisLevelIsUnlocked.assign(kLevelLength, false);
     thisLevelIsUnlocked[0] = true;
     generalBool1 = false;
     generalBool2 = false;
@@ -88,28 +275,58 @@ void GameData::SetDefaultValues() {
 }
 
 void GameData::SetDefaultValuesForLevelSavedProgress() {
-    hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel.assign(12, false);
+    hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel.assign(kSavedProgressLength, false);
 }
 
 void GameData::FillDefaultUpgradesData() {
-    upgradeIntArray.assign(20, 0);
-    upgradeFloatArray.assign(20, 0.0f);
+    upgradeIntArray.assign(kUpgradeLength, 0);
+    upgradeFloatArray.assign(kUpgradeLength, 0.0f);
 }
 
 void GameData::SetDefaultValuesForArtifacts() {
-    lastArtifactShownInTheMenuID = 0;
-    thisArtifactUnlocked.assign(30, false);
-    artifactIntArray1.assign(30, 0);
-    artifactIntArray2.assign(30, 0);
-    artifactBoolArray1.assign(30, false);
+    thisArtifactUnlocked.assign(kArtifactLength, false);
+    artifactIntArray1.assign(kArtifactLength, 0);
+    artifactIntArray2.assign(kArtifactLength, 0);
+    artifactBoolArray1.assign(kArtifactLength, false);
 }
 
 void GameData::SetDefaultValuesForAchievements() {
-    achievementUnlocked.assign(20, false);
-    achievementProgress.assign(20, 0);
-    achievementsIntArray1.assign(20, 0);
-    achievementsIntArray2.assign(20, 0);
-    achievementsBoolArray1.assign(20, false);
+    achievementUnlocked.assign(kAchievementLength, false);
+    achievementProgress.assign(kAchievementLength, 0);
+    achievementsIntArray1.assign(kAchievementLength, 0);
+    achievementsIntArray2.assign(kAchievementLength, 0);
+    achievementsBoolArray1.assign(kAchievementLength, false);
+}
+
+bool GameData::WriteProfile(const std::string& path, const char* failureText) {
+    std::string error;
+    std::vector<std::uint8_t> bytes = WriteSerializedGameData(GetSerializedCopyOfGameData());
+    std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!engine::Storage::WriteFileAtomic(path, view, &error)) {
+        PrintWrapper::Print(failureText);
+        // A lost profile write must be visible to whoever reads the log, not only traced.
+        engine::Debug::LogError(std::string(failureText) + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+bool GameData::SaveGameData1() {
+    PrintWrapper::Print("save location = " + engine::Storage::PersistentDataPath());
+    bool ok = WriteProfile(PrimaryPath(), "ERROR: saving first save file was not successfull");
+    if (ok) PrintWrapper::Print("успешное сохранение 1");
+    return ok;
+}
+
+bool GameData::SaveGameData2() { return WriteProfile(SparePath(), "ERROR: saving second file was not successfull"); }
+
+bool GameData::SaveGameData3() {
+    return WriteProfile(SecondSparePath(), "ERROR: saving third file was not successfull");
+}
+
+void GameData::SaveGameData3AndPrimary() {
+    SaveGameData3();
+    SaveGameData1();
 }
 
 }  // namespace game

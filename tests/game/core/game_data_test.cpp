@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/application.h"
+#include "engine/log.h"
+#include "engine/storage.h"
+#include "engine/world.h"
+#include "game/core/game_data.h"
+#include "game/core/serialized_game_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Storage;
+using game::GameData;
+
+class GermanDevice : public engine::PlatformServices {
+public:
+    engine::SystemLanguage GetSystemLanguage() override { return engine::SystemLanguage::GERMAN; }
+};
+
+class GameDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tavrenhold_profile_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        oldPersistent = Storage::PersistentDataPath();
+        oldData = Storage::DataPath();
+        Storage::SetPersistentDataPath((dir / "persistent").string());
+        Storage::SetDataPath((dir / "data").string());
+        engine::Application::SetServices(&german);
+    }
+    void TearDown() override {
+        engine::Application::SetServices(nullptr);
+        Storage::SetPersistentDataPath(oldPersistent);
+        Storage::SetDataPath(oldData);
+        fs::remove_all(dir);
+    }
+    // A profile as the previous run would have left it.
+    static game::SerializedGameData Saved(int languageID, int highScore0) {
+        engine::World world;
+        GameData* profile = GameData::Instance();
+        profile->languageID = languageID;
+        profile->thisLevelHighScore[0] = highScore0;
+        return profile->GetSerializedCopyOfGameData();
+    }
+    static void Write(const std::string& path, const game::SerializedGameData& record) {
+        std::vector<std::uint8_t> bytes = game::WriteSerializedGameData(record);
+        ASSERT_TRUE(Storage::WriteFileAtomic(path, std::string(bytes.begin(), bytes.end())));
+    }
+
+    fs::path dir;
+    std::string oldPersistent, oldData;
+    GermanDevice german;
+};
+
+TEST_F(GameDataTest, DefaultsOnAGermanDeviceWithoutFiles) {
+    engine::World world;
+    GameData* p = GameData::Instance();
+    EXPECT_EQ(p->loadedFrom, 0);
+    EXPECT_EQ(p->languageID, 13);
+    EXPECT_TRUE(p->soundIsOn);
+    EXPECT_FALSE(p->musicIsOn);
+    EXPECT_TRUE(p->tutorialWasNotShownBefore);
+    EXPECT_EQ(p->generalInt2, 0);
+    ASSERT_EQ(p->thisLevelIsUnlocked.size(), 20u);
+    EXPECT_TRUE(p->thisLevelIsUnlocked[0]);
+    EXPECT_EQ(std::count(p->thisLevelIsUnlocked.begin(), p->thisLevelIsUnlocked.end(), true), 1);
+    for (const auto* scores : {&p->thisLevelHighScore, &p->achievementsIntArray1, &p->achievementsIntArray2}) {
+        EXPECT_EQ(std::count(scores->begin(), scores->end(), 0), 20);
+    }
+    EXPECT_EQ(p->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel, std::vector<bool>(12, false));
+    EXPECT_EQ(p->scoreRequirementToUnlockThisLevel, (std::array<int, 5>{0, 1200, 1800, 4000, 1300}));
+    EXPECT_EQ(p->levelIDToUnlockThisLevel, (std::array<int, 5>{0, 0, 1, 2, 1}));
+    EXPECT_FALSE(Storage::FileExists(GameData::PrimaryPath())) << "defaults are not written until a save";
+}
+
+TEST_F(GameDataTest, FirstReadableFileWinsInTheFixedOrder) {
+    struct Case {
+        bool primary, spare, secondSpare, primaryCorrupt;
+        int expectedFrom;
+        int expectedScore;
+    };
+    const Case cases[] = {
+        {true, true, true, false, 1, 100},
+        {true, true, true, true, 2, 200},   // corrupt primary, valid spare
+        {false, false, true, false, 3, 300},
+        {false, true, false, false, 2, 200},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        Storage::SetPersistentDataPath((dir / "persistent").string());
+        Storage::SetDataPath((dir / "data").string());
+        if (c.primary) {
+            Write(GameData::PrimaryPath(), Saved(12, 100));
+        }
+        if (c.primaryCorrupt) {
+            ASSERT_TRUE(Storage::WriteFileAtomic(GameData::PrimaryPath(), "not a profile"));
+        }
+        if (c.spare) Write(GameData::SparePath(), Saved(12, 200));
+        if (c.secondSpare) Write(GameData::SecondSparePath(), Saved(12, 300));
+        engine::World world;
+        GameData* p = GameData::Instance();
+        EXPECT_EQ(p->loadedFrom, c.expectedFrom);
+        EXPECT_EQ(p->thisLevelHighScore[0], c.expectedScore);
+        EXPECT_EQ(p->languageID, 12) << "a loaded profile replaces the system language";
+        EXPECT_EQ(p->scoreRequirementToUnlockThisLevel[3], 4000) << "unlock tables are fixed";
+    }
+}
+
+TEST_F(GameDataTest, NextPrimarySaveRewritesACorruptPrimary) {
+    ASSERT_TRUE(Storage::WriteFileAtomic(GameData::PrimaryPath(), "garbage"));
+    Write(GameData::SparePath(), Saved(14, 777));
+    {
+        engine::World world;
+        EXPECT_EQ(GameData::Instance()->loadedFrom, 2);
+        EXPECT_TRUE(GameData::Instance()->SaveGameData1());
+    }
+    engine::World world;
+    EXPECT_EQ(GameData::Instance()->loadedFrom, 1);
+    EXPECT_EQ(GameData::Instance()->thisLevelHighScore[0], 777);
+}
+
+TEST_F(GameDataTest, LoadedValuesAreRepaired) {
+    game::SerializedGameData record = Saved(99, 5);
+    record.hasSavedProgressForThisLevel = std::vector<bool>{true, false, true};
+    record.thisLevelHighScore = std::vector<int>{1, 2};
+    record.thisLevelIsUnlocked.reset();  // null in the file
+    record.generalInt2 = 7;
+    Write(GameData::PrimaryPath(), record);
+    engine::World world;
+    GameData* p = GameData::Instance();
+    EXPECT_EQ(p->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel.size(), 12u);
+    EXPECT_TRUE(p->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel[2]) << "loaded values kept";
+    EXPECT_EQ(p->thisLevelHighScore.size(), 20u);
+    EXPECT_EQ(p->thisLevelHighScore[1], 2);
+    EXPECT_TRUE(p->thisLevelIsUnlocked.at(0));
+    EXPECT_EQ(p->languageID, 13) << "an unknown language falls back to the system's";
+    EXPECT_EQ(p->generalInt2, 0);
+}
+
+TEST_F(GameDataTest, FailedSaveIsLoggedAndKeepsTheOldFile) {
+    engine::World world;
+    GameData* p = GameData::Instance();
+    ASSERT_TRUE(p->SaveGameData2());
+    auto before = Storage::ReadFile(GameData::SparePath(), 1 << 20);
+    // The data folder vanishes: the third save cannot be written.
+    fs::remove_all(dir / "data");
+    engine::Debug::Clear();
+    EXPECT_FALSE(p->SaveGameData3());
+    EXPECT_EQ(engine::Debug::Count("ERROR: saving third file was not successfull"), 1u);
+    EXPECT_EQ(Storage::ReadFile(GameData::SparePath(), 1 << 20), before);
+}
+
+TEST_F(GameDataTest, MenuSaveWritesThePrimaryToo) {
+    engine::World world;
+    GameData* p = GameData::Instance();
+    p->soundIsOn = false;
+    p->SaveGameData3AndPrimary();
+    EXPECT_TRUE(Storage::FileExists(GameData::SecondSparePath()));
+    EXPECT_TRUE(Storage::FileExists(GameData::PrimaryPath()));
+}
+
+}  // namespace
