@@ -1,0 +1,48 @@
+#pragma once
+// A world with the game's scene, a seeded generator, a quiet log and recorded analytics.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/analytics.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "game/core/battle_data.h"
+#include "game/core/game_data.h"
+#include "game/level/battle_level_creator.h"
+#include "game/level/battle_runner.h"
+#include "game/scene/game_scene.h"
+
+namespace game_test {
+
+class BattleFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEchoToStderr(false);
+        engine::Debug::Clear();
+        auto sink = std::make_unique<engine::RecordingAnalyticsSink>();
+        analytics = sink.get();
+        previousSink = engine::Analytics::SetSink(std::move(sink));
+        engine::Random::InitState(12345);
+        world = std::make_unique<engine::World>();
+        game::BuildGameScene(*world);
+    }
+    void TearDown() override {
+        world.reset();
+        engine::Analytics::SetSink(std::move(previousSink));
+        engine::Debug::SetEchoToStderr(true);
+    }
+
+    game::BattleData& Battle() { return *game::BattleData::Instance(); }
+    // A new battle of the level, ready to inspect.
+    void Create(int level, int difficulty = 0) {
+        ASSERT_GT(game::CreateLevelAndRunUntilReady(*world, level, difficulty), 0);
+    }
+
+    std::unique_ptr<engine::World> world;
+    engine::RecordingAnalyticsSink* analytics = nullptr;
+    std::unique_ptr<engine::AnalyticsSink> previousSink;
+};
+
+}  // namespace game_test
