@@ -106,8 +106,12 @@ TEST_F(TerrainTest, BaseBlockIsFourByFourAroundTheCornerAndStaysInsideTheMap) {
         EXPECT_EQ(count, e.baseTiles) << e.column << "," << e.row;
         EXPECT_EQ(At(e.column, e.row), LandType::BASE);
         for (int i = 0; i < 111; ++i) {
-            if (i != e.row) EXPECT_NE(At(111, i), LandType::BASE);
-            if (i != e.column) EXPECT_NE(At(i, 111), LandType::BASE);
+            if (i != e.row) {
+                EXPECT_NE(At(111, i), LandType::BASE);
+            }
+            if (i != e.column) {
+                EXPECT_NE(At(i, 111), LandType::BASE);
+            }
         }
     }
 }
