@@ -184,8 +184,13 @@ private:
                 WriteObjectArray(object, ids_[index]);
                 break;
             case ObjectKind::STRING:
+                // Only a root string gets here; any other is written where it is first met.
+                Byte(RecordType::BINARY_OBJECT_STRING);
+                Int32(ids_[index]);
+                String(graph_.strings[object.info]);
+                break;
             case ObjectKind::BOXED_PRIMITIVE:
-                // Strings are written where first met and boxed values inline; neither is queued.
+                // Boxed values are written inline and never queued.
                 assert(false);
                 break;
         }

@@ -1,0 +1,184 @@
+// `save dump` prints valid JSON with the records' member names in order; `save check` tells a
+// readable save from a bad one in one line; bad usage exits 2.
+#include "game/persistence/save_inspect.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "engine/nrbf/writer.h"
+#include "game/core/serialized_game_data.h"
+#include "game/persistence/level_save_format.h"
+#include "tests/game/persistence/sample_records.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::persistence::RunSaveCommand;
+
+// A strict recursive-descent JSON checker: true when the whole text is one JSON value.
+class JsonChecker {
+public:
+    static bool Valid(const std::string& text) {
+        JsonChecker c{text};
+        return c.ValueAt() && (c.Space(), c.i_ == text.size());
+    }
+
+private:
+    explicit JsonChecker(const std::string& text) : t_(text) {}
+    void Space() {
+        while (i_ < t_.size() && std::isspace(static_cast<unsigned char>(t_[i_]))) ++i_;
+    }
+    bool Eat(char c) {
+        Space();
+        if (i_ < t_.size() && t_[i_] == c) return ++i_, true;
+        return false;
+    }
+    bool StringAt() {
+        if (!Eat('"')) return false;
+        while (i_ < t_.size() && t_[i_] != '"') {
+            if (static_cast<unsigned char>(t_[i_]) < 0x20) return false;
+            if (t_[i_] == '\\') ++i_;
+            ++i_;
+        }
+        return i_++ < t_.size();
+    }
+    bool ValueAt() {
+        Space();
+        if (i_ >= t_.size()) return false;
+        const char c = t_[i_];
+        if (c == '"') return StringAt();
+        if (c == '{' || c == '[') {
+            const char close = c == '{' ? '}' : ']';
+            ++i_;
+            if (Eat(close)) return true;
+            do {
+                if (c == '{' && !(StringAt() && Eat(':'))) return false;
+                if (!ValueAt()) return false;
+            } while (Eat(','));
+            return Eat(close);
+        }
+        for (const char* word : {"true", "false", "null"}) {
+            if (t_.compare(i_, std::strlen(word), word) == 0) return i_ += std::strlen(word), true;
+        }
+        const std::size_t start = i_;
+        while (i_ < t_.size() && (std::isdigit(static_cast<unsigned char>(t_[i_])) || std::strchr("+-.eE", t_[i_]))) ++i_;
+        return i_ > start;
+    }
+    const std::string& t_;
+    std::size_t i_ = 0;
+};
+
+class SaveInspect : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) / ("save_inspect_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    int Run(const std::vector<std::string>& args) {
+        out_.str({});
+        err_.str({});
+        return RunSaveCommand(args, out_, err_);
+    }
+
+    fs::path dir_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(SaveInspect, DumpsALevelAsJsonWithMemberNamesInOrder) {
+    test_support::LevelCounts n;
+    n.columns = 8;
+    n.rows = 4;
+    n.plants = n.robots = n.bugs = 2;
+    game::persistence::SerializedLevelData level = test_support::SampleLevel(6, n);
+    (*level.baseSaveLoadDataArray)[0]->baseName = "say \"hi\"\n\\";
+    const std::string path = Write("levelProgress2.dat", game::persistence::WriteLevelSave(level));
+
+    ASSERT_EQ(Run({"dump", path}), 0) << err_.str();
+    const std::string json = out_.str();
+    EXPECT_TRUE(JsonChecker::Valid(json)) << json;
+    EXPECT_EQ(json.find("{\n  \"SerializedLevelData\": {"), 0u);
+    std::size_t last = 0;
+    for (const char* member : {"\"whatVersionWasTheGameWhenTheSaveWasMade\"", "\"currentLevelID\": 2,",
+                               "\"cloudCellArray\"", "\"landTypeArray\"", "\"baseSaveLoadDataArray\"",
+                               "\"productionQueueList\"", "\"trapFoundationSaveLoadArray\""}) {
+        const std::size_t at = json.find(member, last);
+        ASSERT_NE(at, std::string::npos) << member;
+        last = at;
+    }
+    EXPECT_NE(json.find("\"baseName\": \"say \\\"hi\\\"\\u000a\\\\\""), std::string::npos);
+    EXPECT_NE(json.find("\"numberOfColumns\": 8,"), std::string::npos);
+    EXPECT_NE(json.find("\"turretLevel\": [0, 1, 2, 3],"), std::string::npos);
+}
+
+TEST_F(SaveInspect, DumpsAProfileWithNonFiniteFloatsAsStrings) {
+    game::SerializedGameData profile = test_support::SampleProfile(2);
+    profile.musicVolume = std::numeric_limits<float>::quiet_NaN();
+    profile.generalFloat3 = -std::numeric_limits<float>::infinity();
+    profile.generalFloat1 = 0.1f;
+    const std::string path = Write("gameSave.dat", game::WriteSerializedGameData(profile));
+
+    ASSERT_EQ(Run({"dump", path}), 0) << err_.str();
+    const std::string json = out_.str();
+    EXPECT_TRUE(JsonChecker::Valid(json)) << json;
+    EXPECT_NE(json.find("\"SerializedGameData\""), std::string::npos);
+    EXPECT_NE(json.find("\"musicVolume\": \"NaN\","), std::string::npos);
+    EXPECT_NE(json.find("\"generalFloat3\": \"-Infinity\","), std::string::npos);
+    // Shortest text that reads back as the same float.
+    EXPECT_NE(json.find("\"generalFloat1\": 0.1,"), std::string::npos);
+    EXPECT_NE(json.find("\"artifactBoolArray1\": null,"), std::string::npos);
+}
+
+TEST_F(SaveInspect, CheckTellsReadableSavesFromBadOnesInOneLine) {
+    auto level = game::persistence::WriteLevelSave(test_support::SampleLevel(1));
+    const std::string good = Write("good.dat", level);
+    level.resize(level.size() / 2);
+    const std::string truncated = Write("truncated.dat", level);
+    const std::string text = Write("text.dat", {'h', 'e', 'l', 'l', 'o'});
+    nrbf::Graph stringRoot;
+    stringRoot.root = stringRoot.NewString("just a string");
+    const std::string notASave = Write("string.dat", nrbf::Write(stringRoot));
+
+    EXPECT_EQ(Run({"check", good}), 0);
+    EXPECT_EQ(out_.str(), good + ": level save, readable\n");
+
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {truncated, "truncated"},
+        {text, "not an MS-NRBF stream"},
+        {notASave, "not a profile or level save (the root record is not a class record)"},
+        {(dir_ / "missing.dat").string(), "cannot open"},
+    };
+    for (const auto& [path, reason] : bad) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Run({"check", path}), 1);
+        const std::string line = err_.str();
+        EXPECT_NE(line.find(reason), std::string::npos) << line;
+        EXPECT_NE(line.find(path), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+        EXPECT_EQ(Run({"dump", path}), 1);
+        EXPECT_TRUE(out_.str().empty());
+    }
+}
+
+TEST_F(SaveInspect, BadUsageExitsTwoAndHelpExitsZero) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"dump"}, {"check", "a", "b"}, {"frobnicate", "a"}}) {
+        EXPECT_EQ(Run(args), 2);
+        EXPECT_NE(err_.str().find("usage: tavrenhold save"), std::string::npos);
+    }
+    EXPECT_EQ(Run({"dump", "--help"}), 0);
+    EXPECT_NE(out_.str().find("usage: tavrenhold save"), std::string::npos);
+}
+
+}  // namespace
