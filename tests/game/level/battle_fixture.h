@@ -2,11 +2,13 @@
 // A world with the game's scene, a seeded generator, a quiet log and recorded analytics.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/analytics.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/storage.h"
 #include "engine/world.h"
 #include "game/core/battle_data.h"
 #include "game/core/game_data.h"
@@ -24,12 +26,23 @@ protected:
         auto sink = std::make_unique<engine::RecordingAnalyticsSink>();
         analytics = sink.get();
         previousSink = engine::Analytics::SetSink(std::move(sink));
+        // The profile reads its files when first reached: give it empty folders of its own.
+        profileFolder = testing::TempDir() + "/battle_fixture_profile";
+        std::filesystem::remove_all(profileFolder);
+        std::filesystem::create_directories(profileFolder + "/data");
+        previousPersistent = engine::Storage::PersistentDataPath();
+        previousData = engine::Storage::DataPath();
+        engine::Storage::SetPersistentDataPath(profileFolder);
+        engine::Storage::SetDataPath(profileFolder + "/data");
         engine::Random::InitState(12345);
         world = std::make_unique<engine::World>();
         game::BuildGameScene(*world);
     }
     void TearDown() override {
         world.reset();
+        engine::Storage::SetPersistentDataPath(previousPersistent);
+        engine::Storage::SetDataPath(previousData);
+        std::filesystem::remove_all(profileFolder);
         engine::Analytics::SetSink(std::move(previousSink));
         engine::Debug::SetEchoToStderr(true);
     }
@@ -43,6 +56,7 @@ protected:
     std::unique_ptr<engine::World> world;
     engine::RecordingAnalyticsSink* analytics = nullptr;
     std::unique_ptr<engine::AnalyticsSink> previousSink;
+    std::string profileFolder, previousPersistent, previousData;
 };
 
 }  // namespace game_test
