@@ -3,6 +3,7 @@
 //
 //   NrbfPeer dump FILE             every field of the record in FILE, one line each (see Dump)
 //   NrbfPeer sample-level FILE     a full level record of fixed pseudo-random content
+//   NrbfPeer sample-small-level FILE   the same on an 8 x 8 map with two of everything
 //   NrbfPeer sample-profile FILE   a profile record of fixed pseudo-random content
 //   NrbfPeer roundtrip IN OUT      reads IN and writes the record again to OUT
 //   NrbfPeer bench FILE N          mean milliseconds of N reads and N writes of the record in FILE
@@ -36,7 +37,12 @@ public static class NrbfPeer
             }
             if (args.Length == 2 && args[0] == "sample-level")
             {
-                File.WriteAllBytes(args[1], Write(Samples.Level(new Rng(7))));
+                File.WriteAllBytes(args[1], Write(Samples.Level(new Rng(7), false)));
+                return 0;
+            }
+            if (args.Length == 2 && args[0] == "sample-small-level")
+            {
+                File.WriteAllBytes(args[1], Write(Samples.Level(new Rng(9), true)));
                 return 0;
             }
             if (args.Length == 2 && args[0] == "sample-profile")
@@ -60,7 +66,7 @@ public static class NrbfPeer
             Console.Error.WriteLine("NrbfPeer: " + e.GetType().Name + ": " + e.Message);
             return 1;
         }
-        Console.Error.WriteLine("usage: NrbfPeer dump|sample-level|sample-profile|roundtrip|bench ...");
+        Console.Error.WriteLine("usage: NrbfPeer dump|sample-level|sample-small-level|sample-profile|roundtrip|bench ...");
         return 2;
     }
 
@@ -205,9 +211,11 @@ public static class Samples
         return list;
     }
 
-    public static SerializedLevelData Level(Rng rng)
+    public static SerializedLevelData Level(Rng rng, bool small)
     {
-        const int columns = 112, rows = 112;
+        int columns = small ? 8 : 112, rows = columns;
+        int plants = small ? 14 : 100, ores = small ? 2 : 45, robots = small ? 2 : 200, bugs = small ? 2 : 300;
+        int deadBugs = small ? 2 : 50, traps = small ? 2 : 25, turretNulls = small ? 0 : 300;
         var level = new SerializedLevelData();
         level.whatVersionWasTheGameWhenTheSaveWasMade = Text("1.0 Версия ", 7);
         level.levelDifficulty = 2;
@@ -219,7 +227,7 @@ public static class Samples
         for (int c = 0; c < columns / 4; ++c)
             for (int r = 0; r < rows / 4; ++r)
                 level.cloudCellArray[c, r] = new CloudCell { cloudType = (CloudCell.CloudType)rng.Int(0, 7), cloudRotation = rng.Int(0, 4) };
-        level.cloudCellArray[5, 6] = null;
+        level.cloudCellArray[1, 0] = null;
         level.landTypeArray = new LandTypes.LandType[columns, rows];
         level.landRotationArray = new int[columns, rows];
         for (int c = 0; c < columns; ++c)
@@ -254,8 +262,8 @@ public static class Samples
                 baseMaxHp = rng.Int(0, 1000), baseHasbeenAttackedTimer = rng.Float(), baseIsUnderAttackRightNow = rng.Bool(),
             };
         }
-        level.plantSaveLoadDataArray = new PlantSaveLoad[100];
-        for (int i = 0; i < 100; ++i)
+        level.plantSaveLoadDataArray = new PlantSaveLoad[plants];
+        for (int i = 0; i < plants; ++i)
         {
             // A lone null and a run of three, as BinaryFormatter writes them.
             if (i == 3 || (i >= 10 && i < 13)) continue;
@@ -267,8 +275,8 @@ public static class Samples
                 plantColumn = rng.Int(0, columns), plantRow = rng.Int(0, rows),
             };
         }
-        level.oreSaveLoadDataArray = new OreSaveLoad[45];
-        for (int i = 0; i < 45; ++i)
+        level.oreSaveLoadDataArray = new OreSaveLoad[ores];
+        for (int i = 0; i < ores; ++i)
         {
             level.oreSaveLoadDataArray[i] = new OreSaveLoad
             {
@@ -277,8 +285,8 @@ public static class Samples
                 stage = rng.Int(0, 3), oreIsDiscovered = rng.Bool(),
             };
         }
-        level.robotSaveLoadDataArray = new RobotSaveLoad[200];
-        for (int i = 0; i < 200; ++i)
+        level.robotSaveLoadDataArray = new RobotSaveLoad[robots];
+        for (int i = 0; i < robots; ++i)
         {
             level.robotSaveLoadDataArray[i] = new RobotSaveLoad
             {
@@ -289,8 +297,8 @@ public static class Samples
                 currentSpeedValue = rng.Float(), currentMoveIncrementDirection = Floats(rng, 2), currentFaceDirection = Floats(rng, 2),
             };
         }
-        level.bugSaveLoadArray = new BugSaveLoad[300];
-        for (int i = 0; i < 300; ++i)
+        level.bugSaveLoadArray = new BugSaveLoad[bugs];
+        for (int i = 0; i < bugs; ++i)
         {
             level.bugSaveLoadArray[i] = new BugSaveLoad
             {
@@ -302,8 +310,8 @@ public static class Samples
                 currentMoveIncrementDirection = Floats(rng, 2), currentFaceDirection = i == 17 ? new float[0] : Floats(rng, 2),
             };
         }
-        level.deadBugSaveLoadArray = new DeadBugSaveLoad[50];
-        for (int i = 0; i < 50; ++i)
+        level.deadBugSaveLoadArray = new DeadBugSaveLoad[deadBugs];
+        for (int i = 0; i < deadBugs; ++i)
         {
             level.deadBugSaveLoadArray[i] = new DeadBugSaveLoad
             {
@@ -324,8 +332,8 @@ public static class Samples
             };
         }
         level.containerManagerTimer = rng.Float();
-        // Two foundations and then a run of nulls longer than 255 (ObjectNullMultiple).
-        level.turretFoundationSaveLoadArray = new TurretFoundationSaveLoad[302];
+        // Two foundations and then, on the full map, a run of nulls longer than 255 (ObjectNullMultiple).
+        level.turretFoundationSaveLoadArray = new TurretFoundationSaveLoad[2 + turretNulls];
         for (int i = 0; i < 2; ++i)
         {
             level.turretFoundationSaveLoadArray[i] = new TurretFoundationSaveLoad
@@ -336,8 +344,8 @@ public static class Samples
                 turretIsUnderAttackRightNow = rng.Bool(), selectedTurretID = rng.Int(0, 4),
             };
         }
-        level.trapFoundationSaveLoadArray = new TrapFoundationSaveLoad[25];
-        for (int i = 0; i < 25; ++i)
+        level.trapFoundationSaveLoadArray = new TrapFoundationSaveLoad[traps];
+        for (int i = 0; i < traps; ++i)
         {
             int col = rng.Int(0, columns), row = rng.Int(0, rows);
             level.trapFoundationSaveLoadArray[i] = new TrapFoundationSaveLoad
