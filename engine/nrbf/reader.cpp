@@ -194,7 +194,7 @@ private:
             RecordType code;
             if (!NextCode(code)) return false;
             if (code == RecordType::MESSAGE_END) break;
-            ObjectIndex ignored;
+            ObjectIndex ignored = 0;
             if (!IsObjectRecord(code)) {
                 return Fail("unexpected record type " + std::to_string(static_cast<int>(code)) + " at byte " +
                             std::to_string(pos_ - 1));
@@ -476,7 +476,7 @@ private:
                         " value is expected");
         }
         if (++depth_ > limits_.maxDepth) return Fail("records nested deeper than " + std::to_string(limits_.maxDepth));
-        ObjectIndex index;
+        ObjectIndex index = 0;
         const bool ok = ReadObject(code, index);
         --depth_;
         slot = index;

@@ -92,7 +92,7 @@ const Object* GraphDecoder::Deref(std::uint64_t slot, ObjectKind kind, std::stri
 
 std::uint64_t Mapping<std::optional<IntList>>::Encode(GraphBuilder& builder, const std::optional<IntList>& value) {
     if (!value) return kNullSlot;
-    const std::uint32_t classIndex = builder.ClassNamed(std::string(kListOfIntName), [] {
+    const std::uint32_t classIndex = builder.ClassNamed(kListOfIntName, [] {
         ClassInfo info;
         info.name = std::string(kListOfIntName);
         info.library = kSystemLibrary;

@@ -122,9 +122,10 @@ public:
         return std::move(graph_);
     }
 
-    // The class of the given name, made with make() the first time it is asked for.
+    // The class of the given name, made with make() the first time it is asked for. The name
+    // must outlive the builder (the traits' constant names do).
     template <class Make>
-    std::uint32_t ClassNamed(const std::string& name, Make&& make) {
+    std::uint32_t ClassNamed(std::string_view name, Make&& make) {
         const auto it = classes_.find(name);
         if (it != classes_.end()) return it->second;
         const std::uint32_t index = graph_.AddClass(make());
@@ -135,7 +136,7 @@ public:
 private:
     Graph graph_;
     std::int32_t library_;
-    std::unordered_map<std::string, std::uint32_t> classes_;
+    std::unordered_map<std::string_view, std::uint32_t> classes_;
     std::optional<ObjectIndex> emptyIntArray_;
 };
 
@@ -483,7 +484,7 @@ bool SameMemberType(const TypeInfo& expected, const TypeInfo& stream);
 
 template <Record R>
 ObjectIndex GraphBuilder::AddRecord(const R& record) {
-    const std::uint32_t classIndex = ClassNamed(std::string(RecordTraits<R>::kClassName), [&] {
+    const std::uint32_t classIndex = ClassNamed(RecordTraits<R>::kClassName, [&] {
         ClassInfo info;
         info.name = std::string(RecordTraits<R>::kClassName);
         info.library = library_;
@@ -505,7 +506,7 @@ ObjectIndex GraphBuilder::AddRecord(const R& record) {
 
 template <Enumeration E>
 ObjectIndex GraphBuilder::AddEnum(E value) {
-    const std::uint32_t classIndex = ClassNamed(std::string(EnumTraits<E>::kClassName), [&] {
+    const std::uint32_t classIndex = ClassNamed(EnumTraits<E>::kClassName, [&] {
         ClassInfo info;
         info.name = std::string(EnumTraits<E>::kClassName);
         info.library = library_;
