@@ -2,6 +2,8 @@
 // A world with the game's scene, a seeded generator, a quiet log and recorded analytics.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -27,7 +29,8 @@ protected:
         analytics = sink.get();
         previousSink = engine::Analytics::SetSink(std::move(sink));
         // The profile reads its files when first reached: give it empty folders of its own.
-        profileFolder = testing::TempDir() + "/battle_fixture_profile";
+        // ctest runs tests in parallel processes: the folder is this process's own.
+        profileFolder = testing::TempDir() + "/battle_fixture_profile_" + std::to_string(::getpid());
         std::filesystem::remove_all(profileFolder);
         std::filesystem::create_directories(profileFolder + "/data");
         previousPersistent = engine::Storage::PersistentDataPath();
