@@ -18,7 +18,10 @@ struct CloudCell {
     CloudCell(CloudType type, int rotation) : cloudType(type), cloudRotation(rotation) {}
 
     CloudType cloudType = CloudType::EMPTY;
+    // Quarter turns, 0 to 3, clockwise.
     int cloudRotation = 0;
+
+    bool operator==(const CloudCell&) const = default;
 };
 
 }  // namespace game

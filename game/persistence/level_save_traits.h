@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/nrbf/record_mapping.h"
-#include "game/persistence/cloud_cell.h"
+#include "game/fog/cloud_cell.h"
 #include "game/persistence/base_save_load_data.h"
 #include "game/persistence/plant_save_load.h"
 #include "game/persistence/ore_save_load.h"
@@ -15,24 +15,24 @@
 #include "game/persistence/turret_foundation_save_load.h"
 #include "game/persistence/trap_foundation_save_load.h"
 #include "game/persistence/serialized_level_data.h"
-#include "game/persistence/land_types.h"
+#include "game/level/land_types.h"
 
 namespace nrbf {
 
 template <>
-struct EnumTraits<game::persistence::LandTypes::LandType> {
+struct EnumTraits<game::LandTypes::LandType> {
     static constexpr std::string_view kClassName = "LandTypes+LandType";
     static constexpr int kCount = 15;
 };
 
 template <>
-struct EnumTraits<game::persistence::CloudCell::CloudType> {
+struct EnumTraits<game::CloudCell::CloudType> {
     static constexpr std::string_view kClassName = "CloudCell+CloudType";
     static constexpr int kCount = 7;
 };
 
 template <>
-struct RecordTraits<game::persistence::CloudCell> {
+struct RecordTraits<game::CloudCell> {
     static constexpr std::string_view kClassName = "CloudCell";
     template <class Self, class Visit>
     static void Members(Self& r, Visit&& visit) {

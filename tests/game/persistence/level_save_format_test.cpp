@@ -95,11 +95,11 @@ TEST(LevelSaveFormat, RefusesLevelsWithValuesNoBattleHas) {
          [&](SerializedLevelData& l) { (*l.baseSaveLoadDataArray)[2]->productionTimer = -kInfinity; },
          "SerializedLevelData.baseSaveLoadDataArray[2].productionTimer: not a finite number"},
         {"terrain type 15",
-         [](SerializedLevelData& l) { l.landTypeArray->At(1, 2) = static_cast<game::persistence::LandTypes::LandType>(15); },
+         [](SerializedLevelData& l) { l.landTypeArray->At(1, 2) = static_cast<game::LandTypes::LandType>(15); },
          "SerializedLevelData.landTypeArray[1,2]: value 15 is not a LandTypes+LandType"},
         {"negative cloud type",
          [](SerializedLevelData& l) {
-             l.cloudCellArray->At(0, 1)->cloudType = static_cast<game::persistence::CloudCell::CloudType>(-1);
+             l.cloudCellArray->At(0, 1)->cloudType = static_cast<game::CloudCell::CloudType>(-1);
          },
          "SerializedLevelData.cloudCellArray[0,1].cloudType: value -1 is not a CloudCell+CloudType"},
     };

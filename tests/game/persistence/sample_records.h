@@ -75,6 +75,8 @@ inline std::vector<float> SampleFloats(SampleRng& rng, int n) {
 
 inline game::persistence::SerializedLevelData SampleLevel(std::uint32_t seed, const LevelCounts& n = {}) {
     using namespace game::persistence;
+    using game::CloudCell;
+    using game::LandTypes;
     SampleRng rng(seed);
     SerializedLevelData level;
     level.whatVersionWasTheGameWhenTheSaveWasMade = "0.1.0 — сохранение";
