@@ -11,11 +11,11 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && "$(uname)" == Linux ]]; 
   echo "run.sh: no display found; running the headless simulation instead"
   exec "$exe" sim --frames 600 "$@"
 fi
-if ! "$exe" play "$@"; then
-  status=$?
-  if [[ $status -eq 3 ]]; then
-    echo "run.sh: the window could not be opened; running the headless simulation instead"
-    exec "$exe" sim --frames 600
-  fi
-  exit $status
+# `if ! cmd` would leave $? as the negation's 0, so take the status explicitly.
+status=0
+"$exe" play "$@" || status=$?
+if [[ $status -eq 3 ]]; then
+  echo "run.sh: the window could not be opened; running the headless simulation instead"
+  exec "$exe" sim --frames 600
 fi
+exit $status

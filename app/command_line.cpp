@@ -3,6 +3,12 @@
 #include "app/sim_command.h"
 #include "app/sim_options.h"
 #include "engine/application.h"
+#include "engine/render/demo/demo_scene.h"
+#include "game/scene/game_scene.h"
+
+#if TAVRENHOLD_HAVE_SDL
+#include "platform/sdl/sdl_window.h"
+#endif
 
 namespace app {
 namespace {
@@ -18,10 +24,54 @@ void PrintHelp(std::ostream& out) {
            "  --version       the version\n";
 }
 
-int RunPlay(const std::vector<std::string>& /*args*/, std::ostream& out, std::ostream& err) {
-    (void)out;
-    err << "tavrenhold: this build has no window backend; use 'tavrenhold sim'\n";
+void PrintPlayHelp(std::ostream& out) {
+    out << "usage: tavrenhold play [options]\n"
+           "The game in a window (F11: fullscreen). Exits with 3 when no window can be opened.\n"
+           "\n"
+           "  --demo          the renderer's demo scene instead of the game\n"
+           "  --frames N      close after N frames\n"
+           "  --help          this text\n";
+}
+
+int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool demo = false;
+    std::int64_t frames = -1;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            PrintPlayHelp(out);
+            return 0;
+        }
+        if (args[i] == "--demo") {
+            demo = true;
+        } else if (args[i] == "--frames" && i + 1 < args.size()) {
+            std::string error;
+            auto o = ParseSimOptions({"--frames", args[++i]}, error);
+            if (!o) {
+                err << "play: bad value '" << args[i] << "' for --frames\n";
+                return 2;
+            }
+            frames = o->frames;
+        } else {
+            err << "play: unknown option '" << args[i] << "' (see tavrenhold play --help)\n";
+            return 2;
+        }
+    }
+#if TAVRENHOLD_HAVE_SDL
+    platform::sdl::WindowOptions options;
+    options.maxFrames = frames;
+    return platform::sdl::RunWindow(options, [demo](engine::World& world) {
+        if (demo) {
+            engine::demo::BuildDemoScene(world);
+        } else {
+            game::BuildGameScene(world);
+        }
+    }, err);
+#else
+    (void)demo;
+    (void)frames;
+    err << "tavrenhold: no window could be opened (this build has no window backend; use 'tavrenhold sim')\n";
     return 3;
+#endif
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ void PrintSimHelp(std::ostream& out) {
            "  --seconds T     run T seconds of game time instead of a number of frames\n"
            "  --seed S        seed of the random generator, for replayable runs\n"
            "  --speed X       game speed (time scale), 0 to 3 (default 1)\n"
+           "  --screenshot F  write a PNG of the view to F (drawn offscreen, no display needed)\n"
+           "  --screenshot-at T  take it at T seconds of game time (default: at the end)\n"
+           "  --view WxH      size of the view in pixels (default 540x960)\n"
+           "  --demo          the renderer's demo scene instead of the game\n"
            "  --help          this text\n";
 }
 
@@ -61,11 +65,41 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
              o.speed = static_cast<float>(s);
              return true;
          }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             if (v.empty() || v.front() == '-') return false;
+             o.screenshot = v;
+             return true;
+         }},
+        {"--screenshot-at",
+         [&](const std::string& v) {
+             double s = 0;
+             if (!ParseDouble(v, s) || s < 0 || s > 1e6) return false;
+             o.screenshotAt = s;
+             return true;
+         }},
+        {"--view",
+         [&](const std::string& v) {
+             auto x = v.find('x');
+             if (x == std::string::npos) return false;
+             int w = 0, h = 0;
+             if (!ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h)) return false;
+             if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+             o.viewWidth = w;
+             o.viewHeight = h;
+             return true;
+         }},
+    };
+    // Options without a value.
+    const std::map<std::string, std::function<void()>> flags = {
+        {"--help", [&] { o.help = true; }},
+        {"-h", [&] { o.help = true; }},
+        {"--demo", [&] { o.demo = true; }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            o.help = true;
+        if (auto flag = flags.find(a); flag != flags.end()) {
+            flag->second();
             continue;
         }
         auto it = withValue.find(a);
@@ -82,6 +116,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             error = "sim: bad value '" + value + "' for " + a;
             return std::nullopt;
         }
+    }
+    if (o.screenshotAt && !o.screenshot) {
+        error = "sim: --screenshot-at needs --screenshot";
+        return std::nullopt;
     }
     return o;
 }

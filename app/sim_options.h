@@ -14,6 +14,12 @@ struct SimOptions {
     std::optional<std::uint64_t> seed;
     float speed = 1;
     bool help = false;
+    // Drawing: a PNG of the view at a moment of the run (SDL builds only).
+    std::optional<std::string> screenshot;
+    std::optional<double> screenshotAt;  // seconds of game time; the end of the run when unset
+    int viewWidth = 540;
+    int viewHeight = 960;
+    bool demo = false;  // the renderer's demo scene instead of the game
 };
 
 // Parses the arguments after "sim". On bad usage returns nothing and sets error to one line.

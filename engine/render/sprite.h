@@ -14,6 +14,8 @@ struct Sprite {
     float width = 0, height = 0;
     Vector2 pivot{0.5f, 0.5f};  // fraction of the rectangle, (0, 0) bottom left
     float pixelsPerUnit = 100;
+    // Size of the whole image in pixels; 0 means the rectangle is the whole image.
+    float textureWidth = 0, textureHeight = 0;
 
     Vector2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
 };

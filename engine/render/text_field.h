@@ -11,17 +11,24 @@ enum class TextAlignment { LEFT, CENTER, RIGHT };
 
 class TextField : public Component {
 public:
+    // One em of text is fontSize x characterSize x this many world units, so a field sized for
+    // a screen with p pixels per world unit draws sharp at fontSize = p and characterSize = 1/p x 10.
+    static constexpr float kWorldUnitsPerPointAndCharacterSize = 0.1f;
+
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
 
-    int fontSize = 40;            // rasterisation size in points
-    float characterSize = 0.05f;  // world units per point
+    int fontSize = 40;            // nominal size in points; the backend rasterises at the on-screen size
+    float characterSize = 0.05f;  // scales the em: see kWorldUnitsPerPointAndCharacterSize
     TextAnchor anchor = TextAnchor::MIDDLE_CENTER;
     TextAlignment alignment = TextAlignment::CENTER;
     float lineSpacing = 1;
     int sortingOrder = 0;
+
+    // Height of one em in the object's local units.
+    float EmHeight() const { return static_cast<float>(fontSize) * characterSize * kWorldUnitsPerPointAndCharacterSize; }
 
 private:
     std::string text_;

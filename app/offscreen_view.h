@@ -1,0 +1,26 @@
+#pragma once
+// Pictures of a headless run: the world's draw list rendered offscreen to a PNG. Needs the SDL
+// backend; builds without it say so.
+#include <memory>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class OffscreenView {
+public:
+    static bool Available();
+    OffscreenView(int width, int height);
+    ~OffscreenView();
+    // Draws what the world's main camera sees now and writes it; false with error set on failure.
+    bool Capture(engine::World& world, const std::string& file, std::string& error);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace app

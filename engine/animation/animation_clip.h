@@ -1,0 +1,72 @@
+#pragma once
+// Keyframed clips: curves on an object or one of its descendants (by path), and events that call
+// a named operation of the game at a chosen time.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+class Component;
+
+enum class AnimatedProperty {
+    POSITION_X, POSITION_Y, POSITION_Z,
+    SCALE_X, SCALE_Y, SCALE_Z,
+    ROTATION_Z,                  // degrees
+    COLOR_R, COLOR_G, COLOR_B, COLOR_A,  // of the target's sprite renderer, text field or mesh
+    ACTIVE,                      // the target's active flag: on while the value is above 0.5
+};
+
+struct Keyframe {
+    float time = 0;
+    float value = 0;
+};
+
+struct AnimationCurve {
+    std::string path;  // "" for the animated object itself, "a/b" for a descendant
+    AnimatedProperty property = AnimatedProperty::POSITION_X;
+    std::vector<Keyframe> keys;  // ascending time
+    bool stepped = false;        // hold each value until the next key (always so for ACTIVE)
+
+    float Evaluate(float time) const;
+};
+
+struct AnimationEvent {
+    float time = 0;
+    std::string functionName;
+    std::string stringParameter;
+    float floatParameter = 0;
+};
+
+enum class WrapMode { ONCE, LOOP, CLAMP_FOREVER };
+
+struct AnimationClip {
+    std::string name;
+    float length = 1;  // seconds
+    WrapMode wrapMode = WrapMode::ONCE;
+    std::vector<AnimationCurve> curves;
+    std::vector<AnimationEvent> events;
+};
+
+using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
+
+// Components that take a clip's events implement this beside Component; every such component on
+// the animated object hears every event and picks by functionName.
+class AnimationEventListener {
+public:
+    virtual ~AnimationEventListener() = default;
+    virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
+};
+
+namespace animation_detail {
+// Writes the clip's values at time t (seconds into the clip) onto root and its descendants.
+void Sample(const AnimationClip& clip, float t, SceneObject& root);
+// Calls the listeners on root for events with from < time <= to, in time order; stops early
+// when the owner goes away. Returns false then.
+bool FireEvents(const AnimationClip& clip, float from, float to, SceneObject& root, const Component& owner);
+// Calls one frame's worth of events from local time `from` advanced by dt, wrapping loops.
+bool FireEventsAcross(const AnimationClip& clip, float from, float dt, SceneObject& root, const Component& owner);
+}  // namespace animation_detail
+
+}  // namespace engine

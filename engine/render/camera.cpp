@@ -1,0 +1,104 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = 0.017453292f;
+
+Vector2 Rotate(Vector2 v, float degrees) {
+    if (degrees == 0) return v;
+    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+int g_width = Screen::kDefaultWidth;
+int g_height = Screen::kDefaultHeight;
+ScreenRect g_safe{};
+bool g_safeSet = false;
+
+}  // namespace
+
+int Screen::width() { return g_width; }
+int Screen::height() { return g_height; }
+ScreenRect Screen::safeArea() {
+    if (g_safeSet) return g_safe;
+    return {0, 0, static_cast<float>(g_width), static_cast<float>(g_height)};
+}
+void Screen::SetSize(int w, int h) {
+    g_width = std::max(1, w);
+    g_height = std::max(1, h);
+    if (g_safeSet && (g_safe.x + g_safe.width > static_cast<float>(g_width) || g_safe.y + g_safe.height > static_cast<float>(g_height)))
+        g_safeSet = false;
+}
+void Screen::SetSafeArea(ScreenRect area) {
+    g_safeSet = area.width > 0 && area.height > 0;
+    g_safe = area;
+}
+
+Vector3 CameraView::ScreenToWorldPoint(Vector2 screen, float z) const {
+    float ppu = PixelsPerWorldUnit();
+    if (ppu <= 0) return {position.x, position.y, z};
+    Vector2 fromCentre{(screen.x - static_cast<float>(pixelWidth) * 0.5f) / ppu,
+                       (screen.y - static_cast<float>(pixelHeight) * 0.5f) / ppu};
+    Vector2 w = Rotate(fromCentre, eulerZ);
+    return {position.x + w.x, position.y + w.y, z};
+}
+
+Vector2 CameraView::WorldToScreenPoint(Vector3 world) const {
+    float ppu = PixelsPerWorldUnit();
+    Vector2 local = Rotate({world.x - position.x, world.y - position.y}, -eulerZ);
+    return {local.x * ppu + static_cast<float>(pixelWidth) * 0.5f, local.y * ppu + static_cast<float>(pixelHeight) * 0.5f};
+}
+
+WorldRect CameraView::VisibleRect() const {
+    float halfH = orthographicSize;
+    float halfW = orthographicSize * aspect();
+    if (eulerZ != 0) {
+        float c = std::fabs(std::cos(eulerZ * kDegToRad)), s = std::fabs(std::sin(eulerZ * kDegToRad));
+        float w = halfW * c + halfH * s, h = halfW * s + halfH * c;
+        halfW = w;
+        halfH = h;
+    }
+    return {position.x - halfW, position.y - halfH, position.x + halfW, position.y + halfH};
+}
+
+CameraView Camera::View() const {
+    CameraView v;
+    v.position = transform().position();
+    v.eulerZ = transform().eulerZ();
+    v.orthographicSize = orthographicSize;
+    v.pixelWidth = pixelWidth();
+    v.pixelHeight = pixelHeight();
+    v.nearClipPlane = nearClipPlane;
+    v.farClipPlane = farClipPlane;
+    return v;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    CameraView v = View();
+    Vector2 s = v.WorldToScreenPoint(world);
+    return {s.x, s.y, world.z - v.position.z};
+}
+
+Camera* Camera::main() {
+    World* w = World::Current();
+    if (!w) return nullptr;
+    return w->FindObjectOfType<Camera>();
+}
+
+CameraView Camera::MainView() {
+    if (Camera* c = main(); c && c->enabled()) return c->View();
+    CameraView v;
+    v.pixelWidth = Screen::width();
+    v.pixelHeight = Screen::height();
+    v.position = {0, 0, -100};
+    v.orthographicSize = 16.0f * 0.5f / std::min(0.5625f, std::max(0.01f, v.aspect()));
+    return v;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// The draw list: what the active sprite renderers, meshes and text fields show this frame,
+// culled to the camera and sorted back to front (larger z first; smaller z is in front; among
+// equal depths, lower sorting orders first, then scene order). Backends only draw it, and logic
+// tests can read it without pixels.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/render/camera_view.h"
+
+namespace engine {
+
+class World;
+class Transform;
+class MeshHolder;
+class TextField;
+
+// Local-to-world mapping of an object in the view plane: x' = a x + c y + tx, y' = b x + d y + ty;
+// depth is carried separately (rotations are about z only).
+struct Affine2 {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    float z = 0, zScale = 1;
+    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // This mapping after a child's local position, rotation (degrees) and scale.
+    Affine2 Then(Vector3 localPosition, float localEulerZ, Vector3 localScale) const;
+    static Affine2 Of(const Transform& transform);  // walks the parent chain
+};
+
+enum class DrawKind : std::uint8_t { SPRITE, MESH, TEXT };
+
+struct DrawItem {
+    DrawKind kind = DrawKind::SPRITE;
+    float z = 0;
+    int sortingOrder = 0;
+    std::uint32_t sequence = 0;         // scene order, the last tie-breaker
+    const std::string* texture = nullptr;  // baked image file; null for text and untextured meshes
+    Color color{};
+    // SPRITE: corners in world space (bottom left, bottom right, top right, top left) and the
+    // texture rectangle as fractions, origin at the top left of the image.
+    Vector2 corners[4]{};
+    Vector2 uvMin{}, uvMax{1, 1};
+    // MESH and TEXT: the object's local-to-world mapping and the component (valid until the
+    // next frame runs).
+    Affine2 transform{};
+    const MeshHolder* mesh = nullptr;
+    const TextField* text = nullptr;
+    ObjectId source{};  // the renderer component
+};
+
+struct DrawList {
+    CameraView view;
+    Color background{0.12f, 0.14f, 0.16f, 1};
+    std::vector<DrawItem> items;
+    std::size_t culled = 0;  // renderers left out because they were off screen
+};
+
+class DrawListBuilder {
+public:
+    // Gathers and sorts the current frame of the world as the main camera sees it.
+    const DrawList& Build(World& world);
+    const DrawList& Build(World& world, const CameraView& view);
+    const DrawList& list() const { return list_; }
+
+private:
+    const std::string* MeshTextureFile(const std::string& assetPath);
+    std::unordered_map<std::string, std::string> meshTextureFiles_;
+    DrawList list_;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "platform/sdl/sdl_events.h"
+
+#include <SDL.h>
+
+#include "engine/application.h"
+#include "engine/input/input.h"
+
+namespace platform::sdl {
+namespace {
+
+engine::KeyCode KeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE: return engine::KeyCode::ESCAPE;
+        case SDLK_AC_BACK: return engine::KeyCode::BACK;
+        case SDLK_1: case SDLK_KP_1: return engine::KeyCode::ALPHA1;
+        case SDLK_2: case SDLK_KP_2: return engine::KeyCode::ALPHA2;
+        case SDLK_3: case SDLK_KP_3: return engine::KeyCode::ALPHA3;
+        case SDLK_SPACE: return engine::KeyCode::SPACE;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return engine::KeyCode::RETURN;
+        case SDLK_F11: return engine::KeyCode::F11;
+        default: return engine::KeyCode::NONE;
+    }
+}
+
+engine::Vector2 MousePixels(int x, int y, const SdlViewport& v) {
+    float sx = v.windowWidth > 0 ? static_cast<float>(v.pixelWidth) / static_cast<float>(v.windowWidth) : 1;
+    float sy = v.windowHeight > 0 ? static_cast<float>(v.pixelHeight) / static_cast<float>(v.windowHeight) : 1;
+    return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(v.pixelHeight) - (static_cast<float>(y) + 0.5f) * sy};
+}
+
+engine::Vector2 FingerPixels(float x, float y, const SdlViewport& v) {
+    return {x * static_cast<float>(v.pixelWidth), (1.0f - y) * static_cast<float>(v.pixelHeight)};
+}
+
+}  // namespace
+
+SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
+    using engine::InputEvent;
+    SdlEventResult r;
+    switch (e.type) {
+        case SDL_QUIT:
+            r.quit = true;
+            engine::Application::Quit();
+            break;
+        case SDL_FINGERDOWN:
+            input_.Push(InputEvent::PointerDown(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
+            break;
+        case SDL_FINGERMOTION:
+            input_.Push(InputEvent::PointerMove(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
+            break;
+        case SDL_FINGERUP:
+            input_.Push(InputEvent::PointerUp(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            input_.Push(InputEvent::PointerDown(0, MousePixels(e.button.x, e.button.y, v), true));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            input_.Push(InputEvent::PointerMove(0, MousePixels(e.motion.x, e.motion.y, v), true));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            input_.Push(InputEvent::PointerUp(0, MousePixels(e.button.x, e.button.y, v), true));
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            float notches = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            input_.Push(InputEvent::Wheel(notches, MousePixels(mx, my, v)));
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            engine::KeyCode key = KeyOf(e.key.keysym.sym);
+            if (key == engine::KeyCode::F11 && e.type == SDL_KEYDOWN) r.toggleFullscreen = true;
+            if (key != engine::KeyCode::NONE) input_.Push(InputEvent::Key(key, e.type == SDL_KEYDOWN));
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: input_.Push(InputEvent::Focus(true)); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: input_.Push(InputEvent::Focus(false)); break;
+                case SDL_WINDOWEVENT_MINIMIZED: input_.Push(InputEvent::Pause(true)); break;
+                case SDL_WINDOWEVENT_RESTORED: input_.Push(InputEvent::Pause(false)); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: r.resized = true; break;
+                default: break;
+            }
+            break;
+        // Phones: going to the background loses focus and pauses; coming back undoes both.
+        case SDL_APP_WILLENTERBACKGROUND:
+            input_.Push(InputEvent::Focus(false));
+            input_.Push(InputEvent::Pause(true));
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            input_.Push(InputEvent::Pause(false));
+            input_.Push(InputEvent::Focus(true));
+            break;
+        default: break;
+    }
+    return r;
+}
+
+SdlEventResult SdlEvents::Pump(const SdlViewport& v) {
+    SdlEventResult all;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        SdlEventResult r = Handle(e, v);
+        all.quit |= r.quit;
+        all.toggleFullscreen |= r.toggleFullscreen;
+        all.resized |= r.resized;
+    }
+    return all;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,36 @@
+#pragma once
+// SDL events to engine input events. Touch fingers and the mouse each count once: mouse events
+// that SDL makes from touches are dropped. Positions go to drawable pixels, origin bottom left.
+union SDL_Event;
+
+namespace engine {
+class InputSystem;
+}
+
+namespace platform::sdl {
+
+struct SdlViewport {
+    int windowWidth = 540, windowHeight = 960;  // window coordinates (points) of mouse events
+    int pixelWidth = 540, pixelHeight = 960;    // drawable pixels
+};
+
+struct SdlEventResult {
+    bool quit = false;
+    bool toggleFullscreen = false;
+    bool resized = false;
+};
+
+class SdlEvents {
+public:
+    explicit SdlEvents(engine::InputSystem& input) : input_(input) {}
+    // Translates one event; what the window itself must do is returned.
+    SdlEventResult Handle(const SDL_Event& event, const SdlViewport& viewport);
+    // Polls and handles every pending SDL event.
+    SdlEventResult Pump(const SdlViewport& viewport);
+
+private:
+    engine::InputSystem& input_;
+    bool mouseDown_ = false;
+};
+
+}  // namespace platform::sdl

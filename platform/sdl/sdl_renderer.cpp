@@ -1,0 +1,188 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/render/mesh_holder.h"
+#include "engine/render/text_field.h"
+#include "platform/sdl/sdl_text.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr float kDegToRad = 0.017453292f;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(engine::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color Multiply(engine::Color a, engine::Color b) { return ToSdl({a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}); }
+
+// World to SDL pixels (origin top left, y down) for one view.
+struct ScreenMap {
+    float cx, cy, c, s, ppu, halfW, height;
+    explicit ScreenMap(const engine::CameraView& v)
+        : cx(v.position.x), cy(v.position.y), c(std::cos(-v.eulerZ * kDegToRad)), s(std::sin(-v.eulerZ * kDegToRad)),
+          ppu(v.PixelsPerWorldUnit()), halfW(static_cast<float>(v.pixelWidth) * 0.5f), height(static_cast<float>(v.pixelHeight)) {}
+    SDL_FPoint operator()(engine::Vector2 w) const {
+        float dx = w.x - cx, dy = w.y - cy;
+        float lx = dx * c - dy * s, ly = dx * s + dy * c;
+        return {lx * ppu + halfW, height * 0.5f - ly * ppu};
+    }
+};
+
+}  // namespace
+
+struct SdlRenderer::Batch {
+    SDL_Texture* texture = nullptr;
+    bool open = false;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const engine::DrawList* list = nullptr;
+    std::unique_ptr<ScreenMap> map;
+    std::vector<GlyphQuad> quads;
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(std::make_unique<SdlText>(renderer)), batch_(std::make_unique<Batch>()) {}
+
+SdlRenderer::~SdlRenderer() {
+    text_.reset();
+    for (auto& [file, tex] : textures_) {
+        if (tex) SDL_DestroyTexture(tex);
+    }
+}
+
+SDL_Texture* SdlRenderer::Texture(const std::string& file) {
+    auto it = textures_.find(file);
+    if (it != textures_.end()) return it->second;
+    SDL_Texture* tex = IMG_LoadTexture(renderer_, file.c_str());
+    if (!tex) {
+        engine::Debug::LogError("image " + file + " not loaded: " + IMG_GetError() + "; drawn as nothing");
+    } else {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    textures_.emplace(file, tex);
+    return tex;
+}
+
+void SdlRenderer::Begin(SDL_Texture* texture, RenderStats& stats) {
+    if (batch_->open && batch_->texture == texture) return;
+    FlushBatch(stats);
+    batch_->texture = texture;
+    batch_->open = true;
+}
+
+void SdlRenderer::FlushBatch(RenderStats& stats) {
+    Batch& b = *batch_;
+    if (b.open && !b.indices.empty()) {
+        SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                           static_cast<int>(b.indices.size()));
+        ++stats.batches;
+        stats.triangles += b.indices.size() / 3;
+    }
+    b.vertices.clear();
+    b.indices.clear();
+    b.open = false;
+}
+
+void SdlRenderer::AddSprite(const engine::DrawItem& item) {
+    Batch& b = *batch_;
+    const ScreenMap& map = *b.map;
+    SDL_Color color = ToSdl(item.color);
+    int base = static_cast<int>(b.vertices.size());
+    // Corners bottom left, bottom right, top right, top left; the texture's v runs downwards.
+    const SDL_FPoint uv[4] = {{item.uvMin.x, item.uvMax.y}, {item.uvMax.x, item.uvMax.y}, {item.uvMax.x, item.uvMin.y}, {item.uvMin.x, item.uvMin.y}};
+    for (int i = 0; i < 4; ++i) b.vertices.push_back({map(item.corners[i]), color, uv[i]});
+    for (int k : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + k);
+}
+
+void SdlRenderer::AddMesh(const engine::DrawItem& item) {
+    Batch& b = *batch_;
+    const ScreenMap& map = *b.map;
+    const engine::MeshHolder& mesh = *item.mesh;
+    int base = static_cast<int>(b.vertices.size());
+    bool perVertexColor = mesh.colors.size() == mesh.vertices.size();
+    SDL_Color flat = ToSdl(item.color);
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const engine::Vector3& v = mesh.vertices[i];
+        engine::Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : engine::Vector2{};
+        SDL_Color color = perVertexColor ? Multiply(mesh.colors[i], item.color) : flat;
+        b.vertices.push_back({map(item.transform.Apply({v.x, v.y})), color, {uv.x, 1.0f - uv.y}});
+    }
+    auto count = static_cast<std::uint32_t>(mesh.vertices.size());
+    std::size_t whole = mesh.triangles.size() / 3 * 3;
+    for (std::size_t i = 0; i < whole; i += 3) {
+        std::uint32_t t0 = mesh.triangles[i], t1 = mesh.triangles[i + 1], t2 = mesh.triangles[i + 2];
+        // A triangle naming a vertex that does not exist is left out rather than read past the end.
+        if (t0 >= count || t1 >= count || t2 >= count) continue;
+        b.indices.push_back(base + static_cast<int>(t0));
+        b.indices.push_back(base + static_cast<int>(t1));
+        b.indices.push_back(base + static_cast<int>(t2));
+    }
+}
+
+void SdlRenderer::AddText(const engine::DrawItem& item) {
+    Batch& b = *batch_;
+    const ScreenMap& map = *b.map;
+    const engine::Affine2& m = item.transform;
+    // Raster at the em's size on screen so that text is sharp at any window size and zoom.
+    float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    float emLocal = item.text->EmHeight();
+    int px = SdlText::QuantisePixelSize(emLocal * scale * map.ppu);
+    if (px <= 0 || !text_->Layout(*item.text, px, b.quads)) return;
+    float k = emLocal / static_cast<float>(px);  // local units per raster pixel
+    SDL_Color color = ToSdl(item.color);
+    for (const GlyphQuad& q : b.quads) {
+        int base = static_cast<int>(b.vertices.size());
+        float x0 = q.x * k, x1 = (q.x + q.w) * k, y1 = q.y * k, y0 = (q.y - q.h) * k;
+        b.vertices.push_back({map(m.Apply({x0, y0})), color, {q.u0, q.v1}});
+        b.vertices.push_back({map(m.Apply({x1, y0})), color, {q.u1, q.v1}});
+        b.vertices.push_back({map(m.Apply({x1, y1})), color, {q.u1, q.v0}});
+        b.vertices.push_back({map(m.Apply({x0, y1})), color, {q.u0, q.v0}});
+        for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
+    }
+}
+
+RenderStats SdlRenderer::Submit(const engine::DrawList& list) {
+    RenderStats stats;
+    Batch& b = *batch_;
+    b.list = &list;
+    b.map = std::make_unique<ScreenMap>(list.view);
+    SDL_Color bg = ToSdl(list.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    for (const engine::DrawItem& item : list.items) {
+        ++stats.items;
+        switch (item.kind) {
+            case engine::DrawKind::SPRITE: {
+                SDL_Texture* tex = item.texture ? Texture(*item.texture) : nullptr;
+                if (!tex) continue;
+                Begin(tex, stats);
+                AddSprite(item);
+                break;
+            }
+            case engine::DrawKind::MESH: {
+                SDL_Texture* tex = item.texture ? Texture(*item.texture) : nullptr;
+                if (item.texture && !tex) continue;
+                Begin(tex, stats);
+                AddMesh(item);
+                break;
+            }
+            case engine::DrawKind::TEXT:
+                // Glyphs may be added to the atlas while laying out; draw what came before first.
+                if (!text_->HasFonts()) continue;
+                FlushBatch(stats);
+                Begin(text_->atlas(), stats);
+                AddText(item);
+                break;
+        }
+    }
+    FlushBatch(stats);
+    return stats;
+}
+
+void SdlRenderer::Flush() { SDL_RenderFlush(renderer_); }
+
+}  // namespace platform::sdl

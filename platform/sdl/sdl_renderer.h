@@ -1,0 +1,55 @@
+#pragma once
+// Draws an engine draw list with an SDL_Renderer: consecutive items that share a texture go to
+// the GPU (or the software rasteriser) as one geometry batch.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::sdl {
+
+class SdlText;
+
+struct RenderStats {
+    std::size_t items = 0;
+    std::size_t batches = 0;   // geometry calls
+    std::size_t triangles = 0;
+};
+
+class SdlRenderer {
+public:
+    // Does not own the SDL renderer; it must outlive this object.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears to the list's background and queues every item; SDL draws on Flush or present.
+    RenderStats Submit(const engine::DrawList& list);
+    // Makes SDL carry out what was queued (the software renderer rasterises here).
+    void Flush();
+    SdlText& text() { return *text_; }
+    // The texture of an image file, loaded on first use; nullptr (logged once) when unreadable.
+    SDL_Texture* Texture(const std::string& file);
+
+private:
+    struct Batch;
+    void FlushBatch(RenderStats& stats);
+    void AddSprite(const engine::DrawItem& item);
+    void AddMesh(const engine::DrawItem& item);
+    void AddText(const engine::DrawItem& item);
+    void Begin(SDL_Texture* texture, RenderStats& stats);
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlText> text_;
+    std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::unique_ptr<Batch> batch_;
+};
+
+}  // namespace platform::sdl

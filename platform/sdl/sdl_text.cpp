@@ -1,0 +1,268 @@
+#include "platform/sdl/sdl_text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/log.h"
+#include "engine/render/text_field.h"
+#include "engine/storage.h"
+
+namespace platform::sdl {
+namespace {
+
+// Pixel sizes beyond this are drawn from this size, scaled.
+constexpr int kLargestRaster = 160;
+
+long CjkFaceIndex(engine::FontScript script) {
+    // Face order inside Debian's Noto Sans CJK collections: JP, KR, SC, TC, HK.
+    switch (script) {
+        case engine::FontScript::KOREAN: return 1;
+        case engine::FontScript::CHINESE_SIMPLIFIED: return 2;
+        case engine::FontScript::CHINESE_TRADITIONAL: return 3;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(const std::string& s) {
+    std::u32string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        bool bad = extra < 0 || i + static_cast<std::size_t>(extra) >= s.size();
+        for (int k = 1; !bad && k <= extra; ++k) {
+            auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) bad = true;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values past Unicode are as bad as broken sequences.
+        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (!bad && (cp < kSmallest[static_cast<std::size_t>(extra)] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) bad = true;
+        if (bad) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::vector<FontFace> FindFontChain(engine::FontScript script) {
+    std::vector<FontFace> chain;
+    if (const char* own = std::getenv("TAVRENHOLD_FONT"); own && *own && engine::Storage::FileExists(own)) chain.push_back({own, 0});
+    long cjk = CjkFaceIndex(script);
+    const FontFace candidates[] = {
+        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", cjk},
+        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", cjk},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0},
+    };
+    for (const FontFace& f : candidates) {
+        if (engine::Storage::FileExists(f.file)) chain.push_back(f);
+    }
+    return chain;
+}
+
+int SdlText::QuantisePixelSize(float pixels) {
+    if (!(pixels > 0)) return 0;
+    int px = static_cast<int>(std::lround(pixels));
+    if (px <= 24) return std::max(px, 4);
+    // About 5 % steps above that: invisible in sharpness, few atlas entries while zooming.
+    double step = std::log(1.05);
+    int q = static_cast<int>(std::lround(std::exp(std::round(std::log(static_cast<double>(px)) / step) * step)));
+    return std::min(q, kLargestRaster);
+}
+
+SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer), script_(engine::FontPreference::script()) { Reload(); }
+
+SdlText::~SdlText() {
+    for (Face& f : fonts_) TTF_CloseFont(f.font);
+    if (atlas_) SDL_DestroyTexture(atlas_);
+}
+
+void SdlText::Reload() {
+    for (Face& f : fonts_) TTF_CloseFont(f.font);
+    fonts_.clear();
+    fontOf_.clear();
+    for (const FontFace& face : FindFontChain(script_)) {
+        TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), 32, face.index);
+        if (!font) {
+            engine::Debug::LogWarning("font " + face.file + " not opened: " + TTF_GetError());
+            continue;
+        }
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        fonts_.push_back({font, 32});
+    }
+    if (fonts_.empty()) engine::Debug::LogError("no font file found; texts are not drawn (install fonts-noto-cjk)");
+    ResetAtlas();
+}
+
+void SdlText::ResetAtlas() {
+    glyphs_.clear();
+    shelfX_ = shelfY_ = shelfH_ = 0;
+    if (!atlas_) {
+        atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+        if (!atlas_) {
+            engine::Debug::LogError(std::string("glyph atlas not made: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
+        // Start transparent so that the gaps between glyphs never show.
+        std::vector<Uint32> clear(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+        SDL_UpdateTexture(atlas_, nullptr, clear.data(), kAtlasSize * 4);
+    }
+}
+
+void SdlText::SetSize(Face& face, int size) {
+    if (face.size == size) return;
+    TTF_SetFontSize(face.font, size);
+    face.size = size;
+}
+
+int SdlText::PickFont(char32_t ch) {
+    auto it = fontOf_.find(ch);
+    if (it != fontOf_.end()) return it->second;
+    int pick = 0;  // nobody has it: the first font's missing-glyph box
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        if (TTF_GlyphIsProvided32(fonts_[i].font, static_cast<Uint32>(ch))) {
+            pick = static_cast<int>(i);
+            break;
+        }
+    }
+    fontOf_[ch] = pick;
+    return pick;
+}
+
+bool SdlText::HasGlyph(char32_t ch) {
+    for (Face& f : fonts_) {
+        if (TTF_GlyphIsProvided32(f.font, static_cast<Uint32>(ch))) return true;
+    }
+    return false;
+}
+
+const SdlText::Glyph* SdlText::GetGlyph(int size, char32_t ch) {
+    auto key = Key(size, ch);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    int fi = PickFont(ch);
+    Face& face = fonts_[static_cast<std::size_t>(fi)];
+    SetSize(face, size);
+    Glyph g;
+    g.font = fi;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(face.font, static_cast<Uint32>(ch), &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = advance;
+    g.fontHeight = TTF_FontHeight(face.font);
+    bool blank = ch == U' ' || ch == U'\t' || ch == 0x3000;
+    SDL_Surface* surface = blank ? nullptr : TTF_RenderGlyph32_Blended(face.font, static_cast<Uint32>(ch), SDL_Color{255, 255, 255, 255});
+    if (surface) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (argb && atlas_) {
+            // One pixel of air around each glyph keeps neighbours out of filtered samples.
+            int w = argb->w, h = argb->h;
+            if (shelfX_ + w + 1 > kAtlasSize) {
+                shelfX_ = 0;
+                shelfY_ += shelfH_ + 1;
+                shelfH_ = 0;
+            }
+            if (shelfY_ + h + 1 > kAtlasSize) {
+                // Full: start over; glyphs of this frame already drawn stay valid until redrawn.
+                glyphs_.clear();
+                shelfX_ = shelfY_ = shelfH_ = 0;
+            }
+            if (w + 1 <= kAtlasSize && h + 1 <= kAtlasSize) {
+                SDL_Rect dst{shelfX_, shelfY_, w, h};
+                SDL_UpdateTexture(atlas_, &dst, argb->pixels, argb->pitch);
+                g.x = shelfX_;
+                g.y = shelfY_;
+                g.w = w;
+                g.h = h;
+                shelfX_ += w + 1;
+                shelfH_ = std::max(shelfH_, h);
+            }
+        }
+        if (argb) SDL_FreeSurface(argb);
+    }
+    return &glyphs_.emplace(key, g).first->second;
+}
+
+bool SdlText::Layout(const engine::TextField& field, int pixelSize, std::vector<GlyphQuad>& quads) {
+    quads.clear();
+    if (engine::FontPreference::script() != script_) {
+        script_ = engine::FontPreference::script();
+        Reload();
+    }
+    if (fonts_.empty() || !atlas_ || pixelSize <= 0) return false;
+    std::u32string text = DecodeUtf8(field.text());
+
+    Face& first = fonts_.front();
+    SetSize(first, pixelSize);
+    float fontHeight = static_cast<float>(TTF_FontHeight(first.font));
+    float lineStep = static_cast<float>(TTF_FontLineSkip(first.font)) * field.lineSpacing;
+
+    struct Line {
+        std::size_t begin, end;
+        float width;
+    };
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    float blockWidth = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != U'\n') continue;
+        float w = 0;
+        for (std::size_t k = start; k < i; ++k) {
+            if (text[k] == U'\r') continue;
+            const Glyph* g = GetGlyph(pixelSize, text[k]);
+            w += static_cast<float>(g->advance);
+        }
+        lines.push_back({start, i, w});
+        blockWidth = std::max(blockWidth, w);
+        start = i + 1;
+    }
+    float blockHeight = fontHeight + lineStep * static_cast<float>(lines.size() - 1);
+
+    using A = engine::TextAnchor;
+    float left = 0, top = 0;  // of the block, relative to the anchor point, y up
+    switch (field.anchor) {
+        case A::UPPER_LEFT: case A::MIDDLE_LEFT: case A::LOWER_LEFT: left = 0; break;
+        case A::UPPER_CENTER: case A::MIDDLE_CENTER: case A::LOWER_CENTER: left = -blockWidth * 0.5f; break;
+        default: left = -blockWidth; break;
+    }
+    switch (field.anchor) {
+        case A::UPPER_LEFT: case A::UPPER_CENTER: case A::UPPER_RIGHT: top = 0; break;
+        case A::MIDDLE_LEFT: case A::MIDDLE_CENTER: case A::MIDDLE_RIGHT: top = blockHeight * 0.5f; break;
+        default: top = blockHeight; break;
+    }
+    float invAtlas = 1.0f / static_cast<float>(kAtlasSize);
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        const Line& line = lines[li];
+        float x = left;
+        if (field.alignment == engine::TextAlignment::CENTER) x += (blockWidth - line.width) * 0.5f;
+        if (field.alignment == engine::TextAlignment::RIGHT) x += blockWidth - line.width;
+        float lineTop = top - lineStep * static_cast<float>(li);
+        for (std::size_t k = line.begin; k < line.end; ++k) {
+            if (text[k] == U'\r') continue;
+            const Glyph* g = GetGlyph(pixelSize, text[k]);
+            if (g->w > 0) {
+                // Each glyph surface spans its font's full height from the line top.
+                float y = lineTop + (static_cast<float>(g->fontHeight) - fontHeight) * 0.5f;
+                quads.push_back({x, y, static_cast<float>(g->w), static_cast<float>(g->h), static_cast<float>(g->x) * invAtlas,
+                                 static_cast<float>(g->y) * invAtlas, static_cast<float>(g->x + g->w) * invAtlas,
+                                 static_cast<float>(g->y + g->h) * invAtlas});
+            }
+            x += static_cast<float>(g->advance);
+        }
+    }
+    return true;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,123 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/application.h"
+#include "engine/audio/audio_device.h"
+#include "engine/input/input.h"
+#include "engine/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/world.h"
+#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sdl_context.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_services.h"
+
+namespace platform::sdl {
+namespace {
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+SdlViewport ReadViewport(SDL_Window* window, SDL_Renderer* renderer) {
+    SdlViewport v;
+    SDL_GetWindowSize(window, &v.windowWidth, &v.windowHeight);
+    if (SDL_GetRendererOutputSize(renderer, &v.pixelWidth, &v.pixelHeight) != 0) {
+        v.pixelWidth = v.windowWidth;
+        v.pixelHeight = v.windowHeight;
+    }
+    return v;
+}
+
+}  // namespace
+
+int RunWindow(const WindowOptions& options, const std::function<void(engine::World&)>& buildScene, std::ostream& err) {
+    SdlContext context(true);
+    if (!context.ok()) {
+        err << "tavrenhold: no window could be opened (" << context.error() << ")\n";
+        return 3;
+    }
+    // The dummy and offscreen drivers make windows nobody can see; only a bounded run may use them.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "dummy" || driver == "offscreen") && options.maxFrames < 0) {
+        err << "tavrenhold: no window could be opened (video driver '" << driver << "' has no display)\n";
+        return 3;
+    }
+    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                                                       SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        err << "tavrenhold: no window could be opened (" << SDL_GetError() << ")\n";
+        return 3;
+    }
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) {
+        err << "tavrenhold: no window could be opened (no renderer: " << SDL_GetError() << ")\n";
+        return 3;
+    }
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    engine::Debug::Log(std::string("window: ") + driver + ", renderer " + (info.name ? info.name : "?"));
+
+    SdlServices services;
+    engine::Application::SetServices(&services);
+    SdlServices::InstallStoragePaths();
+    engine::Application::ClearQuitRequest();
+    {
+        // The audio device outlives the world, whose sources stop their voices on the way out.
+        SdlAudioDevice audio;
+        engine::Audio::SetDevice(&audio);
+        {
+            SdlRenderer drawer(renderer.get());
+            engine::World world;
+            engine::InputSystem input(world);
+            SdlEvents events(input);
+            engine::DrawListBuilder builder;
+            SdlViewport viewport = ReadViewport(window.get(), renderer.get());
+            engine::Screen::SetSize(viewport.pixelWidth, viewport.pixelHeight);
+            buildScene(world);
+
+            Uint64 frequency = SDL_GetPerformanceFrequency();
+            Uint64 previous = SDL_GetPerformanceCounter();
+            bool fullscreen = false;
+            for (std::int64_t frame = 0; options.maxFrames < 0 || frame < options.maxFrames; ++frame) {
+                viewport = ReadViewport(window.get(), renderer.get());
+                engine::Screen::SetSize(viewport.pixelWidth, viewport.pixelHeight);
+                SdlEventResult r = events.Pump(viewport);
+                if (r.quit || engine::Application::QuitRequested()) break;
+                if (r.toggleFullscreen) {
+                    fullscreen = !fullscreen;
+                    SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                }
+                Uint64 now = SDL_GetPerformanceCounter();
+                auto seconds = static_cast<float>(static_cast<double>(now - previous) / static_cast<double>(frequency));
+                previous = now;
+                world.Frame(seconds);
+                drawer.Submit(builder.Build(world));
+                SDL_RenderPresent(renderer.get());
+                // Without vsync, hold the frame rate near 60 instead of spinning.
+                if (!vsync) {
+                    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+                    if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+                }
+            }
+        }
+        engine::Audio::SetDevice(nullptr);
+    }
+    engine::Application::SetServices(nullptr);
+    return 0;
+}
+
+}  // namespace platform::sdl
