@@ -59,6 +59,10 @@ void Animation::OnEnable() {
     if (playAutomatically && clip) Play();
 }
 
+void Animation::Start() {
+    if (playAutomatically && clip && !playing_) Play();
+}
+
 void Animation::OnDisable() { Stop(); }
 
 void Animation::AdvanceAnimation(float deltaTime) {

@@ -30,6 +30,8 @@ public:
     float time() const { return time_; }
 
     void OnEnable() override;
+    // Also starts the default clip when it was set after the component was added.
+    void Start() override;
     void OnDisable() override;
     void AdvanceAnimation(float deltaTime) override;
 

@@ -91,12 +91,14 @@ bool FireEvents(const AnimationClip& clip, float from, float to, SceneObject& ro
 
 bool FireEventsAcross(const AnimationClip& clip, float from, float dt, SceneObject& root, const Component& owner) {
     float to = from + dt;
-    if (clip.wrapMode != WrapMode::LOOP || clip.length <= 0 || to <= clip.length) {
+    // A loop that reaches its length exactly has wrapped to 0 (the clip time is taken modulo the
+    // length), so the events at 0 of the next pass are due in this frame too.
+    if (clip.wrapMode != WrapMode::LOOP || clip.length <= 0 || to < clip.length) {
         return FireEvents(clip, from, std::min(to, clip.wrapMode == WrapMode::LOOP ? to : std::max(clip.length, from)), root, owner);
     }
     // A loop may wrap more than once in a long frame; a handful of wraps is plenty.
     int wraps = 0;
-    while (to > clip.length && wraps++ < 8) {
+    while (to >= clip.length && wraps++ < 8) {
         if (!FireEvents(clip, from, clip.length, root, owner)) return false;
         // An event at time 0 belongs to the start of the next pass.
         from = -1e-6f;

@@ -40,6 +40,10 @@ void Animator::OnEnable() {
     Play(controller->defaultState.empty() ? controller->states.front().name : controller->defaultState);
 }
 
+void Animator::Start() {
+    if (state_.empty()) OnEnable();
+}
+
 void Animator::AdvanceAnimation(float deltaTime) {
     if (!controller) return;
     // Triggered transitions first: from this state, then from any state.

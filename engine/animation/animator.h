@@ -45,6 +45,8 @@ public:
     float stateTime() const { return time_; }
 
     void OnEnable() override;
+    // Also enters the default state when the controller was set after the component was added.
+    void Start() override;
     void AdvanceAnimation(float deltaTime) override;
 
 private:

@@ -101,7 +101,7 @@ void BuildGround(World& world) {
 }
 
 void BuildGalaxy(World& world, std::size_t count) {
-    SpritePtr spark = SpriteLoader::Load("Demo/Spark");
+    SpritePtr spark = SpriteLoader::Load("Demo/Spark", 60);
     SceneObject* galaxy = world.CreateObject("Galaxy");
     galaxy->transform().SetLocalPosition({0, -1.2f, 0});
     auto* spinner = galaxy->AddComponent<DemoGalaxy>();
@@ -131,17 +131,15 @@ void BuildPulse(World& world) {
     clip->length = 2;
     clip->wrapMode = WrapMode::LOOP;
     clip->curves.push_back({"", AnimatedProperty::ROTATION_Z, {{0, 0}, {2, -120}}, false});
-    clip->curves.push_back({"", AnimatedProperty::SCALE_X, {{0, 0.9f}, {1, 1.15f}, {2, 0.9f}}, false});
-    clip->curves.push_back({"", AnimatedProperty::SCALE_Y, {{0, 0.9f}, {1, 1.15f}, {2, 0.9f}}, false});
+    clip->curves.push_back({"", AnimatedProperty::SCALE_X, {{0, 1.4f}, {1, 1.75f}, {2, 1.4f}}, false});
+    clip->curves.push_back({"", AnimatedProperty::SCALE_Y, {{0, 1.4f}, {1, 1.75f}, {2, 1.4f}}, false});
     clip->curves.push_back({"", AnimatedProperty::COLOR_A, {{0, 0.65f}, {1, 1.0f}, {2, 0.65f}}, false});
     auto* anim = ring->AddComponent<Animation>();
     anim->clip = clip;
 }
 
 void BuildTexts(World& world) {
-    SpritePtr plate = SpriteLoader::Load("Demo/Badge");
-    SceneObject* panel = AddSprite(world, "TextPanel", nullptr, plate, {0, 7.4f, -1.5f}, 1, {0.08f, 0.1f, 0.14f, 0.72f});
-    panel->transform().SetLocalScale({10.6f, 4.5f, 1});
+    AddSprite(world, "TextPanel", nullptr, SpriteLoader::Load("Demo/Panel", 50), {0, 7.4f, -1.5f}, 1, {0.08f, 0.1f, 0.14f, 0.72f});
     AddText(world, "TitleShadow", nullptr, "Tavrenhold", kTitle + Vector3{0.08f, -0.08f, 0.01f}, 2.0f, {0.05f, 0.06f, 0.08f, 0.9f});
     AddText(world, "Title", nullptr, "Tavrenhold", kTitle, 2.0f, {1, 0.93f, 0.7f, 1});
     const char* lines[] = {"Defend the colony!", "Защитите колонию!", "コロニーを守れ！", "식민지를 지켜라!", "保卫殖民地 · 保衛殖民地"};

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/log.h"
+#include "engine/render/sprite_loader.h"
+#include "engine/render/render_fixture.h"
+
+namespace {
+
+using engine::SpriteLoader;
+
+TEST(SpriteLoader, ReadsTheSizeFromThePngHeader) {
+    render_test::TempAssetRoot root("sprite_loader_size");
+    render_test::WritePngHeader(root.dir() / "Textures/Bases/Base.png", 200, 120);
+    engine::SpritePtr s = SpriteLoader::Load("Textures/Bases/Base", 50);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->width, 200);
+    EXPECT_EQ(s->height, 120);
+    EXPECT_EQ(s->textureWidth, 200);
+    EXPECT_FLOAT_EQ(s->WorldSize().x, 4.0f);
+    EXPECT_FLOAT_EQ(s->WorldSize().y, 2.4f);
+    EXPECT_EQ(s->name, "Textures/Bases/Base");
+    EXPECT_EQ(s->texturePath, (root.dir() / "Textures/Bases/Base.png").string());
+}
+
+TEST(SpriteLoader, BadFilesGiveNoSpriteAndALogLine) {
+    render_test::TempAssetRoot root("sprite_loader_bad");
+    std::filesystem::create_directories(root.dir() / "T");
+    std::ofstream(root.dir() / "T/Text.png") << "this is not an image at all, only text";
+    std::ofstream(root.dir() / "T/Short.png") << "\x89PNG";
+    render_test::WritePngHeader(root.dir() / "T/Empty.png", 0, 10);
+    render_test::WritePngHeader(root.dir() / "T/Huge.png", 100000, 10);
+    for (const char* path : {"T/Missing", "T/Text", "T/Short", "T/Empty", "T/Huge", "../T/Text", "/etc/passwd"}) {
+        engine::Debug::Clear();
+        EXPECT_FALSE(SpriteLoader::Load(path)) << path;
+        EXPECT_GE(engine::Debug::Lines().size(), 1u) << path;
+    }
+}
+
+TEST(SpriteLoader, RectanglesMustLieInsideTheImage) {
+    render_test::TempAssetRoot root("sprite_loader_rect");
+    render_test::WritePngHeader(root.dir() / "Atlas.png", 256, 128);
+    auto cell = SpriteLoader::LoadRect("Atlas", 128, 0, 128, 128);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->x, 128);
+    EXPECT_EQ(cell->textureWidth, 256);
+    EXPECT_FALSE(SpriteLoader::LoadRect("Atlas", 200, 0, 128, 128));
+    EXPECT_FALSE(SpriteLoader::LoadRect("Atlas", -1, 0, 10, 10));
+}
+
+}  // namespace
