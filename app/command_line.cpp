@@ -4,6 +4,7 @@
 #include "app/sim_options.h"
 #include "engine/application.h"
 #include "engine/render/demo/demo_scene.h"
+#include "game/persistence/save_inspect.h"
 #include "game/scene/game_scene.h"
 
 #if TAVRENHOLD_HAVE_SDL
@@ -20,6 +21,8 @@ void PrintHelp(std::ostream& out) {
            "commands:\n"
            "  play            the game in a window (the default)\n"
            "  sim             run the game headless and print a summary (tavrenhold sim --help)\n"
+           "  save dump FILE  print a profile or battle save as JSON\n"
+           "  save check FILE exit 0 for a readable save, 1 with the reason otherwise\n"
            "  --help          this text\n"
            "  --version       the version\n";
 }
@@ -89,6 +92,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return 0;
     }
     if (command == "play") return RunPlay(rest, out, err);
+    if (command == "save") return game::persistence::RunSaveCommand(rest, out, err);
     if (command == "sim") {
         std::string error;
         auto options = ParseSimOptions(rest, error);

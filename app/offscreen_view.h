@@ -6,6 +6,7 @@
 
 namespace engine {
 class World;
+struct CameraView;
 }
 
 namespace app {
@@ -15,8 +16,9 @@ public:
     static bool Available();
     OffscreenView(int width, int height);
     ~OffscreenView();
-    // Draws what the world's main camera sees now and writes it; false with error set on failure.
-    bool Capture(engine::World& world, const std::string& file, std::string& error);
+    // Draws what the world's main camera sees now (or the given view) and writes it; false with
+    // error set on failure.
+    bool Capture(engine::World& world, const std::string& file, std::string& error, const engine::CameraView* view = nullptr);
 
 private:
     struct Impl;

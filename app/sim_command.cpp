@@ -1,27 +1,50 @@
 #include "app/sim_command.h"
 
-#include <memory>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
-#include "engine/application.h"
-#include "engine/log.h"
 #include "app/offscreen_view.h"
+#include "engine/application.h"
 #include "engine/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_fit.h"
 #include "engine/render/demo/demo_scene.h"
 #include "engine/render/screen.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "game/core/battle_data.h"
+#include "game/level/battle_runner.h"
+#include "game/level/battle_state_json.h"
 #include "game/scene/game_scene.h"
 #include "platform/null/null_platform.h"
 
 namespace app {
 
 namespace {
+
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// The whole map of the battle, centred on the origin with a small margin, seen from the camera's
+// depth so that everything on the map is in range.
+engine::CameraView MapView(int width, int height) {
+    engine::CameraView view = engine::Camera::MainView();
+    const game::BattleData* battle = game::BattleData::Instance();
+    float tile = battle ? battle->sizeOfOneTileInGameUnits : 1;
+    float mapWidth = battle ? static_cast<float>(battle->numberOfColumns) * tile : 0;
+    float mapHeight = battle ? static_cast<float>(battle->numberOfRows) * tile : 0;
+    view.position.x = 0;
+    view.position.y = 0;
+    view.eulerZ = 0;
+    view.pixelWidth = width;
+    view.pixelHeight = height;
+    view.orthographicSize = engine::CameraFit::OrthographicSizeToContain(mapWidth * 1.02f, mapHeight * 1.02f, view.aspect());
+    if (!(view.orthographicSize > 0)) view.orthographicSize = 8;
+    return view;
 }
+
+}  // namespace
 
 int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     if (options.screenshot && !OffscreenView::Available()) {
@@ -42,19 +65,27 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     auto started = std::chrono::steady_clock::now();
     std::size_t objects = 0, components = 0;
     double gameTime = 0;
-    bool shotFailed = false;
+    int creationFrames = 0;
+    bool failed = false;
     {
-        // The view's size first: cameras size themselves from the screen when the scene starts.
-        engine::Screen::SetSize(options.viewWidth, options.viewHeight);
+        // The game's screen is a phone's unless the camera itself is photographed at another
+        // size; cameras size themselves from the screen when the scene starts.
+        const bool map = options.ShowsMap();
+        if (map) {
+            engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        } else {
+            engine::Screen::SetSize(options.ViewWidth(), options.ViewHeight());
+        }
         std::unique_ptr<OffscreenView> view;
-        if (options.screenshot) view = std::make_unique<OffscreenView>(options.viewWidth, options.viewHeight);
+        if (options.screenshot) view = std::make_unique<OffscreenView>(options.ViewWidth(), options.ViewHeight());
         bool shot = false;
         auto takeShot = [&](engine::World& w) {
             std::string error;
             shot = true;
-            if (!view->Capture(w, *options.screenshot, error)) {
+            engine::CameraView mapView = MapView(options.ViewWidth(), options.ViewHeight());
+            if (!view->Capture(w, *options.screenshot, error, map ? &mapView : nullptr)) {
                 err << "sim: screenshot failed: " << error << '\n';
-                shotFailed = true;
+                failed = true;
             }
         };
 
@@ -64,15 +95,31 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         } else {
             game::BuildGameScene(world);
         }
+        if (options.level) {
+            creationFrames = game::CreateLevelAndRunUntilReady(world, *options.level, options.difficulty, kFrameSeconds);
+            if (creationFrames < 0) {
+                err << "sim: the battle of level " << *options.level << " did not become ready\n";
+                failed = true;
+            }
+        }
         engine::Time::SetTimeScale(options.speed);
-        for (std::int64_t i = 0; i < frames && !engine::Application::QuitRequested(); ++i) {
+        for (std::int64_t i = 0; i < frames && !failed && !engine::Application::QuitRequested(); ++i) {
             world.Frame(kFrameSeconds);
             if (view && !shot && options.screenshotAt && world.time().time + 1e-9 >= *options.screenshotAt) takeShot(world);
         }
-        if (view && !shot) {
-            if (options.screenshotAt) err << "sim: the run ended before " << *options.screenshotAt << " s; screenshot taken at the end\n";
+        if (view && !shot && !failed) {
+            if (options.screenshotAt && world.time().time + 1e-9 < *options.screenshotAt)
+                err << "sim: the run ended before " << *options.screenshotAt << " s; screenshot taken at the end\n";
             takeShot(world);
         }
+        if (options.stateJson && !failed) {
+            std::string error;
+            if (!game::WriteBattleStateJson(*options.stateJson, options.seed, &error)) {
+                err << "sim: cannot write the battle state: " << error << '\n';
+                failed = true;
+            }
+        }
+        engine::Time::SetTimeScale(1);
         objects = world.LiveObjectCount();
         components = world.LiveComponentCount();
         gameTime = world.time().time;
@@ -80,11 +127,14 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     engine::Application::SetServices(nullptr);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 
-    char line[256];
+    char line[320];
     std::snprintf(line, sizeof line, "sim: %lld frames, %.2f s game time, %zu objects, %zu components, %.1f ms",
                   static_cast<long long>(frames), gameTime, objects, components, ms);
-    out << line << '\n';
-    return shotFailed ? 1 : 0;
+    out << line;
+    if (options.level && creationFrames > 0)
+        out << ", level " << *options.level << " difficulty " << options.difficulty << " ready after " << creationFrames << " frames";
+    out << '\n';
+    return failed ? 1 : 0;
 }
 
 }  // namespace app

@@ -31,9 +31,14 @@ void PrintSimHelp(std::ostream& out) {
            "  --seconds T     run T seconds of game time instead of a number of frames\n"
            "  --seed S        seed of the random generator, for replayable runs\n"
            "  --speed X       game speed (time scale), 0 to 3 (default 1)\n"
+           "  --level L       start a new battle of level L (0 to 4) before the run\n"
+           "  --difficulty D  its difficulty: 0 easy, 1 normal, 2 hard (default 0)\n"
+           "  --state-json F  write the battle state as JSON to F at the end of the run\n"
            "  --screenshot F  write a PNG of the view to F (drawn offscreen, no display needed)\n"
            "  --screenshot-at T  take it at T seconds of game time (default: at the end)\n"
-           "  --view WxH      size of the view in pixels (default 540x960)\n"
+           "  --view V        what the screenshot shows: camera, map (the whole map of a battle,\n"
+           "                  the default with --level), or a size WxH in pixels (default 540x960,\n"
+           "                  1120x1120 for the map); may be given twice\n"
            "  --demo          the renderer's demo scene instead of the game\n"
            "  --help          this text\n";
 }
@@ -65,6 +70,20 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
              o.speed = static_cast<float>(s);
              return true;
          }},
+        {"--level",
+         [&](const std::string& v) {
+             int l = 0;
+             if (!ParseNumber(v, l) || l < 0 || l > 4) return false;
+             o.level = l;
+             return true;
+         }},
+        {"--difficulty", [&](const std::string& v) { return ParseNumber(v, o.difficulty) && o.difficulty >= 0 && o.difficulty <= 2; }},
+        {"--state-json",
+         [&](const std::string& v) {
+             if (v.empty() || v.front() == '-') return false;
+             o.stateJson = v;
+             return true;
+         }},
         {"--screenshot",
          [&](const std::string& v) {
              if (v.empty() || v.front() == '-') return false;
@@ -80,6 +99,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
          }},
         {"--view",
          [&](const std::string& v) {
+             if (v == "camera" || v == "map") {
+                 o.viewMode = v == "camera" ? SimOptions::ViewMode::CAMERA : SimOptions::ViewMode::MAP;
+                 return true;
+             }
              auto x = v.find('x');
              if (x == std::string::npos) return false;
              int w = 0, h = 0;
@@ -116,6 +139,18 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             error = "sim: bad value '" + value + "' for " + a;
             return std::nullopt;
         }
+    }
+    if (o.demo && o.level) {
+        error = "sim: --demo and --level do not go together";
+        return std::nullopt;
+    }
+    if (o.demo && o.stateJson) {
+        error = "sim: --state-json needs the game, not --demo";
+        return std::nullopt;
+    }
+    if (o.viewMode == SimOptions::ViewMode::MAP && !o.level) {
+        error = "sim: --view map needs --level";
+        return std::nullopt;
     }
     if (o.screenshotAt && !o.screenshot) {
         error = "sim: --screenshot-at needs --screenshot";

@@ -17,9 +17,23 @@ struct SimOptions {
     // Drawing: a PNG of the view at a moment of the run (SDL builds only).
     std::optional<std::string> screenshot;
     std::optional<double> screenshotAt;  // seconds of game time; the end of the run when unset
-    int viewWidth = 540;
-    int viewHeight = 960;
+    // Pixel size of the view; unset means 540 x 960 for the camera, 1120 x 1120 for the map.
+    std::optional<int> viewWidth;
+    std::optional<int> viewHeight;
+    // What a screenshot shows: the camera's view, or the whole map of a battle zoomed out.
+    enum class ViewMode { AUTO, CAMERA, MAP };
+    ViewMode viewMode = ViewMode::AUTO;
     bool demo = false;  // the renderer's demo scene instead of the game
+    // A new battle of this level (0 to 4) at this difficulty (0 to 2), made before the run.
+    std::optional<int> level;
+    int difficulty = 0;
+    // The battle state as JSON, written at the end of the run.
+    std::optional<std::string> stateJson;
+
+    int ViewWidth() const { return viewWidth.value_or(ShowsMap() ? 1120 : 540); }
+    int ViewHeight() const { return viewHeight.value_or(ShowsMap() ? 1120 : 960); }
+    // The map is the default picture of a battle; everything else shows the camera.
+    bool ShowsMap() const { return viewMode == ViewMode::MAP || (viewMode == ViewMode::AUTO && level.has_value()); }
 };
 
 // Parses the arguments after "sim". On bad usage returns nothing and sets error to one line.

@@ -63,6 +63,11 @@ struct Gatherer {
         if (!s || s->width <= 0 || s->height <= 0 || s->pixelsPerUnit <= 0 || s->texturePath.empty()) return;
         float w = s->width / s->pixelsPerUnit, h = s->height / s->pixelsPerUnit;
         float x0 = -s->pivot.x * w, y0 = -s->pivot.y * h;
+        if (r.tileWorldSize > 0) {
+            Vector2 ends[4] = {m.Apply({x0, y0}), m.Apply({x0 + w, y0}), m.Apply({x0 + w, y0 + h}), m.Apply({x0, y0 + h})};
+            TiledSprite(r, *s, BoundsOf(ends, 4), m.z);
+            return;
+        }
         DrawItem item;
         item.kind = DrawKind::SPRITE;
         item.corners[0] = m.Apply({x0, y0});
@@ -83,6 +88,48 @@ struct Gatherer {
         item.sequence = sequence++;
         item.source = r.Id();
         list.items.push_back(item);
+    }
+
+    // The part of a tiled sprite's rectangle that is on screen, as whole or clipped tiles. Far out,
+    // tiles grow by powers of two so that a frame never carries more than a few thousand.
+    void TiledSprite(const SpriteRenderer& r, const engine::Sprite& s, const WorldRect& rect, float z) {
+        if (!Keep(rect, z)) return;
+        WorldRect shown{std::max(rect.xMin, visible.xMin), std::max(rect.yMin, visible.yMin), std::min(rect.xMax, visible.xMax),
+                        std::min(rect.yMax, visible.yMax)};
+        if (!(shown.xMax > shown.xMin) || !(shown.yMax > shown.yMin)) return;
+        float tile = r.tileWorldSize;
+        constexpr float kMaxTiles = 4096;
+        while ((shown.xMax - shown.xMin) / tile * (shown.yMax - shown.yMin) / tile > kMaxTiles) tile *= 2;
+        float tw = s.textureWidth > 0 ? s.textureWidth : s.width;
+        float th = s.textureHeight > 0 ? s.textureHeight : s.height;
+        Vector2 uv0{s.x / tw, s.y / th}, uv1{(s.x + s.width) / tw, (s.y + s.height) / th};
+        auto firstTile = [tile](float v) { return std::floor(v / tile) * tile; };
+        for (float ty = firstTile(shown.yMin); ty < shown.yMax; ty += tile) {
+            for (float tx = firstTile(shown.xMin); tx < shown.xMax; tx += tile) {
+                // This tile clipped to the rectangle; texture fractions follow the clip. The
+                // image's top is at the tile's top.
+                float ax = std::max(tx, rect.xMin), bx = std::min(tx + tile, rect.xMax);
+                float ay = std::max(ty, rect.yMin), by = std::min(ty + tile, rect.yMax);
+                if (!(bx > ax) || !(by > ay)) continue;
+                DrawItem item;
+                item.kind = DrawKind::SPRITE;
+                item.corners[0] = {ax, ay};
+                item.corners[1] = {bx, ay};
+                item.corners[2] = {bx, by};
+                item.corners[3] = {ax, by};
+                item.z = z;
+                auto u = [&](float x) { return uv0.x + (uv1.x - uv0.x) * (x - tx) / tile; };
+                auto v = [&](float y) { return uv0.y + (uv1.y - uv0.y) * (ty + tile - y) / tile; };
+                item.uvMin = {u(ax), v(by)};
+                item.uvMax = {u(bx), v(ay)};
+                item.texture = &s.texturePath;
+                item.color = r.color();
+                item.sortingOrder = r.sortingOrder;
+                item.sequence = sequence++;
+                item.source = r.Id();
+                list.items.push_back(item);
+            }
+        }
     }
 
     void Mesh(const MeshHolder& mesh, const Affine2& m) {

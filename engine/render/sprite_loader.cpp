@@ -68,4 +68,9 @@ SpritePtr SpriteLoader::Load(const std::string& assetPath, float pixelsPerUnit) 
     return LoadRect(assetPath, 0, 0, 0, 0, {0.5f, 0.5f}, pixelsPerUnit);
 }
 
+SpritePtr SpriteLoader::LoadIfPresent(const std::string& assetPath, float pixelsPerUnit) {
+    if (!Assets::FindFile(assetPath, {".png"})) return nullptr;
+    return Load(assetPath, pixelsPerUnit);
+}
+
 }  // namespace engine

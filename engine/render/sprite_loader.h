@@ -14,6 +14,9 @@ public:
     // The whole image as a sprite with a centred pivot, or nullptr (and one log line) when the
     // file is missing or is not a PNG of sane size.
     static SpritePtr Load(const std::string& assetPath, float pixelsPerUnit = 100);
+    // The same for callers to whom a missing asset is no error: no file gives nullptr without a
+    // log line (a file that is there but unreadable is still logged).
+    static SpritePtr LoadIfPresent(const std::string& assetPath, float pixelsPerUnit = 100);
     // A rectangle of the image (pixels, origin top left), e.g. one cell of an atlas; nullptr
     // when the image is unreadable or the rectangle leaves it.
     static SpritePtr LoadRect(const std::string& assetPath, float x, float y, float width, float height,

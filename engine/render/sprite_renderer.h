@@ -15,6 +15,11 @@ public:
     bool flipY = false;
     // Among equal depths, higher orders are drawn later (on top).
     int sortingOrder = 0;
+    // 0: the image is drawn once over the sprite's rectangle. Above 0: the rectangle is filled
+    // with copies of the whole image, each this many world units square, laid on a grid from the
+    // world origin so that neighbouring tiled sprites join seamlessly; for huge fills such as the
+    // fog beyond the map, which would blur if stretched. Rotation is ignored for tiled sprites.
+    float tileWorldSize = 0;
 
 private:
     SpritePtr sprite_;

@@ -5,7 +5,7 @@
 #include "engine/world.h"
 #include "game/core/battle_data.h"
 #include "game/core/print_wrapper.h"
-#include "game/core/sprite_loading.h"
+#include "engine/render/sprite_loader.h"
 
 namespace game {
 namespace {
@@ -30,7 +30,7 @@ engine::SpritePtr PrefabsAndTextures::GetThisSprite(const std::string& name, con
     for (const SpriteData& entry : spriteDataList) {
         if (entry.spriteName == name && entry.spriteObject) return entry.spriteObject;
     }
-    engine::SpritePtr loaded = LoadSpriteAtPath(path);
+    engine::SpritePtr loaded = engine::SpriteLoader::LoadIfPresent(path);
     if (!loaded) PrintWrapper::Print("ERROR! no sprite at this path for this object: " + name);
     spriteDataList.push_back(SpriteData{name, loaded});
     return loaded;
@@ -40,7 +40,7 @@ TexturePtr PrefabsAndTextures::GetThisTexture(const std::string& textureName1, c
     for (const TextureData& entry : textureDataList) {
         if (entry.textureName == textureName1 && entry.textureObject) return entry.textureObject;
     }
-    TexturePtr loaded = LoadSpriteAtPath(path);
+    TexturePtr loaded = engine::SpriteLoader::LoadIfPresent(path);
     if (!loaded) PrintWrapper::Print("ERROR! no texture at this path for this object: " + textureName1);
     textureDataList.push_back(TextureData{textureName1, loaded});
     return loaded;

@@ -145,10 +145,10 @@ void BattleLevelCreator::ClearManagers() {
 void BattleLevelCreator::PlaceTopAndBottomPanels() {
     NamesHolder* names = NamesHolder::Instance();
     CameraAspectScript* camera = CameraAspectScript::Instance();
-    if (!names || !camera || camera->pixelHeight <= 0 || camera->orthographicSize <= 0) return;
-    float h = static_cast<float>(camera->pixelHeight);
-    float s = camera->orthographicSize;
-    float y = camera->safeAreaBottomPixels;
+    if (!names || !camera || camera->pixelHeight() <= 0 || camera->orthographicSize() <= 0) return;
+    float h = static_cast<float>(camera->pixelHeight());
+    float s = camera->orthographicSize();
+    float y = camera->safeAreaBottomPixels();
     if (engine::SceneObject* top = names->battleScreenTopMenuPanel.Get()) {
         float z = top->transform().position().z;
         top->transform().SetPosition({0, s - y / (h * 0.5f / s) - 14.222f, z});

@@ -34,8 +34,7 @@ void BuildGameScene(engine::World& world) {
     engine::SceneObject* cameraAnimations = world.CreateObject("CameraHolderForAnimations", cameraHolder);
     names->cameraHolderForAnimations = cameraAnimations;
     engine::SceneObject* camera = world.CreateObject("Main Camera", cameraAnimations);
-    camera->transform().SetLocalPosition({0, 0, -100});
-    camera->AddComponent<CameraAspectScript>()->mainCamera = camera;
+    camera->AddComponent<CameraAspectScript>();  // adds the camera and sets the view's size
 
     engine::SceneObject* battleScreen = world.CreateObject("BattleScreen");
     names->battleScreen = battleScreen;

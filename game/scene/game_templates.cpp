@@ -41,13 +41,18 @@ void BuildBase(SceneObject& root) {
     auto* base = root.AddComponent<BaseScript>();
     SceneObject* letter = root.world().CreateObject("BaseLetter", &root);
     letter->transform().SetLocalPosition({0, 0, -0.01f});
+    // Dark letters about 0.45 tiles high on the base's light name plate.
     auto* letterText = letter->AddComponent<engine::TextField>();
     letterText->fontSize = 48;
-    letterText->SetColor({1, 1, 1, 1});
+    letterText->characterSize = 0.094f;
+    letterText->SetColor({0.13f, 0.17f, 0.23f, 1});
     base->baseNameTextOnTop = letterText;
     SceneObject* fullName = root.world().CreateObject("BaseFullName", &root);
     fullName->transform().SetLocalPosition({0, 2.4f, -0.01f});
-    fullName->AddComponent<engine::TextField>()->fontSize = 32;
+    auto* fullNameText = fullName->AddComponent<engine::TextField>();
+    fullNameText->fontSize = 32;
+    fullNameText->characterSize = 0.094f;
+    fullNameText->SetColor({1, 1, 1, 1});
     fullName->SetActive(false);
     base->baseFullName = fullName;
 }
@@ -118,9 +123,18 @@ void BuildBug(SceneObject& root, int bugID) {
     bug->thisBugMainMovement = root.AddComponent<MainBugMovement>();
 }
 
+// One world unit square before level creation scales it over the land beyond an edge; the fog
+// image repeats every 4 units there, on the same grid as the cloud cells of the map.
 void BuildCloudSquare(SceneObject& root) {
-    auto* renderer = AddSprite(root, CatalogueSprite("cloudSquare", "Textures/Clouds/CloudSquare"));
+    engine::SpritePtr fog = CatalogueSprite("cloudSquare", "Textures/Clouds/CloudSquare");
+    if (fog) {
+        auto unit = std::make_shared<engine::Sprite>(*fog);
+        unit->pixelsPerUnit = unit->width;
+        fog = unit;
+    }
+    auto* renderer = AddSprite(root, fog);
     renderer->SetColor({1, 1, 1, 1});
+    renderer->tileWorldSize = 4;
 }
 
 void BuildNothing(SceneObject&) {}
