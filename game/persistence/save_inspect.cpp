@@ -194,7 +194,7 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
         }
     }
     if (args.size() != 2 || (args[0] != "dump" && args[0] != "check")) {
-        err << kUsage;
+        err << "save: expected 'dump FILE' or 'check FILE' (see tavrenhold save --help)\n";
         return 2;
     }
     std::optional<SerializedGameData> profile;

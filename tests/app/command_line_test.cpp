@@ -2,7 +2,13 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +64,14 @@ TEST(CommandLine, BadUsageGivesOneLineAndExitCodeTwo) {
         {"sim", "--speed", "9"},
         {"sim", "--seconds", "nan"},
         {"sim", "--bogus", "1"},
+        {"sim", "--level", "5"},
+        {"sim", "--level", "0", "--difficulty", "3"},
+        {"sim", "--demo", "--level", "0"},
+        {"sim", "--view", "map"},
+        {"sim", "--view", "10x10"},
+        {"sim", "--state-json", "--seed"},
+        {"save"},
+        {"save", "dump"},
     };
     for (const auto& args : cases) {
         CliRun r = Call(args);
@@ -65,6 +79,74 @@ TEST(CommandLine, BadUsageGivesOneLineAndExitCodeTwo) {
         EXPECT_EQ(Lines(r.err), 1) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string TempFile(const std::string& name) { return testing::TempDir() + "/cli_" + std::to_string(::getpid()) + "_" + name; }
+
+TEST(CommandLine, ALevelRunWritesTheBattleStateAndTheSameSeedGivesTheSameBattle) {
+    auto state = [](const std::string& seed, const std::string& file) {
+        CliRun r = Call({"sim", "--level", "2", "--difficulty", "1", "--seed", seed, "--seconds", "0", "--state-json", file});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find("level 2 difficulty 1 ready after"), std::string::npos) << r.out;
+        return ReadFile(file);
+    };
+    std::string a = state("41", TempFile("a.json")), again = state("41", TempFile("b.json")), other = state("42", TempFile("c.json"));
+    for (const char* key : {"\"level\":2", "\"difficulty\":1", "\"seed\":41", "\"map\":{\"columns\":112,\"rows\":112", "\"bases\":[",
+                            "\"turretFoundations\":[", "\"trapFoundations\":[", "\"plants\":[", "\"bugs\":[", "\"robots\":[",
+                            "\"containers\":["})
+        EXPECT_NE(a.find(key), std::string::npos) << key;
+    EXPECT_EQ(a, again);
+    EXPECT_NE(a.substr(a.find("\"map\"")), other.substr(other.find("\"map\"")));
+}
+
+TEST(CommandLine, StateFileThatCannotBeWrittenFailsWithOneLine) {
+    CliRun r = Call({"sim", "--level", "0", "--seconds", "0", "--state-json", TempFile("missing_dir/x/state.json")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(Lines(r.err), 1) << r.err;
+}
+
+TEST(CommandLine, ScreenshotsOfTheMapAndOfTheCameraHaveTheirSizes) {
+    struct Case {
+        std::vector<std::string> args;
+        std::uint32_t width, height;
+    };
+    const Case cases[] = {
+        {{"sim", "--level", "0", "--seconds", "0"}, 1120, 1120},
+        {{"sim", "--level", "0", "--seconds", "0", "--view", "camera"}, 540, 960},
+        {{"sim", "--level", "0", "--seconds", "0", "--view", "map", "--view", "300x200"}, 300, 200},
+        {{"sim", "--demo", "--frames", "2", "--view", "64x64"}, 64, 64},
+    };
+    for (const Case& c : cases) {
+        std::string file = TempFile("shot.png");
+        std::remove(file.c_str());
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--screenshot", file});
+        CliRun r = Call(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        std::string png = ReadFile(file);
+        ASSERT_GE(png.size(), 24u);
+        ASSERT_EQ(png.substr(1, 3), "PNG");
+        auto be32 = [&](std::size_t at) {
+            return (std::uint32_t(static_cast<unsigned char>(png[at])) << 24) | (std::uint32_t(static_cast<unsigned char>(png[at + 1])) << 16) |
+                   (std::uint32_t(static_cast<unsigned char>(png[at + 2])) << 8) | std::uint32_t(static_cast<unsigned char>(png[at + 3]));
+        };
+        EXPECT_EQ(be32(16), c.width);
+        EXPECT_EQ(be32(20), c.height);
+    }
+}
+
+TEST(CommandLine, SaveCheckAndDumpAreReachable) {
+    CliRun missing = Call({"save", "check", TempFile("no_such_save.dat")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(Lines(missing.err), 1) << missing.err;
+    CliRun help = Call({"save", "--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_FALSE(help.out.empty());
 }
 
 TEST(Executable, ExitCodesReachTheShell) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/render/camera.h"
@@ -118,6 +120,39 @@ TEST_F(DrawListTest, MeshesAndTextsCarryTheirComponents) {
     EXPECT_FLOAT_EQ(list.items[0].transform.Apply({1, 1}).x, 0);
     EXPECT_EQ(list.items[1].kind, DrawKind::TEXT);
     EXPECT_EQ(list.items[1].text, text);
+}
+
+TEST_F(DrawListTest, TiledSpritesFillOnlyTheVisiblePartWithGridAlignedTilesClippedAtTheEdges) {
+    // A 1 x 1 sprite scaled to 224 x 224 units whose right edge ends at x = 1.5, tiles of 2 units.
+    auto* r = AddSprite("fog", {1.5f - 112, 0, 0});
+    r->transform().SetLocalScale({224, 224, 1});
+    r->tileWorldSize = 2;
+    const auto& list = Build();
+    // Visible: x -2.8125 .. 2.8125, y -5 .. 5; the fog covers x up to 1.5: tiles from x = -4
+    // (clipped to the view's reach) and the last one, [0, 2], clipped to [0, 1.5].
+    float xMax = -1e9f, yMin = 1e9f, yMax = -1e9f;
+    for (const engine::DrawItem& item : list.items) {
+        ASSERT_EQ(item.source, r->Id());
+        for (const engine::Vector2& c : item.corners) {
+            xMax = std::max(xMax, c.x);
+            yMin = std::min(yMin, c.y);
+            yMax = std::max(yMax, c.y);
+        }
+        // Every tile starts on the 2-unit grid or at the sprite's edge.
+        float left = item.corners[0].x;
+        EXPECT_NEAR(std::remainder(left, 2.0f), 0, 1e-4) << left;
+    }
+    EXPECT_EQ(list.items.size(), 3u * 6u);  // columns -4, -2, 0; rows -6 .. 4
+    EXPECT_FLOAT_EQ(xMax, 1.5f);
+    EXPECT_FLOAT_EQ(yMin, -6);
+    EXPECT_FLOAT_EQ(yMax, 6);
+    // The clipped tile shows the left three quarters of the image.
+    auto clipped = std::find_if(list.items.begin(), list.items.end(), [](const engine::DrawItem& i) { return i.corners[1].x == 1.5f; });
+    ASSERT_NE(clipped, list.items.end());
+    EXPECT_FLOAT_EQ(clipped->uvMin.x, 0);
+    EXPECT_FLOAT_EQ(clipped->uvMax.x, 0.75f);
+    EXPECT_FLOAT_EQ(clipped->uvMin.y, 0);  // texture top at the tile's top
+    EXPECT_FLOAT_EQ(clipped->uvMax.y, 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -175,7 +177,9 @@ TEST_F(SaveInspect, BadUsageExitsTwoAndHelpExitsZero) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"dump"}, {"check", "a", "b"}, {"frobnicate", "a"}}) {
         EXPECT_EQ(Run(args), 2);
-        EXPECT_NE(err_.str().find("usage: tavrenhold save"), std::string::npos);
+        const std::string said = err_.str();
+        EXPECT_NE(said.find("see tavrenhold save --help"), std::string::npos);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
     EXPECT_EQ(Run({"dump", "--help"}), 0);
     EXPECT_NE(out_.str().find("usage: tavrenhold save"), std::string::npos);
