@@ -8,13 +8,10 @@
 #include "app/offscreen_view.h"
 #include "engine/application.h"
 #include "engine/random.h"
-#include "engine/render/camera.h"
-#include "engine/render/camera_fit.h"
 #include "engine/render/demo/demo_scene.h"
 #include "engine/render/screen.h"
 #include "engine/time.h"
 #include "engine/world.h"
-#include "game/core/battle_data.h"
 #include "game/level/battle_runner.h"
 #include "game/level/battle_state_json.h"
 #include "game/scene/game_scene.h"
@@ -25,24 +22,6 @@ namespace app {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-
-// The whole map of the battle, centred on the origin with a small margin, seen from the camera's
-// depth so that everything on the map is in range.
-engine::CameraView MapView(int width, int height) {
-    engine::CameraView view = engine::Camera::MainView();
-    const game::BattleData* battle = game::BattleData::Instance();
-    float tile = battle ? battle->sizeOfOneTileInGameUnits : 1;
-    float mapWidth = battle ? static_cast<float>(battle->numberOfColumns) * tile : 0;
-    float mapHeight = battle ? static_cast<float>(battle->numberOfRows) * tile : 0;
-    view.position.x = 0;
-    view.position.y = 0;
-    view.eulerZ = 0;
-    view.pixelWidth = width;
-    view.pixelHeight = height;
-    view.orthographicSize = engine::CameraFit::OrthographicSizeToContain(mapWidth * 1.02f, mapHeight * 1.02f, view.aspect());
-    if (!(view.orthographicSize > 0)) view.orthographicSize = 8;
-    return view;
-}
 
 }  // namespace
 
@@ -82,7 +61,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         auto takeShot = [&](engine::World& w) {
             std::string error;
             shot = true;
-            engine::CameraView mapView = MapView(options.ViewWidth(), options.ViewHeight());
+            engine::CameraView mapView = game::WholeMapView(options.ViewWidth(), options.ViewHeight());
             if (!view->Capture(w, *options.screenshot, error, map ? &mapView : nullptr)) {
                 err << "sim: screenshot failed: " << error << '\n';
                 failed = true;

@@ -1,5 +1,7 @@
 #include "game/level/battle_runner.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/camera_fit.h"
 #include "game/core/battle_data.h"
 #include "game/core/game_data.h"
 #include "game/level/battle_level_creator.h"
@@ -15,6 +17,22 @@ int CreateLevelAndRunUntilReady(engine::World& world, int level, int difficulty,
         if (!creator->CreationIsPending() && BattleData::Instance()->battleIsActive) return frame;
     }
     return -1;
+}
+
+engine::CameraView WholeMapView(int width, int height) {
+    engine::CameraView view = engine::Camera::MainView();
+    const BattleData* battle = BattleData::Instance();
+    float tile = battle ? battle->sizeOfOneTileInGameUnits : 1;
+    float mapWidth = battle ? static_cast<float>(battle->numberOfColumns) * tile : 0;
+    float mapHeight = battle ? static_cast<float>(battle->numberOfRows) * tile : 0;
+    view.position.x = 0;
+    view.position.y = 0;
+    view.eulerZ = 0;
+    view.pixelWidth = width;
+    view.pixelHeight = height;
+    view.orthographicSize = engine::CameraFit::OrthographicSizeToContain(mapWidth * 1.02f, mapHeight * 1.02f, view.aspect());
+    if (!(view.orthographicSize > 0)) view.orthographicSize = 8;
+    return view;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 // Starts a new battle in a world built with BuildGameScene and runs frames until it is ready.
+#include "engine/render/camera_view.h"
 #include "engine/world.h"
 
 namespace game {
@@ -9,5 +10,9 @@ namespace game {
 // exists). Returns the number of frames run, or -1 if the battle was not ready within maxFrames.
 int CreateLevelAndRunUntilReady(engine::World& world, int level, int difficulty, float frameSeconds = 1.0f / 60.0f,
                                 int maxFrames = 600);
+
+// A view of the whole map of the current battle (centred on the origin, with a small margin) on
+// a picture of width x height pixels, from the main camera's depth; for overview screenshots.
+engine::CameraView WholeMapView(int width, int height);
 
 }  // namespace game
