@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/log.h"
 #include "engine/render/camera.h"
@@ -58,36 +59,47 @@ struct Gatherer {
         return true;
     }
 
-    void Sprite(const SpriteRenderer& r, const Affine2& m) {
-        const engine::Sprite* s = r.sprite().get();
-        if (!s || s->width <= 0 || s->height <= 0 || s->pixelsPerUnit <= 0 || s->texturePath.empty()) return;
-        float w = s->width / s->pixelsPerUnit, h = s->height / s->pixelsPerUnit;
-        float x0 = -s->pivot.x * w, y0 = -s->pivot.y * h;
-        if (r.tileWorldSize > 0) {
-            Vector2 ends[4] = {m.Apply({x0, y0}), m.Apply({x0 + w, y0}), m.Apply({x0 + w, y0 + h}), m.Apply({x0, y0 + h})};
-            TiledSprite(r, *s, BoundsOf(ends, 4), m.z);
-            return;
-        }
+    // The texture rectangle of a sprite as fractions of its image, origin top left.
+    static void SpriteUv(const engine::Sprite& s, Vector2& uvMin, Vector2& uvMax) {
+        float tw = s.textureWidth > 0 ? s.textureWidth : s.width;
+        float th = s.textureHeight > 0 ? s.textureHeight : s.height;
+        uvMin = {s.x / tw, s.y / th};
+        uvMax = {(s.x + s.width) / tw, (s.y + s.height) / th};
+    }
+
+    // One quad of a sprite renderer: corners bottom left, bottom right, top right, top left.
+    void PushSprite(const SpriteRenderer& r, const engine::Sprite& s, const Vector2 (&corners)[4], Vector2 uvMin, Vector2 uvMax,
+                    float z) {
         DrawItem item;
         item.kind = DrawKind::SPRITE;
-        item.corners[0] = m.Apply({x0, y0});
-        item.corners[1] = m.Apply({x0 + w, y0});
-        item.corners[2] = m.Apply({x0 + w, y0 + h});
-        item.corners[3] = m.Apply({x0, y0 + h});
-        item.z = m.z;
-        if (!Keep(BoundsOf(item.corners, 4), item.z)) return;
-        float tw = s->textureWidth > 0 ? s->textureWidth : s->width;
-        float th = s->textureHeight > 0 ? s->textureHeight : s->height;
-        item.uvMin = {s->x / tw, s->y / th};
-        item.uvMax = {(s->x + s->width) / tw, (s->y + s->height) / th};
-        if (r.flipX) std::swap(item.uvMin.x, item.uvMax.x);
-        if (r.flipY) std::swap(item.uvMin.y, item.uvMax.y);
-        item.texture = &s->texturePath;
+        std::copy(std::begin(corners), std::end(corners), item.corners);
+        item.z = z;
+        item.uvMin = uvMin;
+        item.uvMax = uvMax;
+        item.texture = &s.texturePath;
         item.color = r.color();
         item.sortingOrder = r.sortingOrder;
         item.sequence = sequence++;
         item.source = r.Id();
         list.items.push_back(item);
+    }
+
+    void Sprite(const SpriteRenderer& r, const Affine2& m) {
+        const engine::Sprite* s = r.sprite().get();
+        if (!s || s->width <= 0 || s->height <= 0 || s->pixelsPerUnit <= 0 || s->texturePath.empty()) return;
+        float w = s->width / s->pixelsPerUnit, h = s->height / s->pixelsPerUnit;
+        float x0 = -s->pivot.x * w, y0 = -s->pivot.y * h;
+        const Vector2 corners[4] = {m.Apply({x0, y0}), m.Apply({x0 + w, y0}), m.Apply({x0 + w, y0 + h}), m.Apply({x0, y0 + h})};
+        if (r.tileWorldSize > 0) {
+            TiledSprite(r, *s, BoundsOf(corners, 4), m.z);
+            return;
+        }
+        if (!Keep(BoundsOf(corners, 4), m.z)) return;
+        Vector2 uvMin, uvMax;
+        SpriteUv(*s, uvMin, uvMax);
+        if (r.flipX) std::swap(uvMin.x, uvMax.x);
+        if (r.flipY) std::swap(uvMin.y, uvMax.y);
+        PushSprite(r, *s, corners, uvMin, uvMax, m.z);
     }
 
     // The part of a tiled sprite's rectangle that is on screen, as whole or clipped tiles. Far out,
@@ -100,9 +112,8 @@ struct Gatherer {
         float tile = r.tileWorldSize;
         constexpr float kMaxTiles = 4096;
         while ((shown.xMax - shown.xMin) / tile * (shown.yMax - shown.yMin) / tile > kMaxTiles) tile *= 2;
-        float tw = s.textureWidth > 0 ? s.textureWidth : s.width;
-        float th = s.textureHeight > 0 ? s.textureHeight : s.height;
-        Vector2 uv0{s.x / tw, s.y / th}, uv1{(s.x + s.width) / tw, (s.y + s.height) / th};
+        Vector2 uv0, uv1;
+        SpriteUv(s, uv0, uv1);
         auto firstTile = [tile](float v) { return std::floor(v / tile) * tile; };
         for (float ty = firstTile(shown.yMin); ty < shown.yMax; ty += tile) {
             for (float tx = firstTile(shown.xMin); tx < shown.xMax; tx += tile) {
@@ -111,23 +122,10 @@ struct Gatherer {
                 float ax = std::max(tx, rect.xMin), bx = std::min(tx + tile, rect.xMax);
                 float ay = std::max(ty, rect.yMin), by = std::min(ty + tile, rect.yMax);
                 if (!(bx > ax) || !(by > ay)) continue;
-                DrawItem item;
-                item.kind = DrawKind::SPRITE;
-                item.corners[0] = {ax, ay};
-                item.corners[1] = {bx, ay};
-                item.corners[2] = {bx, by};
-                item.corners[3] = {ax, by};
-                item.z = z;
                 auto u = [&](float x) { return uv0.x + (uv1.x - uv0.x) * (x - tx) / tile; };
                 auto v = [&](float y) { return uv0.y + (uv1.y - uv0.y) * (ty + tile - y) / tile; };
-                item.uvMin = {u(ax), v(by)};
-                item.uvMax = {u(bx), v(ay)};
-                item.texture = &s.texturePath;
-                item.color = r.color();
-                item.sortingOrder = r.sortingOrder;
-                item.sequence = sequence++;
-                item.source = r.Id();
-                list.items.push_back(item);
+                const Vector2 corners[4] = {{ax, ay}, {bx, ay}, {bx, by}, {ax, by}};
+                PushSprite(r, s, corners, {u(ax), v(by)}, {u(bx), v(ay)}, z);
             }
         }
     }
