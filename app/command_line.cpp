@@ -1,9 +1,12 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+
 #include "app/sim_command.h"
 #include "app/sim_options.h"
 #include "engine/application.h"
 #include "engine/render/demo/demo_scene.h"
+#include "game/level/battle_runner.h"
 #include "game/persistence/save_inspect.h"
 #include "game/scene/game_scene.h"
 
@@ -13,6 +16,10 @@
 
 namespace app {
 namespace {
+
+bool Contains(const std::vector<std::string>& words, const std::string& word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
 
 void PrintHelp(std::ostream& out) {
     out << "usage: tavrenhold [command] [options]\n"
@@ -31,14 +38,17 @@ void PrintPlayHelp(std::ostream& out) {
     out << "usage: tavrenhold play [options]\n"
            "The game in a window (F11: fullscreen). Exits with 3 when no window can be opened.\n"
            "\n"
+           "  --level L       the battle to start, level 0 to 4 (default 0)\n"
+           "  --difficulty D  its difficulty: 0 easy, 1 normal, 2 hard (default 0)\n"
            "  --demo          the renderer's demo scene instead of the game\n"
            "  --frames N      close after N frames\n"
            "  --help          this text\n";
 }
 
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // The same value rules as sim's options, so both commands take the same numbers.
+    std::vector<std::string> simArgs;
     bool demo = false;
-    std::int64_t frames = -1;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
             PrintPlayHelp(out);
@@ -46,32 +56,40 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         }
         if (args[i] == "--demo") {
             demo = true;
-        } else if (args[i] == "--frames" && i + 1 < args.size()) {
-            std::string error;
-            auto o = ParseSimOptions({"--frames", args[++i]}, error);
-            if (!o) {
-                err << "play: bad value '" << args[i] << "' for --frames\n";
-                return 2;
-            }
-            frames = o->frames;
+        } else if ((args[i] == "--frames" || args[i] == "--level" || args[i] == "--difficulty") && i + 1 < args.size()) {
+            simArgs.push_back(args[i]);
+            simArgs.push_back(args[++i]);
         } else {
             err << "play: unknown option '" << args[i] << "' (see tavrenhold play --help)\n";
             return 2;
         }
     }
+    std::string error;
+    auto parsed = ParseSimOptions(simArgs, error);
+    if (!parsed) {
+        err << "play" << error.substr(error.find(':')) << '\n';
+        return 2;
+    }
+    const std::int64_t frames = parsed->frames == SimOptions{}.frames && !Contains(simArgs, "--frames") ? -1 : parsed->frames;
+    const int level = parsed->level.value_or(0);
+    const int difficulty = parsed->difficulty;
 #if TAVRENHOLD_HAVE_SDL
     platform::sdl::WindowOptions options;
     options.maxFrames = frames;
-    return platform::sdl::RunWindow(options, [demo](engine::World& world) {
+    return platform::sdl::RunWindow(options, [demo, level, difficulty](engine::World& world) {
         if (demo) {
             engine::demo::BuildDemoScene(world);
         } else {
+            // Until the menus exist the game opens on a new battle.
             game::BuildGameScene(world);
+            game::StartNewBattle(level, difficulty);
         }
     }, err);
 #else
     (void)demo;
     (void)frames;
+    (void)level;
+    (void)difficulty;
     err << "tavrenhold: no window could be opened (this build has no window backend; use 'tavrenhold sim')\n";
     return 3;
 #endif

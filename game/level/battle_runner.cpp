@@ -8,10 +8,14 @@
 
 namespace game {
 
-int CreateLevelAndRunUntilReady(engine::World& world, int level, int difficulty, float frameSeconds, int maxFrames) {
+void StartNewBattle(int level, int difficulty) {
     GameData::Instance()->generalInt2 = difficulty;
+    BattleLevelCreator::Instance()->CreateLevel(level);
+}
+
+int CreateLevelAndRunUntilReady(engine::World& world, int level, int difficulty, float frameSeconds, int maxFrames) {
+    StartNewBattle(level, difficulty);
     BattleLevelCreator* creator = BattleLevelCreator::Instance();
-    creator->CreateLevel(level);
     for (int frame = 1; frame <= maxFrames; ++frame) {
         world.Frame(frameSeconds);
         if (!creator->CreationIsPending() && BattleData::Instance()->battleIsActive) return frame;

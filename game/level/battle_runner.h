@@ -5,7 +5,11 @@
 
 namespace game {
 
-// Sets the profile's difficulty for new battles, calls CreateLevel(level) and runs frames of
+// Sets the profile's difficulty for new battles and calls CreateLevel(level); the battle is ready
+// a few frames later.
+void StartNewBattle(int level, int difficulty);
+
+// Starts a new battle as StartNewBattle does and runs frames of
 // frameSeconds until the creation sequence has finished (the battle is active and the map
 // exists). Returns the number of frames run, or -1 if the battle was not ready within maxFrames.
 int CreateLevelAndRunUntilReady(engine::World& world, int level, int difficulty, float frameSeconds = 1.0f / 60.0f,

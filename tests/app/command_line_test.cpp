@@ -72,6 +72,9 @@ TEST(CommandLine, BadUsageGivesOneLineAndExitCodeTwo) {
         {"sim", "--state-json", "--seed"},
         {"save"},
         {"save", "dump"},
+        {"play", "--level", "9"},
+        {"play", "--difficulty", "-1"},
+        {"play", "--bogus"},
     };
     for (const auto& args : cases) {
         CliRun r = Call(args);
