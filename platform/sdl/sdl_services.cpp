@@ -47,7 +47,7 @@ void SdlServices::InstallStoragePaths() {
         return;
     }
     engine::Storage::SetPersistentDataPath(pref);
-    std::string data = pref + "/Data";
+    std::string data = pref + "/data";  // as the headless runs have it
     if (engine::Storage::MakeDirectories(data)) engine::Storage::SetDataPath(data);
 }
 
