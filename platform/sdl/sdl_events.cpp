@@ -34,6 +34,18 @@ engine::Vector2 FingerPixels(float x, float y, const SdlViewport& v) {
 
 }  // namespace
 
+void SdlEvents::Focus(bool hasFocus) {
+    if (focus_ == hasFocus) return;
+    focus_ = hasFocus;
+    input_.Push(engine::InputEvent::Focus(hasFocus));
+}
+
+void SdlEvents::Pause(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    input_.Push(engine::InputEvent::Pause(paused));
+}
+
 SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
     using engine::InputEvent;
     SdlEventResult r;
@@ -42,13 +54,18 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
             r.quit = true;
             engine::Application::Quit();
             break;
+        // Touches that SDL makes from the mouse (when its hint is turned on from outside, as the
+        // environment can) would count the mouse twice.
         case SDL_FINGERDOWN:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             input_.Push(InputEvent::PointerDown(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
             break;
         case SDL_FINGERMOTION:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             input_.Push(InputEvent::PointerMove(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
             break;
         case SDL_FINGERUP:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             input_.Push(InputEvent::PointerUp(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -84,22 +101,23 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
         }
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: input_.Push(InputEvent::Focus(true)); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: input_.Push(InputEvent::Focus(false)); break;
-                case SDL_WINDOWEVENT_MINIMIZED: input_.Push(InputEvent::Pause(true)); break;
-                case SDL_WINDOWEVENT_RESTORED: input_.Push(InputEvent::Pause(false)); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Focus(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
+                case SDL_WINDOWEVENT_RESTORED: Pause(false); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: r.resized = true; break;
                 default: break;
             }
             break;
-        // Phones: going to the background loses focus and pauses; coming back undoes both.
+        // Phones: going to the background loses focus and pauses; coming back undoes both. SDL
+        // reports the same through window events too.
         case SDL_APP_WILLENTERBACKGROUND:
-            input_.Push(InputEvent::Focus(false));
-            input_.Push(InputEvent::Pause(true));
+            Focus(false);
+            Pause(true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            input_.Push(InputEvent::Pause(false));
-            input_.Push(InputEvent::Focus(true));
+            Pause(false);
+            Focus(true);
             break;
         default: break;
     }

@@ -1,6 +1,10 @@
 #pragma once
 // SDL events to engine input events. Touch fingers and the mouse each count once: mouse events
-// that SDL makes from touches are dropped. Positions go to drawable pixels, origin bottom left.
+// that SDL makes from touches, and touches it makes from the mouse, are dropped. Positions go to
+// drawable pixels, origin bottom left. Focus and pause reach the engine once per change, however
+// many of SDL's window and application events report it.
+#include <optional>
+
 union SDL_Event;
 
 namespace engine {
@@ -29,8 +33,16 @@ public:
     SdlEventResult Pump(const SdlViewport& viewport);
 
 private:
+    void Focus(bool hasFocus);
+    void Pause(bool paused);
+
     engine::InputSystem& input_;
     bool mouseDown_ = false;
+    // What the engine was last told. A game starts running, not paused; whether it has the
+    // focus is not known until SDL says, so the first report of focus always goes through (and
+    // restoring a window from maximised, which SDL also reports as restored, unpauses nothing).
+    std::optional<bool> focus_;
+    bool paused_ = false;
 };
 
 }  // namespace platform::sdl

@@ -33,6 +33,36 @@ struct ScreenMap {
     }
 };
 
+// SDL 2.26's software renderer draws two triangles that share an edge and make a screen-aligned
+// rectangle as one rectangle copy, taking the texture rectangle from two opposite corners: a
+// texture that runs turned a quarter across it (a sprite at 90 degrees) comes out mirrored
+// instead. Triangles whose texture runs turned like that get vertices of their own, which keeps
+// them on the triangle path; the GPU renderers draw them the same either way.
+bool TextureTurned(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    float e1x = b.position.x - a.position.x, e1y = b.position.y - a.position.y;
+    float e2x = c.position.x - a.position.x, e2y = c.position.y - a.position.y;
+    float du1 = b.tex_coord.x - a.tex_coord.x, du2 = c.tex_coord.x - a.tex_coord.x;
+    float dv1 = b.tex_coord.y - a.tex_coord.y, dv2 = c.tex_coord.y - a.tex_coord.y;
+    // Screen gradients of u and v, times the triangle's doubled area (which cancels out here).
+    float duDx = du1 * e2y - du2 * e1y, duDy = du2 * e1x - du1 * e2x;
+    float dvDx = dv1 * e2y - dv2 * e1y, dvDy = dv2 * e1x - dv1 * e2x;
+    return std::fabs(duDy) > std::fabs(duDx) || std::fabs(dvDx) > std::fabs(dvDy);
+}
+
+// Appends a quad (bottom left, bottom right, top right, top left) as two triangles.
+void PushQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&q)[4]) {
+    int base = static_cast<int>(vertices.size());
+    if (TextureTurned(q[0], q[1], q[2])) {
+        for (int k : {0, 1, 2, 0, 2, 3}) {
+            indices.push_back(static_cast<int>(vertices.size()));
+            vertices.push_back(q[k]);
+        }
+        return;
+    }
+    vertices.insert(vertices.end(), q, q + 4);
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+}
+
 }  // namespace
 
 struct SdlRenderer::Batch {
@@ -91,11 +121,11 @@ void SdlRenderer::AddSprite(const engine::DrawItem& item) {
     Batch& b = *batch_;
     const ScreenMap& map = *b.map;
     SDL_Color color = ToSdl(item.color);
-    int base = static_cast<int>(b.vertices.size());
     // Corners bottom left, bottom right, top right, top left; the texture's v runs downwards.
     const SDL_FPoint uv[4] = {{item.uvMin.x, item.uvMax.y}, {item.uvMax.x, item.uvMax.y}, {item.uvMax.x, item.uvMin.y}, {item.uvMin.x, item.uvMin.y}};
-    for (int i = 0; i < 4; ++i) b.vertices.push_back({map(item.corners[i]), color, uv[i]});
-    for (int k : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + k);
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = {map(item.corners[i]), color, uv[i]};
+    PushQuad(b.vertices, b.indices, quad);
 }
 
 void SdlRenderer::AddMesh(const engine::DrawItem& item) {
@@ -113,13 +143,25 @@ void SdlRenderer::AddMesh(const engine::DrawItem& item) {
     }
     auto count = static_cast<std::uint32_t>(mesh.vertices.size());
     std::size_t whole = mesh.triangles.size() / 3 * 3;
+    bool textured = item.texture != nullptr;
+    const auto at = [&b](int k) { return b.vertices[static_cast<std::size_t>(k)]; };
     for (std::size_t i = 0; i < whole; i += 3) {
         std::uint32_t t0 = mesh.triangles[i], t1 = mesh.triangles[i + 1], t2 = mesh.triangles[i + 2];
         // A triangle naming a vertex that does not exist is left out rather than read past the end.
         if (t0 >= count || t1 >= count || t2 >= count) continue;
-        b.indices.push_back(base + static_cast<int>(t0));
-        b.indices.push_back(base + static_cast<int>(t1));
-        b.indices.push_back(base + static_cast<int>(t2));
+        int k0 = base + static_cast<int>(t0), k1 = base + static_cast<int>(t1);
+        int k2 = base + static_cast<int>(t2);
+        if (textured && TextureTurned(at(k0), at(k1), at(k2))) {
+            // Own copies: see TextureTurned.
+            for (int k : {k0, k1, k2}) {
+                b.indices.push_back(static_cast<int>(b.vertices.size()));
+                b.vertices.push_back(at(k));
+            }
+            continue;
+        }
+        b.indices.push_back(k0);
+        b.indices.push_back(k1);
+        b.indices.push_back(k2);
     }
 }
 
@@ -135,13 +177,12 @@ void SdlRenderer::AddText(const engine::DrawItem& item) {
     float k = emLocal / static_cast<float>(px);  // local units per raster pixel
     SDL_Color color = ToSdl(item.color);
     for (const GlyphQuad& q : b.quads) {
-        int base = static_cast<int>(b.vertices.size());
         float x0 = q.x * k, x1 = (q.x + q.w) * k, y1 = q.y * k, y0 = (q.y - q.h) * k;
-        b.vertices.push_back({map(m.Apply({x0, y0})), color, {q.u0, q.v1}});
-        b.vertices.push_back({map(m.Apply({x1, y0})), color, {q.u1, q.v1}});
-        b.vertices.push_back({map(m.Apply({x1, y1})), color, {q.u1, q.v0}});
-        b.vertices.push_back({map(m.Apply({x0, y1})), color, {q.u0, q.v0}});
-        for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
+        const SDL_Vertex quad[4] = {{map(m.Apply({x0, y0})), color, {q.u0, q.v1}},
+                                    {map(m.Apply({x1, y0})), color, {q.u1, q.v1}},
+                                    {map(m.Apply({x1, y1})), color, {q.u1, q.v0}},
+                                    {map(m.Apply({x0, y1})), color, {q.u0, q.v0}}};
+        PushQuad(b.vertices, b.indices, quad);
     }
 }
 
