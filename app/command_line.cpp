@@ -23,7 +23,9 @@ bool Contains(const std::vector<std::string>& words, const std::string& word) {
 
 void PrintHelp(std::ostream& out) {
     out << "usage: tavrenhold [command] [options]\n"
-           "Tavrenhold " << engine::Application::Version() << ": defend your colony against the bugs.\n"
+           "Tavrenhold "
+        << engine::Application::Version()
+        << ": defend your colony against the bugs.\n"
            "\n"
            "commands:\n"
            "  play            the game in a window (the default)\n"
@@ -56,7 +58,8 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         }
         if (args[i] == "--demo") {
             demo = true;
-        } else if ((args[i] == "--frames" || args[i] == "--level" || args[i] == "--difficulty") && i + 1 < args.size()) {
+        } else if ((args[i] == "--frames" || args[i] == "--level" || args[i] == "--difficulty") &&
+                   i + 1 < args.size()) {
             simArgs.push_back(args[i]);
             simArgs.push_back(args[++i]);
         } else {
@@ -70,21 +73,25 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << "play" << error.substr(error.find(':')) << '\n';
         return 2;
     }
-    const std::int64_t frames = parsed->frames == SimOptions{}.frames && !Contains(simArgs, "--frames") ? -1 : parsed->frames;
+    const std::int64_t frames =
+        parsed->frames == SimOptions{}.frames && !Contains(simArgs, "--frames") ? -1 : parsed->frames;
     const int level = parsed->level.value_or(0);
     const int difficulty = parsed->difficulty;
 #if TAVRENHOLD_HAVE_SDL
     platform::sdl::WindowOptions options;
     options.maxFrames = frames;
-    return platform::sdl::RunWindow(options, [demo, level, difficulty](engine::World& world) {
-        if (demo) {
-            engine::demo::BuildDemoScene(world);
-        } else {
-            // Until the menus exist the game opens on a new battle.
-            game::BuildGameScene(world);
-            game::StartNewBattle(level, difficulty);
-        }
-    }, err);
+    return platform::sdl::RunWindow(
+        options,
+        [demo, level, difficulty](engine::World& world) {
+            if (demo) {
+                engine::demo::BuildDemoScene(world);
+            } else {
+                // Until the menus exist the game opens on a new battle.
+                game::BuildGameScene(world);
+                game::StartNewBattle(level, difficulty);
+            }
+        },
+        err);
 #else
     (void)demo;
     (void)frames;

@@ -17,7 +17,8 @@ struct OffscreenView::Impl {
 bool OffscreenView::Available() { return true; }
 OffscreenView::OffscreenView(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
 
-bool OffscreenView::Capture(engine::World& world, const std::string& file, std::string& error, const engine::CameraView* view) {
+bool OffscreenView::Capture(engine::World& world, const std::string& file, std::string& error,
+                            const engine::CameraView* view) {
     if (!impl_->offscreen.ok()) {
         error = "no offscreen renderer: " + impl_->offscreen.error();
         return false;
@@ -33,7 +34,8 @@ bool OffscreenView::Capture(engine::World& world, const std::string& file, std::
 struct OffscreenView::Impl {};
 bool OffscreenView::Available() { return false; }
 OffscreenView::OffscreenView(int, int) {}
-bool OffscreenView::Capture(engine::World&, const std::string&, std::string& error, const engine::CameraView*) {
+bool OffscreenView::Capture(engine::World&, const std::string&, std::string& error,
+                            const engine::CameraView*) {
     error = "this build has no renderer (built without SDL)";
     return false;
 }

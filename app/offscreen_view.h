@@ -7,7 +7,7 @@
 namespace engine {
 class World;
 struct CameraView;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -18,7 +18,8 @@ public:
     ~OffscreenView();
     // Draws what the world's main camera sees now (or the given view) and writes it; false with
     // error set on failure.
-    bool Capture(engine::World& world, const std::string& file, std::string& error, const engine::CameraView* view = nullptr);
+    bool Capture(engine::World& world, const std::string& file, std::string& error,
+                 const engine::CameraView* view = nullptr);
 
 private:
     struct Impl;

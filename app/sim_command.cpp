@@ -56,7 +56,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             engine::Screen::SetSize(options.ViewWidth(), options.ViewHeight());
         }
         std::unique_ptr<OffscreenView> view;
-        if (options.screenshot) view = std::make_unique<OffscreenView>(options.ViewWidth(), options.ViewHeight());
+        if (options.screenshot)
+            view = std::make_unique<OffscreenView>(options.ViewWidth(), options.ViewHeight());
         bool shot = false;
         auto takeShot = [&](engine::World& w) {
             std::string error;
@@ -75,7 +76,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             game::BuildGameScene(world);
         }
         if (options.level) {
-            creationFrames = game::CreateLevelAndRunUntilReady(world, *options.level, options.difficulty, kFrameSeconds);
+            creationFrames =
+                game::CreateLevelAndRunUntilReady(world, *options.level, options.difficulty, kFrameSeconds);
             if (creationFrames < 0) {
                 err << "sim: the battle of level " << *options.level << " did not become ready\n";
                 failed = true;
@@ -84,11 +86,13 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         engine::Time::SetTimeScale(options.speed);
         for (std::int64_t i = 0; i < frames && !failed && !engine::Application::QuitRequested(); ++i) {
             world.Frame(kFrameSeconds);
-            if (view && !shot && options.screenshotAt && world.time().time + 1e-9 >= *options.screenshotAt) takeShot(world);
+            if (view && !shot && options.screenshotAt && world.time().time + 1e-9 >= *options.screenshotAt)
+                takeShot(world);
         }
         if (view && !shot && !failed) {
             if (options.screenshotAt && world.time().time + 1e-9 < *options.screenshotAt)
-                err << "sim: the run ended before " << *options.screenshotAt << " s; screenshot taken at the end\n";
+                err << "sim: the run ended before " << *options.screenshotAt
+                    << " s; screenshot taken at the end\n";
             takeShot(world);
         }
         if (options.stateJson && !failed) {
@@ -107,11 +111,13 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 
     char line[320];
-    std::snprintf(line, sizeof line, "sim: %lld frames, %.2f s game time, %zu objects, %zu components, %.1f ms",
+    std::snprintf(line, sizeof line,
+                  "sim: %lld frames, %.2f s game time, %zu objects, %zu components, %.1f ms",
                   static_cast<long long>(frames), gameTime, objects, components, ms);
     out << line;
     if (options.level && creationFrames > 0)
-        out << ", level " << *options.level << " difficulty " << options.difficulty << " ready after " << creationFrames << " frames";
+        out << ", level " << *options.level << " difficulty " << options.difficulty << " ready after "
+            << creationFrames << " frames";
     out << '\n';
     return failed ? 1 : 0;
 }

@@ -48,7 +48,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     // Each option takes one value; the handler says whether it was acceptable.
     using Handler = std::function<bool(const std::string&)>;
     const std::map<std::string, Handler> withValue = {
-        {"--frames", [&](const std::string& v) { return ParseNumber(v, o.frames) && o.frames >= 0 && o.frames <= 100'000'000; }},
+        {"--frames",
+         [&](const std::string& v) {
+             return ParseNumber(v, o.frames) && o.frames >= 0 && o.frames <= 100'000'000;
+         }},
         {"--seconds",
          [&](const std::string& v) {
              double s = 0;
@@ -77,7 +80,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
              o.level = l;
              return true;
          }},
-        {"--difficulty", [&](const std::string& v) { return ParseNumber(v, o.difficulty) && o.difficulty >= 0 && o.difficulty <= 2; }},
+        {"--difficulty",
+         [&](const std::string& v) {
+             return ParseNumber(v, o.difficulty) && o.difficulty >= 0 && o.difficulty <= 2;
+         }},
         {"--state-json",
          [&](const std::string& v) {
              if (v.empty() || v.front() == '-') return false;

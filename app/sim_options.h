@@ -33,7 +33,9 @@ struct SimOptions {
     int ViewWidth() const { return viewWidth.value_or(ShowsMap() ? 1120 : 540); }
     int ViewHeight() const { return viewHeight.value_or(ShowsMap() ? 1120 : 960); }
     // The map is the default picture of a battle; everything else shows the camera.
-    bool ShowsMap() const { return viewMode == ViewMode::MAP || (viewMode == ViewMode::AUTO && level.has_value()); }
+    bool ShowsMap() const {
+        return viewMode == ViewMode::MAP || (viewMode == ViewMode::AUTO && level.has_value());
+    }
 };
 
 // Parses the arguments after "sim". On bad usage returns nothing and sets error to one line.

@@ -88,19 +88,21 @@ void BM_MonoBinaryFormatterRatio(benchmark::State& state) {
                                 (sources / "Records.cs").string() + " " + (sources / "NrbfPeer.cs").string();
     const std::string compileLog = Run(compile, status);
     if (status != 0) {
-        state.SkipWithError(("cannot compile the Mono peer (Debian packages mono-mcs, mono-runtime): " + compileLog).c_str());
+        state.SkipWithError(
+            ("cannot compile the Mono peer (Debian packages mono-mcs, mono-runtime): " + compileLog).c_str());
         for (auto _ : state) {
         }
         return;
     }
     const auto bytes = WriteLevelSave(FullLevel());
     const fs::path file = dir / "full_level.dat";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     constexpr int kRuns = 40;
     double monoRead = 0, monoWrite = 0, monoBytes = 0, ourRead = 0, ourWrite = 0;
     for (auto _ : state) {
-        const std::string report = Run("mono " + peer.string() + " bench " + file.string() + " " + std::to_string(kRuns), status);
+        const std::string report =
+            Run("mono " + peer.string() + " bench " + file.string() + " " + std::to_string(kRuns), status);
         monoRead = Field(report, "read_ms");
         monoWrite = Field(report, "write_ms");
         monoBytes = Field(report, "bytes");

@@ -24,9 +24,9 @@ void BM_UpdateDispatch(benchmark::State& state) {
     world.Frame(0.001f);  // Start everything
     for (auto _ : state) world.Frame(0.001f);
     state.SetItemsProcessed(state.iterations() * kComponents);
-    state.counters["ns_per_update"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kComponents,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["ns_per_update"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kComponents,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_UpdateDispatch)->Unit(benchmark::kMicrosecond);
 

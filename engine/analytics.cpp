@@ -19,7 +19,8 @@ void FileAnalyticsSink::CustomEvent(const std::string& name) {
     // An append of one line; losing a line to a crash is acceptable for analytics.
     std::ofstream out(Storage::PersistentDataPath() + "/analytics.log", std::ios::app);
     auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     out << seconds << ' ' << name << '\n';
 }
 

@@ -43,7 +43,8 @@ const std::string& Assets::Root() {
 
 void Assets::SetRoot(std::string root) { RootSlot() = std::move(root); }
 
-std::optional<std::string> Assets::FindFile(const std::string& assetPath, const std::vector<std::string>& extensions) {
+std::optional<std::string> Assets::FindFile(const std::string& assetPath,
+                                            const std::vector<std::string>& extensions) {
     if (!IsSafeAssetPath(assetPath)) {
         Debug::LogError("refused asset path \"" + assetPath + "\"");
         return std::nullopt;

@@ -15,7 +15,8 @@ public:
     static void SetRoot(std::string root);
     // The file for an asset path with one of the extensions, or nothing. Paths that would leave
     // the root (absolute, or with "..") are refused.
-    static std::optional<std::string> FindFile(const std::string& assetPath, const std::vector<std::string>& extensions);
+    static std::optional<std::string> FindFile(const std::string& assetPath,
+                                               const std::vector<std::string>& extensions);
     // A text resource (".txt", ".csv" or ".json"), at most maxBytes long.
     static std::optional<std::string> LoadText(const std::string& assetPath, std::size_t maxBytes = 8 << 20);
 };

@@ -20,7 +20,9 @@ public:
     struct promise_type {
         std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -72,7 +74,7 @@ private:
 namespace detail {
 // The routine the world is running right now; waits record themselves on it.
 void SuspendCurrentRoutine(std::coroutine_handle<> leaf, double seconds, bool unscaled);
-}
+}  // namespace detail
 
 // Waits the given seconds of scaled game time (stands still while the time scale is 0).
 struct Wait {

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+SceneObject::SceneObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -72,7 +72,8 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
         if (!includeInactive && !activeInHierarchy_) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
-        for (SceneObject* child : transform_.children()) child->GetComponentsInChildren<T>(out, includeInactive);
+        for (SceneObject* child : transform_.children())
+            child->GetComponentsInChildren<T>(out, includeInactive);
     }
     // A direct or deeper child by name ("a/b" walks two levels), or nullptr.
     SceneObject* Find(const std::string& path);

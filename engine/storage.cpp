@@ -38,7 +38,8 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool AtomicWrite(const std::string& path, std::string_view bytes, Storage::WriteStop stop, std::string* error) {
+bool AtomicWrite(const std::string& path, std::string_view bytes, Storage::WriteStop stop,
+                 std::string* error) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return false;
@@ -137,7 +138,8 @@ bool Storage::WriteFileAtomicForTest(const std::string& path, std::string_view b
     return AtomicWrite(path, bytes, stop, error);
 }
 
-std::optional<std::string> Storage::ReadFile(const std::string& path, std::size_t maxBytes, std::string* error) {
+std::optional<std::string> Storage::ReadFile(const std::string& path, std::size_t maxBytes,
+                                             std::string* error) {
     auto fail = [&](std::string why) -> std::optional<std::string> {
         if (error) *error = std::move(why);
         return std::nullopt;

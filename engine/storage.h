@@ -19,7 +19,8 @@ public:
 
     // Writes through a temporary file in the same folder, flushed, then renamed over the target.
     // On failure the target is untouched, the temporary removed, and error says why.
-    static bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+    static bool WriteFileAtomic(const std::string& path, std::string_view bytes,
+                                std::string* error = nullptr);
     // The whole file, or nothing (missing, unreadable, or larger than maxBytes) with error set.
     static std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes,
                                                std::string* error = nullptr);

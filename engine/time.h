@@ -9,7 +9,7 @@ struct TimeState {
     float deltaTime = 0;          // scaled; the fixed step length during FixedUpdate
     float unscaledDeltaTime = 0;  // real frame time, clamped
     float timeScale = 1;
-    double time = 0;              // scaled seconds since the world began
+    double time = 0;  // scaled seconds since the world began
     double unscaledTime = 0;
     double fixedTime = 0;
     std::int64_t frameCount = 0;

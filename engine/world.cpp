@@ -93,7 +93,8 @@ SceneObject* World::Instantiate(const std::string& templatePath, Vector3 positio
     return Instantiate(*tmpl, position, rotation, parent);
 }
 
-SceneObject* World::Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation, SceneObject* parent) {
+SceneObject* World::Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation,
+                                SceneObject* parent) {
     // Awake waits until the whole copy is built, so builders can set fields after AddComponent.
     ++buildDepth_;
     SceneObject* root = CreateObject(tmpl.name + "(Clone)", parent);
@@ -331,9 +332,11 @@ void World::CompactBehaviours() {
 std::vector<SceneObject*> World::RootObjects() const {
     std::vector<SceneObject*> roots;
     for (const Slot& slot : slots_) {
-        if (slot.owned && slot.generation != 0 && !slot.owned->transform().parent()) roots.push_back(slot.owned.get());
+        if (slot.owned && slot.generation != 0 && !slot.owned->transform().parent())
+            roots.push_back(slot.owned.get());
     }
-    std::sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) { return a->Id().generation < b->Id().generation; });
+    std::sort(roots.begin(), roots.end(),
+              [](SceneObject* a, SceneObject* b) { return a->Id().generation < b->Id().generation; });
     return roots;
 }
 
@@ -428,8 +431,9 @@ std::uint64_t World::AddFrameHook(FramePhase phase, FrameHook hook) {
 }
 
 void World::RemoveFrameHook(std::uint64_t id) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const HookEntry& h) { return h.id == id; }),
-                 hooks_.end());
+    hooks_.erase(
+        std::remove_if(hooks_.begin(), hooks_.end(), [id](const HookEntry& h) { return h.id == id; }),
+        hooks_.end());
 }
 
 // --- Application events --------------------------------------------------------------------

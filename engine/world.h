@@ -169,7 +169,7 @@ private:
     std::uint64_t nextCreationOrder_ = 1;
 
     std::vector<Object*> condemned_;
-    int buildDepth_ = 0;                 // > 0 while templates are being built: Awake waits
+    int buildDepth_ = 0;                  // > 0 while templates are being built: Awake waits
     std::vector<ObjectId> pendingAwake_;  // objects made during the build
 
     std::vector<RoutineEntry> routines_;

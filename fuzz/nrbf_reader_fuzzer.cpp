@@ -15,8 +15,7 @@
 namespace {
 
 template <class R>
-void CheckRoundTrip(const nrbf::Graph& graph, bool finiteFloats,
-                    std::vector<std::uint8_t> (*write)(const R&),
+void CheckRoundTrip(const nrbf::Graph& graph, bool finiteFloats, std::vector<std::uint8_t> (*write)(const R&),
                     nrbf::Result<R> (*read)(std::span<const std::uint8_t>)) {
     auto record = nrbf::GraphDecoder(graph, {.requireFiniteFloats = finiteFloats}).DecodeRoot<R>();
     if (!record) return;
@@ -34,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (graph.ErrorMessage().empty()) __builtin_trap();
         return 0;
     }
-    CheckRoundTrip<game::persistence::SerializedLevelData>(graph.Value(), true, &game::persistence::WriteLevelSave,
-                                                           &game::persistence::ReadLevelSave);
+    CheckRoundTrip<game::persistence::SerializedLevelData>(
+        graph.Value(), true, &game::persistence::WriteLevelSave, &game::persistence::ReadLevelSave);
     CheckRoundTrip<game::SerializedGameData>(graph.Value(), false, &game::WriteSerializedGameData,
                                              &game::ReadSerializedGameData);
     return 0;

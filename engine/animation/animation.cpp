@@ -92,7 +92,8 @@ void Animation::AdvanceAnimation(float deltaTime) {
     }
     time_ = to;
     animation_detail::Sample(*current, sampleAt, gameObject());
-    if (!animation_detail::FireEventsAcross(*current, from, dt + (from < 0 ? 1e-6f : 0), gameObject(), *this)) return;
+    if (!animation_detail::FireEventsAcross(*current, from, dt + (from < 0 ? 1e-6f : 0), gameObject(), *this))
+        return;
     if (finished && playing_ == current) Stop();
 }
 

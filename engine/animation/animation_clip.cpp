@@ -16,7 +16,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     if (stepped || property == AnimatedProperty::ACTIVE || b.time <= a.time) return a.value;
@@ -52,12 +53,30 @@ void Sample(const AnimationClip& clip, float t, SceneObject& root) {
         Transform& tr = target->transform();
         Vector3 p = tr.localPosition(), s = tr.localScale();
         switch (curve.property) {
-            case AnimatedProperty::POSITION_X: p.x = v; tr.SetLocalPosition(p); break;
-            case AnimatedProperty::POSITION_Y: p.y = v; tr.SetLocalPosition(p); break;
-            case AnimatedProperty::POSITION_Z: p.z = v; tr.SetLocalPosition(p); break;
-            case AnimatedProperty::SCALE_X: s.x = v; tr.SetLocalScale(s); break;
-            case AnimatedProperty::SCALE_Y: s.y = v; tr.SetLocalScale(s); break;
-            case AnimatedProperty::SCALE_Z: s.z = v; tr.SetLocalScale(s); break;
+            case AnimatedProperty::POSITION_X:
+                p.x = v;
+                tr.SetLocalPosition(p);
+                break;
+            case AnimatedProperty::POSITION_Y:
+                p.y = v;
+                tr.SetLocalPosition(p);
+                break;
+            case AnimatedProperty::POSITION_Z:
+                p.z = v;
+                tr.SetLocalPosition(p);
+                break;
+            case AnimatedProperty::SCALE_X:
+                s.x = v;
+                tr.SetLocalScale(s);
+                break;
+            case AnimatedProperty::SCALE_Y:
+                s.y = v;
+                tr.SetLocalScale(s);
+                break;
+            case AnimatedProperty::SCALE_Z:
+                s.z = v;
+                tr.SetLocalScale(s);
+                break;
             case AnimatedProperty::ROTATION_Z: tr.SetLocalEulerZ(v); break;
             case AnimatedProperty::COLOR_R:
             case AnimatedProperty::COLOR_G:
@@ -89,12 +108,15 @@ bool FireEvents(const AnimationClip& clip, float from, float to, SceneObject& ro
     return true;
 }
 
-bool FireEventsAcross(const AnimationClip& clip, float from, float dt, SceneObject& root, const Component& owner) {
+bool FireEventsAcross(const AnimationClip& clip, float from, float dt, SceneObject& root,
+                      const Component& owner) {
     float to = from + dt;
     // A loop that reaches its length exactly has wrapped to 0 (the clip time is taken modulo the
     // length), so the events at 0 of the next pass are due in this frame too.
     if (clip.wrapMode != WrapMode::LOOP || clip.length <= 0 || to < clip.length) {
-        return FireEvents(clip, from, std::min(to, clip.wrapMode == WrapMode::LOOP ? to : std::max(clip.length, from)), root, owner);
+        return FireEvents(clip, from,
+                          std::min(to, clip.wrapMode == WrapMode::LOOP ? to : std::max(clip.length, from)),
+                          root, owner);
     }
     // A loop may wrap more than once in a long frame; a handful of wraps is plenty.
     int wraps = 0;

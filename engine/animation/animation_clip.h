@@ -11,11 +11,18 @@ class SceneObject;
 class Component;
 
 enum class AnimatedProperty {
-    POSITION_X, POSITION_Y, POSITION_Z,
-    SCALE_X, SCALE_Y, SCALE_Z,
-    ROTATION_Z,                  // degrees
-    COLOR_R, COLOR_G, COLOR_B, COLOR_A,  // of the target's sprite renderer, text field or mesh
-    ACTIVE,                      // the target's active flag: on while the value is above 0.5
+    POSITION_X,
+    POSITION_Y,
+    POSITION_Z,
+    SCALE_X,
+    SCALE_Y,
+    SCALE_Z,
+    ROTATION_Z,  // degrees
+    COLOR_R,
+    COLOR_G,
+    COLOR_B,
+    COLOR_A,  // of the target's sprite renderer, text field or mesh
+    ACTIVE,   // the target's active flag: on while the value is above 0.5
 };
 
 struct Keyframe {
@@ -66,7 +73,8 @@ void Sample(const AnimationClip& clip, float t, SceneObject& root);
 // when the owner goes away. Returns false then.
 bool FireEvents(const AnimationClip& clip, float from, float to, SceneObject& root, const Component& owner);
 // Calls one frame's worth of events from local time `from` advanced by dt, wrapping loops.
-bool FireEventsAcross(const AnimationClip& clip, float from, float dt, SceneObject& root, const Component& owner);
+bool FireEventsAcross(const AnimationClip& clip, float from, float dt, SceneObject& root,
+                      const Component& owner);
 }  // namespace animation_detail
 
 }  // namespace engine

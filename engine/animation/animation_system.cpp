@@ -33,7 +33,8 @@ AnimationSystem& AnimationSystem::For(World& world) {
     auto owner = std::make_shared<Owner>(world.Serial());
     AnimationSystem* system = owner->system.get();
     systems[world.Serial()] = system;
-    world.AddFrameHook(FramePhase::ANIMATIONS, [owner](World& w) { owner->system->Tick(w.time().deltaTime); });
+    world.AddFrameHook(FramePhase::ANIMATIONS,
+                       [owner](World& w) { owner->system->Tick(w.time().deltaTime); });
     return *system;
 }
 
@@ -52,7 +53,9 @@ void AnimationSystem::Tick(float deltaTime) {
         if (!c || c->IsCondemned() || !c->isActiveAndEnabled()) continue;
         entries_[i].animated->AdvanceAnimation(deltaTime);
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.component; }), entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.component; }),
+        entries_.end());
 }
 
 }  // namespace engine

@@ -64,11 +64,13 @@ void Animator::AdvanceAnimation(float deltaTime) {
     firstStep_ = false;
     float to = time_ + dt;
     bool ended = clip.wrapMode != WrapMode::LOOP && to >= clip.length;
-    float sampleAt = clip.wrapMode == WrapMode::LOOP && clip.length > 0 ? std::fmod(to, clip.length) : std::min(to, clip.length);
+    float sampleAt = clip.wrapMode == WrapMode::LOOP && clip.length > 0 ? std::fmod(to, clip.length)
+                                                                        : std::min(to, clip.length);
     time_ = clip.wrapMode == WrapMode::LOOP ? sampleAt : to;
     std::string before = state_;
     animation_detail::Sample(clip, sampleAt, gameObject());
-    if (!animation_detail::FireEventsAcross(clip, from, dt + (from < 0 ? 1e-6f : 0), gameObject(), *this)) return;
+    if (!animation_detail::FireEventsAcross(clip, from, dt + (from < 0 ? 1e-6f : 0), gameObject(), *this))
+        return;
     if (!ended || state_ != before) return;
     for (const AnimatorTransition& t : controller->transitions) {
         if (t.trigger.empty() && t.from == state_) {

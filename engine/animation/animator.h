@@ -19,7 +19,7 @@ struct AnimatorState {
 };
 
 struct AnimatorTransition {
-    std::string from;     // "" for any state
+    std::string from;  // "" for any state
     std::string to;
     std::string trigger;  // "" to leave when the clip of `from` has ended
 };

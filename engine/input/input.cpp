@@ -23,7 +23,8 @@ InputSystem::~InputSystem() {
 
 void InputSystem::ProcessEvents() {
     // What ended last frame is gone now; the rest starts the frame where it stood.
-    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.ended; }), fingers_.end());
+    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.ended; }),
+                   fingers_.end());
     for (Finger& f : fingers_) {
         f.lastFramePosition = f.position;
         f.began = false;
@@ -52,7 +53,8 @@ void InputSystem::ProcessEvents() {
         }
         touches_.push_back(t);
     }
-    std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+    std::sort(touches_.begin(), touches_.end(),
+              [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
 }
 
 InputSystem::Finger* InputSystem::FindFinger(std::int64_t pointer, bool isMouse) {
@@ -64,7 +66,8 @@ InputSystem::Finger* InputSystem::FindFinger(std::int64_t pointer, bool isMouse)
 
 int InputSystem::FreeFingerId() const {
     for (int id = 0;; ++id) {
-        bool used = std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.fingerId == id; });
+        bool used =
+            std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.fingerId == id; });
         if (!used) return id;
     }
 }
@@ -141,7 +144,8 @@ void InputSystem::Apply(const InputEvent& e) {
             if (!e.flag) {
                 for (std::size_t i = 0; i < fingers_.size(); ++i) {
                     if (fingers_[i].ended) continue;
-                    Apply({T::POINTER_CANCEL, fingers_[i].pointer, fingers_[i].isMouse, fingers_[i].position, 0, KeyCode::NONE, false});
+                    Apply({T::POINTER_CANCEL, fingers_[i].pointer, fingers_[i].isMouse, fingers_[i].position,
+                           0, KeyCode::NONE, false});
                 }
                 for (KeyCode k : held_) up_.insert(k);
                 held_.clear();

@@ -19,9 +19,9 @@ class TouchArea;
 enum class TouchPhase { BEGAN, MOVED, STATIONARY, ENDED, CANCELED };
 
 struct Touch {
-    int fingerId = 0;          // smallest free number when the finger went down; the mouse is a finger too
-    Vector2 position{};        // pixels, origin bottom left
-    Vector2 deltaPosition{};   // since the last frame
+    int fingerId = 0;         // smallest free number when the finger went down; the mouse is a finger too
+    Vector2 position{};       // pixels, origin bottom left
+    Vector2 deltaPosition{};  // since the last frame
     TouchPhase phase = TouchPhase::BEGAN;
 };
 

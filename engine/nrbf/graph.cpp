@@ -9,23 +9,18 @@ std::size_t PrimitiveSize(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::BOOLEAN:
         case PrimitiveType::BYTE:
-        case PrimitiveType::SBYTE:
-            return 1;
+        case PrimitiveType::SBYTE: return 1;
         case PrimitiveType::INT16:
-        case PrimitiveType::UINT16:
-            return 2;
+        case PrimitiveType::UINT16: return 2;
         case PrimitiveType::INT32:
         case PrimitiveType::UINT32:
-        case PrimitiveType::SINGLE:
-            return 4;
+        case PrimitiveType::SINGLE: return 4;
         case PrimitiveType::INT64:
         case PrimitiveType::UINT64:
         case PrimitiveType::DOUBLE:
         case PrimitiveType::TIME_SPAN:
-        case PrimitiveType::DATE_TIME:
-            return 8;
-        default:
-            return 0;
+        case PrimitiveType::DATE_TIME: return 8;
+        default: return 0;
     }
 }
 

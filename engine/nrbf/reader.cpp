@@ -110,7 +110,8 @@ private:
         }
         out.assign(reinterpret_cast<const char*>(data_.data() + pos_), length);
         pos_ += length;
-        if (!IsValidUtf8(out)) return Fail("string at byte " + std::to_string(pos_ - length) + " is not UTF-8");
+        if (!IsValidUtf8(out))
+            return Fail("string at byte " + std::to_string(pos_ - length) + " is not UTF-8");
         return true;
     }
     bool Primitive(PrimitiveType type, std::uint64_t& bits) {
@@ -132,7 +133,8 @@ private:
     // --- Bookkeeping ----------------------------------------------------------------------
     bool Register(std::int32_t id, ObjectIndex index) {
         graph_.objects[index].streamId = id;
-        if (!ids_.emplace(id, index).second) return Fail("object id " + std::to_string(id) + " appears twice");
+        if (!ids_.emplace(id, index).second)
+            return Fail("object id " + std::to_string(id) + " appears twice");
         return true;
     }
     // Every slot of a class is paid for by at least one byte of its value; array entries may also
@@ -171,7 +173,8 @@ private:
         std::string name;
         if (!Int32(id) || !String(name)) return false;
         const std::int32_t index = graph_.AddLibrary(std::move(name));
-        if (!libraries_.emplace(id, index).second) return Fail("library id " + std::to_string(id) + " appears twice");
+        if (!libraries_.emplace(id, index).second)
+            return Fail("library id " + std::to_string(id) + " appears twice");
         return true;
     }
 
@@ -181,7 +184,8 @@ private:
             std::uint8_t code;
             if (!Byte(code)) return false;
             if (code > static_cast<std::uint8_t>(RecordType::ARRAY_SINGLE_STRING)) {
-                return Fail("unknown record type " + std::to_string(code) + " at byte " + std::to_string(pos_ - 1));
+                return Fail("unknown record type " + std::to_string(code) + " at byte " +
+                            std::to_string(pos_ - 1));
             }
             out = static_cast<RecordType>(code);
             if (out != RecordType::BINARY_LIBRARY) return true;
@@ -201,7 +205,8 @@ private:
             }
             if (!ReadObject(code, ignored)) return false;
         }
-        if (pos_ != data_.size()) return Fail(std::to_string(Remaining()) + " bytes after the end of the message");
+        if (pos_ != data_.size())
+            return Fail(std::to_string(Remaining()) + " bytes after the end of the message");
         return true;
     }
 
@@ -247,16 +252,13 @@ private:
     bool ReadTypeExtra(TypeInfo& type) {
         switch (type.binaryType) {
             case BinaryType::PRIMITIVE:
-            case BinaryType::PRIMITIVE_ARRAY:
-                return PrimitiveCode(type.primitive);
-            case BinaryType::SYSTEM_CLASS:
-                return String(type.className);
+            case BinaryType::PRIMITIVE_ARRAY: return PrimitiveCode(type.primitive);
+            case BinaryType::SYSTEM_CLASS: return String(type.className);
             case BinaryType::CLASS: {
                 std::int32_t libraryId;
                 return String(type.className) && Int32(libraryId) && Library(libraryId, type.library);
             }
-            default:
-                return true;
+            default: return true;
         }
     }
 
@@ -347,7 +349,8 @@ private:
             const auto layout = static_cast<BinaryArrayType>(arrayType);
             if (rank < 1 || rank > kMaxRank) return Fail("array of rank " + std::to_string(rank));
             const bool single = layout == BinaryArrayType::SINGLE || layout == BinaryArrayType::JAGGED ||
-                                layout == BinaryArrayType::SINGLE_OFFSET || layout == BinaryArrayType::JAGGED_OFFSET;
+                                layout == BinaryArrayType::SINGLE_OFFSET ||
+                                layout == BinaryArrayType::JAGGED_OFFSET;
             if (single && rank != 1) return Fail("one-dimensional array of rank " + std::to_string(rank));
             lengths.resize(static_cast<std::size_t>(rank));
             for (std::int32_t& length : lengths) {
@@ -382,19 +385,22 @@ private:
         std::uint64_t count = 1;
         for (std::int32_t length : lengths) {
             count *= static_cast<std::uint64_t>(length);
-            if (count > static_cast<std::uint64_t>(INT32_MAX)) return Fail("array has more than 2^31 elements");
+            if (count > static_cast<std::uint64_t>(INT32_MAX))
+                return Fail("array has more than 2^31 elements");
         }
         if (element.binaryType == BinaryType::PRIMITIVE) {
             const std::size_t size = PrimitiveSize(element.primitive);
             if (count * size > Remaining()) {
-                return Fail("array of " + std::to_string(count) + " elements is longer than the rest of the file");
+                return Fail("array of " + std::to_string(count) +
+                            " elements is longer than the rest of the file");
             }
             out = graph_.NewPrimitiveArray(element.primitive, std::move(lengths),
                                            data_.subspan(pos_, static_cast<std::size_t>(count * size)));
             pos_ += static_cast<std::size_t>(count * size);
             if (element.primitive == PrimitiveType::BOOLEAN) {
                 const std::uint64_t first = graph_.objects[out].first;
-                for (std::uint64_t i = 0; i < count; ++i) graph_.bytes[first + i] = graph_.bytes[first + i] != 0;
+                for (std::uint64_t i = 0; i < count; ++i)
+                    graph_.bytes[first + i] = graph_.bytes[first + i] != 0;
             }
             return Register(id, out);
         }
@@ -445,9 +451,7 @@ private:
                                kind == BinaryType::PRIMITIVE_ARRAY;
         bool allowed = false;
         switch (code) {
-            case RecordType::OBJECT_NULL:
-                slot = kNullSlot;
-                return true;
+            case RecordType::OBJECT_NULL: slot = kNullSlot; return true;
             case RecordType::MEMBER_REFERENCE: {
                 std::int32_t id;
                 if (!Int32(id)) return false;
@@ -462,9 +466,7 @@ private:
                 slot = graph_.NewBoxedPrimitive(primitive, bits);
                 return true;
             }
-            case RecordType::BINARY_OBJECT_STRING:
-                allowed = anything || kind == BinaryType::STRING;
-                break;
+            case RecordType::BINARY_OBJECT_STRING: allowed = anything || kind == BinaryType::STRING; break;
             default:
                 if (IsClassRecord(code)) allowed = anything || classLike;
                 if (IsArrayRecord(code)) allowed = anything || classLike || arrayLike;
@@ -475,7 +477,8 @@ private:
                         std::to_string(pos_ - 1) + " where a " + std::string(BinaryTypeName(kind)) +
                         " value is expected");
         }
-        if (++depth_ > limits_.maxDepth) return Fail("records nested deeper than " + std::to_string(limits_.maxDepth));
+        if (++depth_ > limits_.maxDepth)
+            return Fail("records nested deeper than " + std::to_string(limits_.maxDepth));
         ObjectIndex index = 0;
         const bool ok = ReadObject(code, index);
         --depth_;
@@ -488,7 +491,8 @@ private:
         if (slot == kNullSlot || (slot & kUnresolvedBit) == 0) return true;
         const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(slot));
         const auto it = ids_.find(id);
-        if (it == ids_.end()) return Fail("reference to object " + std::to_string(id) + ", which is not in the file");
+        if (it == ids_.end())
+            return Fail("reference to object " + std::to_string(id) + ", which is not in the file");
         slot = it->second;
         return true;
     }
@@ -498,7 +502,8 @@ private:
             if (object.kind == ObjectKind::CLASS) {
                 const ClassInfo& info = graph_.ClassOf(object);
                 for (std::size_t i = 0; i < info.memberTypes.size(); ++i) {
-                    if (IsReference(info.memberTypes[i]) && !ResolveSlot(graph_.slots[object.first + i])) return false;
+                    if (IsReference(info.memberTypes[i]) && !ResolveSlot(graph_.slots[object.first + i]))
+                        return false;
                 }
             } else if (object.kind == ObjectKind::OBJECT_ARRAY) {
                 for (std::uint64_t i = 0; i < object.count; ++i) {
@@ -526,19 +531,22 @@ private:
         while (!stack.empty()) {
             Frame& frame = stack.back();
             const Object& object = graph_.objects[frame.object];
-            const bool hasChildren = object.kind == ObjectKind::CLASS || object.kind == ObjectKind::OBJECT_ARRAY;
+            const bool hasChildren =
+                object.kind == ObjectKind::CLASS || object.kind == ObjectKind::OBJECT_ARRAY;
             if (!hasChildren || frame.next >= object.count) {
                 state[frame.object] = DONE;
                 stack.pop_back();
                 continue;
             }
             const std::uint64_t i = frame.next++;
-            if (object.kind == ObjectKind::CLASS && !IsReference(graph_.ClassOf(object).memberTypes[i])) continue;
+            if (object.kind == ObjectKind::CLASS && !IsReference(graph_.ClassOf(object).memberTypes[i]))
+                continue;
             const std::uint64_t slot = graph_.slots[object.first + i];
             if (slot == kNullSlot) continue;
             const auto child = static_cast<ObjectIndex>(slot);
             if (state[child] == ON_PATH) {
-                return Fail("reference cycle through object " + std::to_string(graph_.objects[child].streamId));
+                return Fail("reference cycle through object " +
+                            std::to_string(graph_.objects[child].streamId));
             }
             if (state[child] == UNSEEN) {
                 state[child] = ON_PATH;

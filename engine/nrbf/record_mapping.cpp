@@ -6,21 +6,14 @@ namespace nrbf {
 
 std::string DescribeType(const TypeInfo& type) {
     switch (type.binaryType) {
-        case BinaryType::PRIMITIVE:
-            return std::string(PrimitiveName(type.primitive));
-        case BinaryType::PRIMITIVE_ARRAY:
-            return std::string(PrimitiveName(type.primitive)) + "[]";
+        case BinaryType::PRIMITIVE: return std::string(PrimitiveName(type.primitive));
+        case BinaryType::PRIMITIVE_ARRAY: return std::string(PrimitiveName(type.primitive)) + "[]";
         case BinaryType::SYSTEM_CLASS:
-        case BinaryType::CLASS:
-            return type.className;
-        case BinaryType::STRING:
-            return "string";
-        case BinaryType::OBJECT:
-            return "object";
-        case BinaryType::OBJECT_ARRAY:
-            return "object[]";
-        case BinaryType::STRING_ARRAY:
-            return "string[]";
+        case BinaryType::CLASS: return type.className;
+        case BinaryType::STRING: return "string";
+        case BinaryType::OBJECT: return "object";
+        case BinaryType::OBJECT_ARRAY: return "object[]";
+        case BinaryType::STRING_ARRAY: return "string[]";
     }
     return "unknown";
 }
@@ -29,16 +22,13 @@ bool SameMemberType(const TypeInfo& expected, const TypeInfo& stream) {
     if (expected.binaryType != stream.binaryType) return false;
     switch (expected.binaryType) {
         case BinaryType::PRIMITIVE:
-        case BinaryType::PRIMITIVE_ARRAY:
-            return expected.primitive == stream.primitive;
+        case BinaryType::PRIMITIVE_ARRAY: return expected.primitive == stream.primitive;
         case BinaryType::SYSTEM_CLASS:
             // The list's name carries the name of the library of int, which differs between runtimes.
             if (expected.className == kListOfIntName) return stream.className.starts_with(kListOfIntPrefix);
             return expected.className == stream.className;
-        case BinaryType::CLASS:
-            return expected.className == stream.className;
-        default:
-            return true;
+        case BinaryType::CLASS: return expected.className == stream.className;
+        default: return true;
     }
 }
 
@@ -67,10 +57,12 @@ bool GraphDecoder::Fail(std::string_view reason) {
 bool GraphDecoder::Claim(ObjectIndex index) {
     const Object& object = graph_.objects[index];
     if (object.kind == ObjectKind::STRING) return true;
-    const bool emptyArray = (object.kind == ObjectKind::PRIMITIVE_ARRAY || object.kind == ObjectKind::OBJECT_ARRAY) &&
-                            object.count == 0;
+    const bool emptyArray =
+        (object.kind == ObjectKind::PRIMITIVE_ARRAY || object.kind == ObjectKind::OBJECT_ARRAY) &&
+        object.count == 0;
     if (emptyArray) return true;
-    if (claimed_[index]) return Fail("object " + std::to_string(object.streamId) + " is referenced more than once");
+    if (claimed_[index])
+        return Fail("object " + std::to_string(object.streamId) + " is referenced more than once");
     claimed_[index] = true;
     return true;
 }
@@ -82,15 +74,17 @@ const Object* GraphDecoder::Deref(std::uint64_t slot, ObjectKind kind, std::stri
     }
     const Object& object = graph_.objects[static_cast<ObjectIndex>(slot)];
     if (object.kind != kind) {
-        static constexpr const char* kKinds[] = {"a class record", "a string", "a primitive array", "an object array",
-                                                 "a boxed primitive"};
-        Fail(std::string(kKinds[static_cast<int>(object.kind)]) + " where " + std::string(expected) + " is expected");
+        static constexpr const char* kKinds[] = {"a class record", "a string", "a primitive array",
+                                                 "an object array", "a boxed primitive"};
+        Fail(std::string(kKinds[static_cast<int>(object.kind)]) + " where " + std::string(expected) +
+             " is expected");
         return nullptr;
     }
     return &object;
 }
 
-std::uint64_t Mapping<std::optional<IntList>>::Encode(GraphBuilder& builder, const std::optional<IntList>& value) {
+std::uint64_t Mapping<std::optional<IntList>>::Encode(GraphBuilder& builder,
+                                                      const std::optional<IntList>& value) {
     if (!value) return kNullSlot;
     const std::uint32_t classIndex = builder.ClassNamed(kListOfIntName, [] {
         ClassInfo info;
@@ -98,7 +92,8 @@ std::uint64_t Mapping<std::optional<IntList>>::Encode(GraphBuilder& builder, con
         info.library = kSystemLibrary;
         info.memberNames = {"_items", "_size", "_version"};
         const TypeInfo int32{BinaryType::PRIMITIVE, PrimitiveType::INT32, {}, kSystemLibrary};
-        info.memberTypes = {{BinaryType::PRIMITIVE_ARRAY, PrimitiveType::INT32, {}, kSystemLibrary}, int32, int32};
+        info.memberTypes = {
+            {BinaryType::PRIMITIVE_ARRAY, PrimitiveType::INT32, {}, kSystemLibrary}, int32, int32};
         return info;
     });
     // Laid out as a list filled by Add() from empty: capacity 4, then doubling; one version step per Add.
@@ -109,8 +104,8 @@ std::uint64_t Mapping<std::optional<IntList>>::Encode(GraphBuilder& builder, con
     } else {
         std::vector<std::int32_t> padded = values;
         padded.resize(std::max<std::size_t>(4, std::bit_ceil(values.size())), 0);
-        items = builder.Target().NewPrimitiveArray(PrimitiveType::INT32, {static_cast<std::int32_t>(padded.size())},
-                                                   detail::RawOf(padded));
+        items = builder.Target().NewPrimitiveArray(
+            PrimitiveType::INT32, {static_cast<std::int32_t>(padded.size())}, detail::RawOf(padded));
     }
     const ObjectIndex list = builder.Target().NewClassObject(classIndex);
     const std::uint64_t first = builder.Target().objects[list].first;
@@ -120,7 +115,8 @@ std::uint64_t Mapping<std::optional<IntList>>::Encode(GraphBuilder& builder, con
     return list;
 }
 
-bool Mapping<std::optional<IntList>>::Decode(GraphDecoder& decoder, std::uint64_t slot, std::optional<IntList>& out) {
+bool Mapping<std::optional<IntList>>::Decode(GraphDecoder& decoder, std::uint64_t slot,
+                                             std::optional<IntList>& out) {
     if (slot == kNullSlot) {
         out.reset();
         return true;
@@ -146,7 +142,8 @@ bool Mapping<std::optional<IntList>>::Decode(GraphDecoder& decoder, std::uint64_
         } else if (name == "_version" && SameMemberType(int32, type)) {
             version = true;
         } else {
-            return decoder.Fail("List<int> has an unexpected member " + name + " of type " + DescribeType(type));
+            return decoder.Fail("List<int> has an unexpected member " + name + " of type " +
+                                DescribeType(type));
         }
     }
     if (!items || !size || !version) return decoder.Fail("List<int> lacks _items, _size or _version");
@@ -154,14 +151,15 @@ bool Mapping<std::optional<IntList>>::Decode(GraphDecoder& decoder, std::uint64_
     {
         GraphDecoder::Scope at(decoder, "_items");
         const ArrayShape* shape = nullptr;
-        if (!detail::DecodePrimitiveArray(decoder, decoder.Source().Slot(*object, *items), 1, entries, shape)) {
+        if (!detail::DecodePrimitiveArray(decoder, decoder.Source().Slot(*object, *items), 1, entries,
+                                          shape)) {
             return false;
         }
     }
     const auto count = FromBits<std::int32_t>(decoder.Source().Slot(*object, *size));
     if (count < 0 || static_cast<std::size_t>(count) > entries.size()) {
-        return decoder.Fail("List<int> of size " + std::to_string(count) + " holds " + std::to_string(entries.size()) +
-                            " entries");
+        return decoder.Fail("List<int> of size " + std::to_string(count) + " holds " +
+                            std::to_string(entries.size()) + " entries");
     }
     entries.resize(static_cast<std::size_t>(count));
     out.emplace();

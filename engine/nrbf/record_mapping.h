@@ -48,7 +48,7 @@ concept Enumeration = std::is_enum_v<T> && requires {
 };
 template <class T>
 concept Primitive = std::same_as<T, bool> || std::same_as<T, std::int32_t> || std::same_as<T, std::int64_t> ||
-                    std::same_as<T, float> || std::same_as<T, double>;
+    std::same_as<T, float> || std::same_as<T, double>;
 
 inline constexpr std::string_view kListOfIntPrefix = "System.Collections.Generic.List`1[[System.Int32,";
 inline constexpr std::string_view kListOfIntName =
@@ -208,12 +208,15 @@ private:
 
 template <Primitive T>
 struct Mapping<T> {
-    static TypeInfo Type(std::int32_t) { return {BinaryType::PRIMITIVE, PrimitiveOf<T>(), {}, kSystemLibrary}; }
+    static TypeInfo Type(std::int32_t) {
+        return {BinaryType::PRIMITIVE, PrimitiveOf<T>(), {}, kSystemLibrary};
+    }
     static std::uint64_t Encode(GraphBuilder&, const T& value) { return ToBits(value); }
     static bool Decode(GraphDecoder& decoder, std::uint64_t slot, T& out) {
         out = FromBits<T>(slot);
         if constexpr (std::is_floating_point_v<T>) {
-            if (decoder.Options().requireFiniteFloats && !std::isfinite(out)) return decoder.Fail("not a finite number");
+            if (decoder.Options().requireFiniteFloats && !std::isfinite(out))
+                return decoder.Fail("not a finite number");
         }
         return true;
     }
@@ -221,7 +224,9 @@ struct Mapping<T> {
 
 template <>
 struct Mapping<std::string> {
-    static TypeInfo Type(std::int32_t) { return {BinaryType::STRING, PrimitiveType::NONE, {}, kSystemLibrary}; }
+    static TypeInfo Type(std::int32_t) {
+        return {BinaryType::STRING, PrimitiveType::NONE, {}, kSystemLibrary};
+    }
     static std::uint64_t Encode(GraphBuilder& builder, const std::string& value) {
         return builder.Target().NewString(value);
     }
@@ -244,7 +249,9 @@ struct Mapping<E> {
         return {BinaryType::CLASS, PrimitiveType::NONE, std::string(EnumTraits<E>::kClassName), library};
     }
     static std::uint64_t Encode(GraphBuilder& builder, const E& value) { return builder.AddEnum(value); }
-    static bool Decode(GraphDecoder& decoder, std::uint64_t slot, E& out) { return decoder.DecodeEnum(slot, out); }
+    static bool Decode(GraphDecoder& decoder, std::uint64_t slot, E& out) {
+        return decoder.DecodeEnum(slot, out);
+    }
 };
 
 namespace detail {
@@ -275,8 +282,9 @@ bool DecodePrimitiveArray(GraphDecoder& decoder, std::uint64_t slot, std::size_t
     shape = &decoder.Source().ShapeOf(*object);
     if (object->primitive != PrimitiveOf<T>() || shape->lengths.size() != rank) {
         return decoder.Fail("array of " + std::string(PrimitiveName(object->primitive)) + " of rank " +
-                            std::to_string(shape->lengths.size()) + " where " + std::string(PrimitiveName(PrimitiveOf<T>())) +
-                            " of rank " + std::to_string(rank) + " is expected");
+                            std::to_string(shape->lengths.size()) + " where " +
+                            std::string(PrimitiveName(PrimitiveOf<T>())) + " of rank " +
+                            std::to_string(rank) + " is expected");
     }
     if (!decoder.Claim(static_cast<ObjectIndex>(slot))) return false;
     const auto raw = decoder.Source().RawElements(*object);
@@ -303,8 +311,9 @@ inline const Object* DerefObjectArray(GraphDecoder& decoder, std::uint64_t slot,
     const ArrayShape& shape = decoder.Source().ShapeOf(*object);
     if (shape.lengths.size() != rank || shape.elementType.binaryType != BinaryType::CLASS ||
         shape.elementType.className != elementClass) {
-        decoder.Fail("array of " + DescribeType(shape.elementType) + " of rank " + std::to_string(shape.lengths.size()) +
-                     " where " + std::string(elementClass) + " of rank " + std::to_string(rank) + " is expected");
+        decoder.Fail("array of " + DescribeType(shape.elementType) + " of rank " +
+                     std::to_string(shape.lengths.size()) + " where " + std::string(elementClass) +
+                     " of rank " + std::to_string(rank) + " is expected");
         return nullptr;
     }
     if (!decoder.Claim(static_cast<ObjectIndex>(slot))) return nullptr;
@@ -347,7 +356,9 @@ struct ElementClass<std::optional<R>> {
 };
 
 template <class T>
-concept ClassElement = requires { ElementClass<T>::Name(); };
+concept ClassElement = requires {
+    ElementClass<T>::Name();
+};
 
 }  // namespace detail
 
@@ -358,8 +369,8 @@ struct Mapping<std::optional<std::vector<T>>> {
     }
     static std::uint64_t Encode(GraphBuilder& builder, const std::optional<std::vector<T>>& value) {
         if (!value) return kNullSlot;
-        return builder.Target().NewPrimitiveArray(PrimitiveOf<T>(), {static_cast<std::int32_t>(value->size())},
-                                                  detail::RawOf(*value));
+        return builder.Target().NewPrimitiveArray(
+            PrimitiveOf<T>(), {static_cast<std::int32_t>(value->size())}, detail::RawOf(*value));
     }
     static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::optional<std::vector<T>>& out) {
         if (slot == kNullSlot) {
@@ -375,7 +386,8 @@ struct Mapping<std::optional<std::vector<T>>> {
 template <Primitive T>
 struct Mapping<std::optional<Grid<T>>> {
     static TypeInfo Type(std::int32_t) {
-        return {BinaryType::SYSTEM_CLASS, PrimitiveType::NONE, std::string(SystemTypeName<T>()) + "[,]", kSystemLibrary};
+        return {BinaryType::SYSTEM_CLASS, PrimitiveType::NONE, std::string(SystemTypeName<T>()) + "[,]",
+                kSystemLibrary};
     }
     static std::uint64_t Encode(GraphBuilder& builder, const std::optional<Grid<T>>& value) {
         if (!value) return kNullSlot;
@@ -399,13 +411,14 @@ struct Mapping<std::optional<Grid<T>>> {
 template <detail::ClassElement T>
 struct Mapping<std::optional<Grid<T>>> {
     static TypeInfo Type(std::int32_t library) {
-        return {BinaryType::CLASS, PrimitiveType::NONE, std::string(detail::ElementClass<T>::Name()) + "[,]", library};
+        return {BinaryType::CLASS, PrimitiveType::NONE, std::string(detail::ElementClass<T>::Name()) + "[,]",
+                library};
     }
     static std::uint64_t Encode(GraphBuilder& builder, const std::optional<Grid<T>>& value) {
         if (!value) return kNullSlot;
         const ObjectIndex array = builder.Target().NewObjectArray(
-            {value->columns, value->rows},
-            {BinaryType::CLASS, PrimitiveType::NONE, std::string(detail::ElementClass<T>::Name()), builder.Library()});
+            {value->columns, value->rows}, {BinaryType::CLASS, PrimitiveType::NONE,
+                                            std::string(detail::ElementClass<T>::Name()), builder.Library()});
         const std::uint64_t first = builder.Target().objects[array].first;
         for (std::size_t i = 0; i < value->cells.size(); ++i) {
             const std::uint64_t element = detail::EncodeElement(builder, value->cells[i]);
@@ -427,8 +440,10 @@ struct Mapping<std::optional<Grid<T>>> {
         out->cells.resize(static_cast<std::size_t>(object->count));
         for (std::size_t i = 0; i < out->cells.size(); ++i) {
             const auto rows = static_cast<std::size_t>(out->rows);
-            GraphDecoder::Scope at(decoder, static_cast<std::int64_t>(i / rows), static_cast<std::int64_t>(i % rows));
-            if (!detail::DecodeElement(decoder, decoder.Source().Slot(*object, i), out->cells[i])) return false;
+            GraphDecoder::Scope at(decoder, static_cast<std::int64_t>(i / rows),
+                                   static_cast<std::int64_t>(i % rows));
+            if (!detail::DecodeElement(decoder, decoder.Source().Slot(*object, i), out->cells[i]))
+                return false;
         }
         return true;
     }
@@ -437,13 +452,15 @@ struct Mapping<std::optional<Grid<T>>> {
 template <detail::ClassElement T>
 struct Mapping<std::optional<std::vector<T>>> {
     static TypeInfo Type(std::int32_t library) {
-        return {BinaryType::CLASS, PrimitiveType::NONE, std::string(detail::ElementClass<T>::Name()) + "[]", library};
+        return {BinaryType::CLASS, PrimitiveType::NONE, std::string(detail::ElementClass<T>::Name()) + "[]",
+                library};
     }
     static std::uint64_t Encode(GraphBuilder& builder, const std::optional<std::vector<T>>& value) {
         if (!value) return kNullSlot;
         const ObjectIndex array = builder.Target().NewObjectArray(
             {static_cast<std::int32_t>(value->size())},
-            {BinaryType::CLASS, PrimitiveType::NONE, std::string(detail::ElementClass<T>::Name()), builder.Library()});
+            {BinaryType::CLASS, PrimitiveType::NONE, std::string(detail::ElementClass<T>::Name()),
+             builder.Library()});
         const std::uint64_t first = builder.Target().objects[array].first;
         for (std::size_t i = 0; i < value->size(); ++i) {
             const std::uint64_t element = detail::EncodeElement(builder, (*value)[i]);
@@ -534,8 +551,8 @@ const std::vector<std::uint32_t>* GraphDecoder::LayoutFor(std::uint32_t classInd
         for (std::uint32_t k = 0; k < info.memberNames.size(); ++k) {
             if (info.memberNames[k] != name) continue;
             if (!SameMemberType(expected, info.memberTypes[k])) {
-                ok = Fail("member " + std::string(name) + " is " + DescribeType(info.memberTypes[k]) + " where " +
-                          DescribeType(expected) + " is expected");
+                ok = Fail("member " + std::string(name) + " is " + DescribeType(info.memberTypes[k]) +
+                          " where " + DescribeType(expected) + " is expected");
                 return;
             }
             layout.push_back(k);
@@ -545,8 +562,8 @@ const std::vector<std::uint32_t>* GraphDecoder::LayoutFor(std::uint32_t classInd
     });
     if (!ok) return nullptr;
     if (layout.size() != info.memberNames.size()) {
-        Fail("class " + info.name + " has " + std::to_string(info.memberNames.size()) + " members, expected " +
-             std::to_string(layout.size()));
+        Fail("class " + info.name + " has " + std::to_string(info.memberNames.size()) +
+             " members, expected " + std::to_string(layout.size()));
         return nullptr;
     }
     return &layouts_.emplace(classIndex, std::move(layout)).first->second;
@@ -558,7 +575,8 @@ bool GraphDecoder::DecodeRecord(std::uint64_t slot, R& out) {
     const Object* object = Deref(slot, ObjectKind::CLASS, name);
     if (object == nullptr) return false;
     const ClassInfo& info = graph_.ClassOf(*object);
-    if (info.name != name) return Fail("record of class " + info.name + " where " + std::string(name) + " is expected");
+    if (info.name != name)
+        return Fail("record of class " + info.name + " where " + std::string(name) + " is expected");
     if (!Claim(static_cast<ObjectIndex>(slot))) return false;
     const std::vector<std::uint32_t>* layout = LayoutFor<R>(object->info);
     if (layout == nullptr) return false;
@@ -567,7 +585,8 @@ bool GraphDecoder::DecodeRecord(std::uint64_t slot, R& out) {
     RecordTraits<R>::Members(out, [&](const char* member, auto& field) {
         if (!ok) return;
         Scope at(*this, member);
-        ok = Mapping<std::remove_cvref_t<decltype(field)>>::Decode(*this, graph_.Slot(*object, (*layout)[i++]), field);
+        ok = Mapping<std::remove_cvref_t<decltype(field)>>::Decode(
+            *this, graph_.Slot(*object, (*layout)[i++]), field);
     });
     return ok;
 }
@@ -579,8 +598,10 @@ bool GraphDecoder::DecodeEnum(std::uint64_t slot, E& out) {
     if (object == nullptr) return false;
     const ClassInfo& info = graph_.ClassOf(*object);
     if (info.name != name || info.memberNames.size() != 1 || info.memberNames[0] != "value__" ||
-        info.memberTypes[0].binaryType != BinaryType::PRIMITIVE || info.memberTypes[0].primitive != PrimitiveType::INT32) {
-        return Fail("record of class " + info.name + " where the enumeration " + std::string(name) + " is expected");
+        info.memberTypes[0].binaryType != BinaryType::PRIMITIVE ||
+        info.memberTypes[0].primitive != PrimitiveType::INT32) {
+        return Fail("record of class " + info.name + " where the enumeration " + std::string(name) +
+                    " is expected");
     }
     if (!Claim(static_cast<ObjectIndex>(slot))) return false;
     const auto value = FromBits<std::int32_t>(graph_.Slot(*object, 0));

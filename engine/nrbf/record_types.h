@@ -18,9 +18,13 @@ struct Grid {
 
     Grid() = default;
     Grid(std::int32_t columnCount, std::int32_t rowCount, const T& fill = T{})
-        : columns(columnCount), rows(rowCount), cells(static_cast<std::size_t>(columnCount) * rowCount, fill) {}
+        : columns(columnCount),
+          rows(rowCount),
+          cells(static_cast<std::size_t>(columnCount) * rowCount, fill) {}
 
-    T& At(std::int32_t column, std::int32_t row) { return cells[static_cast<std::size_t>(column) * rows + row]; }
+    T& At(std::int32_t column, std::int32_t row) {
+        return cells[static_cast<std::size_t>(column) * rows + row];
+    }
     const T& At(std::int32_t column, std::int32_t row) const {
         return cells[static_cast<std::size_t>(column) * rows + row];
     }

@@ -80,18 +80,13 @@ private:
     void TypeExtra(const TypeInfo& type) {
         switch (type.binaryType) {
             case BinaryType::PRIMITIVE:
-            case BinaryType::PRIMITIVE_ARRAY:
-                Byte(static_cast<std::uint8_t>(type.primitive));
-                break;
-            case BinaryType::SYSTEM_CLASS:
-                String(type.className);
-                break;
+            case BinaryType::PRIMITIVE_ARRAY: Byte(static_cast<std::uint8_t>(type.primitive)); break;
+            case BinaryType::SYSTEM_CLASS: String(type.className); break;
             case BinaryType::CLASS:
                 String(type.className);
                 Int32(libraryIds_[type.library]);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 
@@ -108,7 +103,8 @@ private:
         } else {
             metadataId = id;
             const bool system = info.library == kSystemLibrary;
-            Byte(system ? RecordType::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES : RecordType::CLASS_WITH_MEMBERS_AND_TYPES);
+            Byte(system ? RecordType::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES
+                        : RecordType::CLASS_WITH_MEMBERS_AND_TYPES);
             Int32(id);
             String(info.name);
             Int32(static_cast<std::int32_t>(info.memberNames.size()));
@@ -174,15 +170,9 @@ private:
     void WriteReferencedObject(ObjectIndex index) {
         const Object& object = graph_.objects[index];
         switch (object.kind) {
-            case ObjectKind::CLASS:
-                WriteClassRecord(index, ids_[index]);
-                break;
-            case ObjectKind::PRIMITIVE_ARRAY:
-                WritePrimitiveArray(object, ids_[index]);
-                break;
-            case ObjectKind::OBJECT_ARRAY:
-                WriteObjectArray(object, ids_[index]);
-                break;
+            case ObjectKind::CLASS: WriteClassRecord(index, ids_[index]); break;
+            case ObjectKind::PRIMITIVE_ARRAY: WritePrimitiveArray(object, ids_[index]); break;
+            case ObjectKind::OBJECT_ARRAY: WriteObjectArray(object, ids_[index]); break;
             case ObjectKind::STRING:
                 // Only a root string gets here; any other is written where it is first met.
                 Byte(RecordType::BINARY_OBJECT_STRING);
@@ -226,7 +216,8 @@ private:
         const ArrayShape& shape = graph_.ShapeOf(object);
         const BinaryType element = shape.elementType.binaryType;
         if (shape.lengths.size() == 1 && (element == BinaryType::OBJECT || element == BinaryType::STRING)) {
-            Byte(element == BinaryType::OBJECT ? RecordType::ARRAY_SINGLE_OBJECT : RecordType::ARRAY_SINGLE_STRING);
+            Byte(element == BinaryType::OBJECT ? RecordType::ARRAY_SINGLE_OBJECT
+                                               : RecordType::ARRAY_SINGLE_STRING);
             Int32(id);
             Int32(shape.lengths[0]);
         } else {

@@ -32,7 +32,8 @@ ScreenRect Screen::safeArea() {
 void Screen::SetSize(int w, int h) {
     g_width = std::max(1, w);
     g_height = std::max(1, h);
-    if (g_safeSet && (g_safe.x + g_safe.width > static_cast<float>(g_width) || g_safe.y + g_safe.height > static_cast<float>(g_height)))
+    if (g_safeSet && (g_safe.x + g_safe.width > static_cast<float>(g_width) ||
+                      g_safe.y + g_safe.height > static_cast<float>(g_height)))
         g_safeSet = false;
 }
 void Screen::SetSafeArea(ScreenRect area) {
@@ -52,7 +53,8 @@ Vector3 CameraView::ScreenToWorldPoint(Vector2 screen, float z) const {
 Vector2 CameraView::WorldToScreenPoint(Vector3 world) const {
     float ppu = PixelsPerWorldUnit();
     Vector2 local = Rotate({world.x - position.x, world.y - position.y}, -eulerZ);
-    return {local.x * ppu + static_cast<float>(pixelWidth) * 0.5f, local.y * ppu + static_cast<float>(pixelHeight) * 0.5f};
+    return {local.x * ppu + static_cast<float>(pixelWidth) * 0.5f,
+            local.y * ppu + static_cast<float>(pixelHeight) * 0.5f};
 }
 
 WorldRect CameraView::VisibleRect() const {

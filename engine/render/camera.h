@@ -20,7 +20,9 @@ public:
     ScreenRect safeArea() const { return Screen::safeArea(); }
 
     CameraView View() const;
-    Vector3 ScreenToWorldPoint(Vector3 screen) const { return View().ScreenToWorldPoint(screen.XY(), screen.z); }
+    Vector3 ScreenToWorldPoint(Vector3 screen) const {
+        return View().ScreenToWorldPoint(screen.XY(), screen.z);
+    }
     Vector3 WorldToScreenPoint(Vector3 world) const;
 
     // The first active, enabled camera of the current world, or nullptr.

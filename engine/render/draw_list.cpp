@@ -41,7 +41,8 @@ float TextReach(const TextField& text) {
         }
     }
     float em = text.EmHeight();
-    return em * (static_cast<float>(longest) + static_cast<float>(lines) * std::max(1.0f, std::fabs(text.lineSpacing)) + 1);
+    return em * (static_cast<float>(longest) +
+                 static_cast<float>(lines) * std::max(1.0f, std::fabs(text.lineSpacing)) + 1);
 }
 
 struct Gatherer {
@@ -68,8 +69,8 @@ struct Gatherer {
     }
 
     // One quad of a sprite renderer: corners bottom left, bottom right, top right, top left.
-    void PushSprite(const SpriteRenderer& r, const engine::Sprite& s, const Vector2 (&corners)[4], Vector2 uvMin, Vector2 uvMax,
-                    float z) {
+    void PushSprite(const SpriteRenderer& r, const engine::Sprite& s, const Vector2 (&corners)[4],
+                    Vector2 uvMin, Vector2 uvMax, float z) {
         DrawItem item;
         item.kind = DrawKind::SPRITE;
         std::copy(std::begin(corners), std::end(corners), item.corners);
@@ -89,7 +90,8 @@ struct Gatherer {
         if (!s || s->width <= 0 || s->height <= 0 || s->pixelsPerUnit <= 0 || s->texturePath.empty()) return;
         float w = s->width / s->pixelsPerUnit, h = s->height / s->pixelsPerUnit;
         float x0 = -s->pivot.x * w, y0 = -s->pivot.y * h;
-        const Vector2 corners[4] = {m.Apply({x0, y0}), m.Apply({x0 + w, y0}), m.Apply({x0 + w, y0 + h}), m.Apply({x0, y0 + h})};
+        const Vector2 corners[4] = {m.Apply({x0, y0}), m.Apply({x0 + w, y0}), m.Apply({x0 + w, y0 + h}),
+                                    m.Apply({x0, y0 + h})};
         if (r.tileWorldSize > 0) {
             TiledSprite(r, *s, BoundsOf(corners, 4), m.z);
             return;
@@ -106,8 +108,8 @@ struct Gatherer {
     // tiles grow by powers of two so that a frame never carries more than a few thousand.
     void TiledSprite(const SpriteRenderer& r, const engine::Sprite& s, const WorldRect& rect, float z) {
         if (!Keep(rect, z)) return;
-        WorldRect shown{std::max(rect.xMin, visible.xMin), std::max(rect.yMin, visible.yMin), std::min(rect.xMax, visible.xMax),
-                        std::min(rect.yMax, visible.yMax)};
+        WorldRect shown{std::max(rect.xMin, visible.xMin), std::max(rect.yMin, visible.yMin),
+                        std::min(rect.xMax, visible.xMax), std::min(rect.yMax, visible.yMax)};
         if (!(shown.xMax > shown.xMin) || !(shown.yMax > shown.yMin)) return;
         float tile = r.tileWorldSize;
         constexpr float kMaxTiles = 4096;
@@ -163,7 +165,8 @@ struct Gatherer {
     void Text(const TextField& text, const Affine2& m) {
         if (text.text().empty() || text.fontSize <= 0 || !(text.characterSize > 0)) return;
         float reach = TextReach(text);
-        Vector2 corners[4] = {m.Apply({-reach, -reach}), m.Apply({reach, -reach}), m.Apply({reach, reach}), m.Apply({-reach, reach})};
+        Vector2 corners[4] = {m.Apply({-reach, -reach}), m.Apply({reach, -reach}), m.Apply({reach, reach}),
+                              m.Apply({-reach, reach})};
         if (!Keep(BoundsOf(corners, 4), m.z)) return;
         DrawItem item;
         item.kind = DrawKind::TEXT;
@@ -227,7 +230,8 @@ const std::string* DrawListBuilder::MeshTextureFile(const std::string& assetPath
     auto it = meshTextureFiles_.find(assetPath);
     if (it == meshTextureFiles_.end()) {
         std::string file = SpriteLoader::TextureFile(assetPath);
-        if (file.empty()) Debug::LogError("mesh texture \"" + assetPath + "\" not found; the mesh is not drawn");
+        if (file.empty())
+            Debug::LogError("mesh texture \"" + assetPath + "\" not found; the mesh is not drawn");
         it = meshTextureFiles_.emplace(assetPath, std::move(file)).first;
     }
     return it->second.empty() ? nullptr : &it->second;

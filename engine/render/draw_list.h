@@ -36,7 +36,7 @@ struct DrawItem {
     DrawKind kind = DrawKind::SPRITE;
     float z = 0;
     int sortingOrder = 0;
-    std::uint32_t sequence = 0;         // scene order, the last tie-breaker
+    std::uint32_t sequence = 0;            // scene order, the last tie-breaker
     const std::string* texture = nullptr;  // baked image file; null for text and untextured meshes
     Color color{};
     // SPRITE: corners in world space (bottom left, bottom right, top right, top left) and the

@@ -12,10 +12,10 @@ namespace engine {
 class MeshHolder : public Component {
 public:
     std::vector<Vector3> vertices;
-    std::vector<Vector2> uv;            // one per vertex, (0, 0) bottom left of the texture
+    std::vector<Vector2> uv;               // one per vertex, (0, 0) bottom left of the texture
     std::vector<std::uint32_t> triangles;  // three indices per triangle
-    std::vector<Color> colors;          // empty, or one per vertex
-    std::string texturePath;            // asset path of the texture
+    std::vector<Color> colors;             // empty, or one per vertex
+    std::string texturePath;               // asset path of the texture
     Color color{};
     int sortingOrder = 0;
     // Bumped by whoever changes the arrays, so the renderer can keep its copy until then.

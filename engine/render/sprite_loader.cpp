@@ -17,8 +17,8 @@ bool SpriteLoader::ReadPngSize(const std::string& file, std::uint32_t& width, st
         if (head[i] != kSignature[i]) return false;
     if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return false;
     auto be32 = [&](std::size_t at) {
-        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
-               std::uint32_t{head[at + 3]};
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+               (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
     };
     width = be32(16);
     height = be32(20);
@@ -31,8 +31,8 @@ std::string SpriteLoader::TextureFile(const std::string& assetPath) {
     return file ? *file : std::string();
 }
 
-SpritePtr SpriteLoader::LoadRect(const std::string& assetPath, float x, float y, float width, float height, Vector2 pivot,
-                                 float pixelsPerUnit) {
+SpritePtr SpriteLoader::LoadRect(const std::string& assetPath, float x, float y, float width, float height,
+                                 Vector2 pivot, float pixelsPerUnit) {
     auto file = Assets::FindFile(assetPath, {".png"});
     if (!file) {
         Debug::LogError("sprite \"" + assetPath + "\": no image file");

@@ -6,7 +6,17 @@
 
 namespace engine {
 
-enum class TextAnchor { UPPER_LEFT, UPPER_CENTER, UPPER_RIGHT, MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT, LOWER_LEFT, LOWER_CENTER, LOWER_RIGHT };
+enum class TextAnchor {
+    UPPER_LEFT,
+    UPPER_CENTER,
+    UPPER_RIGHT,
+    MIDDLE_LEFT,
+    MIDDLE_CENTER,
+    MIDDLE_RIGHT,
+    LOWER_LEFT,
+    LOWER_CENTER,
+    LOWER_RIGHT
+};
 enum class TextAlignment { LEFT, CENTER, RIGHT };
 
 class TextField : public Component {
@@ -28,7 +38,9 @@ public:
     int sortingOrder = 0;
 
     // Height of one em in the object's local units.
-    float EmHeight() const { return static_cast<float>(fontSize) * characterSize * kWorldUnitsPerPointAndCharacterSize; }
+    float EmHeight() const {
+        return static_cast<float>(fontSize) * characterSize * kWorldUnitsPerPointAndCharacterSize;
+    }
 
 private:
     std::string text_;

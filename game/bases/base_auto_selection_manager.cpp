@@ -4,6 +4,8 @@
 
 namespace game {
 
-void BaseAutoSelectionManager::Initiate() { MoveUnderHolder(&gameObject(), &NamesHolder::battleScreenManagersHolder); }
+void BaseAutoSelectionManager::Initiate() {
+    MoveUnderHolder(&gameObject(), &NamesHolder::battleScreenManagersHolder);
+}
 
 }  // namespace game

@@ -33,7 +33,8 @@ void BaseScript::ShowCorrectSpriteForTheBase() {
     engine::SpriteRenderer* renderer = thisSpriteRenderer.Get();
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     if (!renderer || !catalogue) return;
-    renderer->SetSprite(baseIsBuilt ? catalogue->GetBaseFinishedSprite() : catalogue->GetBaseUnfinishedSprite());
+    renderer->SetSprite(baseIsBuilt ? catalogue->GetBaseFinishedSprite()
+                                    : catalogue->GetBaseUnfinishedSprite());
 }
 
 void BaseScript::ShowBaseLetter() {

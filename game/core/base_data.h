@@ -14,9 +14,9 @@ struct BaseData {
     static constexpr int energyToBuyNewBase = 10;
     static constexpr int maxBaseHealth = 400;
     // Label of each base by baseID; a battle has bases 0 to 2, so only "1" to "3" are ever shown.
-    static constexpr std::array<std::string_view, 21> baseNames{
-        "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11",
-        "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"};
+    static constexpr std::array<std::string_view, 21> baseNames{"1",  "2",  "3",  "4",  "5",  "6",  "7",
+                                                                "8",  "9",  "10", "11", "12", "13", "14",
+                                                                "15", "16", "17", "18", "19", "20", "21"};
 };
 
 }  // namespace game

@@ -75,8 +75,10 @@ void BattleData::ShowScore() {
     if (next != LevelUnlocks::kNoLevelToUnlock) {
         GameData* profile = GameData::Instance();
         // A failed lookup leaves the text without its target.
-        if (profile && next >= 0 && next < static_cast<int>(profile->scoreRequirementToUnlockThisLevel.size()))
-            text += " / " + std::to_string(profile->scoreRequirementToUnlockThisLevel[static_cast<std::size_t>(next)]);
+        if (profile && next >= 0 &&
+            next < static_cast<int>(profile->scoreRequirementToUnlockThisLevel.size()))
+            text += " / " + std::to_string(
+                                profile->scoreRequirementToUnlockThisLevel[static_cast<std::size_t>(next)]);
     }
     if (NamesHolder* names = NamesHolder::Instance()) SetText(names->battleScreenTopPanelScoreTextMesh, text);
 }
@@ -88,7 +90,8 @@ void BattleData::SetEnergy(int value) {
     }
     energy = value;
     if (NamesHolder* names = NamesHolder::Instance())
-        SetText(names->battleScreenTopPanelEnergyTextMesh, Translate("energy") + ": " + std::to_string(energy));
+        SetText(names->battleScreenTopPanelEnergyTextMesh,
+                Translate("energy") + ": " + std::to_string(energy));
     if (BaseScript* selected = selectedBaseScript.Get()) selected->RefreshBotProductionPanel();
 }
 
@@ -148,7 +151,9 @@ void BattleData::AddToEnergySourceList(engine::SceneObject* energySource) {
     MoveUnderHolder(energySource, &NamesHolder::battleScreenItemsEnergySourcesHolder);
 }
 
-void BattleData::RemoveFromEnergySourceList(engine::SceneObject* energySource) { Remove(energySourcesList, energySource); }
+void BattleData::RemoveFromEnergySourceList(engine::SceneObject* energySource) {
+    Remove(energySourcesList, energySource);
+}
 
 void BattleData::AddToOreList(engine::SceneObject* newOre) {
     oreList.emplace_back(newOre);
@@ -184,7 +189,7 @@ void BattleData::SetCorrectBackgroundColorForUpgradeButton() {
     if (!names) return;
     if (engine::TextField* label = names->battleScreenUpgradesButtonTextMesh.Get())
         label->SetColor(TrueIfHaveEnoughOreToUpgradeAtLeastOneThing() ? kUpgradeAffordableColor
-                                                                       : kUpgradeNotAffordableColor);
+                                                                      : kUpgradeNotAffordableColor);
 }
 
 bool BattleData::TrueIfHaveEnoughOreToUpgradeAtLeastOneThing() const {
@@ -199,7 +204,8 @@ bool BattleData::TrueIfCanUpgradeBase() const {
 bool BattleData::TrueIfCanUpgradeAtLeastOneRobot() const {
     for (std::size_t b = 0; b < 5; ++b) {
         int level = levelOfThisBot[b];
-        if (level >= 0 && level < BotData::maxBotlevel[b] && BotData::botUpgradePrice[b][static_cast<std::size_t>(level)] < ore)
+        if (level >= 0 && level < BotData::maxBotlevel[b] &&
+            BotData::botUpgradePrice[b][static_cast<std::size_t>(level)] < ore)
             return true;
     }
     return false;

@@ -83,7 +83,8 @@ public:
 
     // Colours of the upgrades button label: something is affordable, or nothing is.
     static constexpr engine::Color kUpgradeAffordableColor{1.0f, 0.827451f, 0.4f, 1.0f};
-    static constexpr engine::Color kUpgradeNotAffordableColor{0.9019608f, 0.87058824f, 0.7921569f, 0.3529412f};
+    static constexpr engine::Color kUpgradeNotAffordableColor{0.9019608f, 0.87058824f, 0.7921569f,
+                                                              0.3529412f};
 
 private:
     void ShowScore();

@@ -43,7 +43,8 @@ struct BotData {
     // Highest level of each kind; an upgrade is offered while the level is below it.
     static constexpr std::array<int, 5> maxBotlevel{4, 4, 4, 4, 4};
     // Translation keys of the names; key + "Info" is the description.
-    static constexpr std::array<std::string_view, 5> botNameCode{"loader", "miner", "fighter", "defender", "builder"};
+    static constexpr std::array<std::string_view, 5> botNameCode{"loader", "miner", "fighter", "defender",
+                                                                 "builder"};
 };
 
 }  // namespace game

@@ -132,14 +132,16 @@ void GameData::ValidateLoadedValues() {
     PadTo(thisLevelIsUnlocked, kLevelLength, false);
     if (hadNoUnlocks) thisLevelIsUnlocked[0] = true;
     if (languageID < 10 || languageID > 25) {
-        engine::Debug::LogWarning("profile language " + std::to_string(languageID) + " is unknown; using the system's");
+        engine::Debug::LogWarning("profile language " + std::to_string(languageID) +
+                                  " is unknown; using the system's");
         SetLanguageToSystem();
     }
     if (generalInt2 < 0 || generalInt2 > 2) generalInt2 = 0;
 }
 
 void GameData::CopyDataFromSerializedData(const SerializedGameData& d) {
-    hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel = FromRecord(d.hasSavedProgressForThisLevel);
+    hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel =
+        FromRecord(d.hasSavedProgressForThisLevel);
     firstLaunch = d.firstLaunch;
     soundIsOn = d.sounIsOn;
     musicIsOn = d.musicIsOn;
@@ -318,7 +320,9 @@ bool GameData::SaveGameData1() {
     return ok;
 }
 
-bool GameData::SaveGameData2() { return WriteProfile(SparePath(), "ERROR: saving second file was not successfull"); }
+bool GameData::SaveGameData2() {
+    return WriteProfile(SparePath(), "ERROR: saving second file was not successfull");
+}
 
 bool GameData::SaveGameData3() {
     return WriteProfile(SecondSparePath(), "ERROR: saving third file was not successfull");

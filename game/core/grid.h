@@ -11,7 +11,8 @@ class Grid {
 public:
     Grid() = default;
     Grid(int columns, int rows, const T& fill = T{})
-        : columns_(columns < 0 ? 0 : columns), rows_(rows < 0 ? 0 : rows),
+        : columns_(columns < 0 ? 0 : columns),
+          rows_(rows < 0 ? 0 : rows),
           cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), fill) {}
 
     int columns() const { return columns_; }
@@ -19,7 +20,9 @@ public:
     // Length of dimension 0 (columns) or 1 (rows).
     int GetLength(int dimension) const { return dimension == 0 ? columns_ : rows_; }
     bool empty() const { return cells_.empty(); }
-    bool Contains(int column, int row) const { return column >= 0 && row >= 0 && column < columns_ && row < rows_; }
+    bool Contains(int column, int row) const {
+        return column >= 0 && row >= 0 && column < columns_ && row < rows_;
+    }
 
     T& operator()(int column, int row) {
         assert(Contains(column, row));
@@ -32,7 +35,8 @@ public:
 
 private:
     std::size_t Index(int column, int row) const {
-        return static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_) + static_cast<std::size_t>(row);
+        return static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_) +
+               static_cast<std::size_t>(row);
     }
     int columns_ = 0;
     int rows_ = 0;

@@ -29,7 +29,9 @@ float HelperMethods::TransformDirectionToDegreesClockWise(engine::Vector2 direct
     return theta > 0 ? 360 - theta : -theta;
 }
 
-engine::Vector2 HelperMethods::RadianToVector2(float radian) const { return {-std::cos(radian), std::sin(radian)}; }
+engine::Vector2 HelperMethods::RadianToVector2(float radian) const {
+    return {-std::cos(radian), std::sin(radian)};
+}
 
 engine::Vector2 HelperMethods::DegreeToVector2(float degree) const {
     return RadianToVector2((degree + 90) * kDegToRad);

@@ -23,12 +23,14 @@ public:
     // Normalised (u1, u2) of two uniform draws: between straight up and straight right.
     engine::Vector2 GetRandomVector2() const;
     float GetDistanceBetweenTwoVector3(engine::Vector3 v3_1, engine::Vector3 v3_2) const;
-    float GetDistanceBetweenTwoTransforms(const engine::Transform& transform1, const engine::Transform& tarnsform2) const;
-    float GetDistanceBetweenTwoGameObjects(const engine::SceneObject& object1, const engine::SceneObject& object2) const;
+    float GetDistanceBetweenTwoTransforms(const engine::Transform& transform1,
+                                          const engine::Transform& tarnsform2) const;
+    float GetDistanceBetweenTwoGameObjects(const engine::SceneObject& object1,
+                                           const engine::SceneObject& object2) const;
     // The entry nearest to object1 in the map plane; empty entries are skipped, ties keep the
     // earlier entry, and nothing 9999 or more away is chosen.
-    engine::SceneObject* GetClosestGameObjectFromList(const engine::SceneObject& object1,
-                                                      const std::vector<engine::Ref<engine::SceneObject>>& list1) const;
+    engine::SceneObject* GetClosestGameObjectFromList(
+        const engine::SceneObject& object1, const std::vector<engine::Ref<engine::SceneObject>>& list1) const;
 };
 
 }  // namespace game

@@ -29,7 +29,8 @@ public:
     std::array<engine::Ref<engine::SceneObject>, 5> levelButtonPlaceholderArray{};
     // Hint on the main menu that more levels exist; plays the "PlayPlay2" animation
     engine::Ref<engine::SceneObject> morelevelsTextHolder;
-    // The level buttons, one per level; the array is made with 5 empty slots by the screen manager when it creates the level buttons, and each placeholder fills its slot
+    // The level buttons, one per level; the array is made with 5 empty slots by the screen manager when it
+    // creates the level buttons, and each placeholder fills its slot
     std::vector<engine::Ref<engine::SceneObject>> levelButtonArray;
     // Second menu screen; like the main menu screen it carries level buttons
     engine::Ref<engine::SceneObject> menuScreen2;

@@ -2,10 +2,10 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/render/sprite_loader.h"
 #include "engine/world.h"
 #include "game/core/battle_data.h"
 #include "game/core/print_wrapper.h"
-#include "engine/render/sprite_loader.h"
 
 namespace game {
 namespace {
@@ -18,7 +18,8 @@ const engine::Template* PrefabsAndTextures::GetThisPrefab(const std::string& nam
     for (const PrefabData& entry : prefabDataList) {
         if (entry.prefabName != name) continue;
         if (entry.prefabObject) return entry.prefabObject;
-        engine::Debug::LogError("ERROR! prefabData with filled name ( " + name + " ) but null prefabObject at path: " + path);
+        engine::Debug::LogError("ERROR! prefabData with filled name ( " + name +
+                                " ) but null prefabObject at path: " + path);
     }
     const engine::Template* loaded = world().templates().Find(path);
     if (!loaded) engine::Debug::LogError("ERROR! no object at this path! " + path);
@@ -58,7 +59,9 @@ std::string PrefabsAndTextures::GetRobotString(int robotID) {
 
 // --- Templates ---------------------------------------------------------------------------
 
-const engine::Template* PrefabsAndTextures::GetBasePrefab() { return GetThisPrefab("baseprefab", "Prefabs/Base/BasePrefab"); }
+const engine::Template* PrefabsAndTextures::GetBasePrefab() {
+    return GetThisPrefab("baseprefab", "Prefabs/Base/BasePrefab");
+}
 
 const engine::Template* PrefabsAndTextures::GetPrefabForThisBotID(int botID) {
     std::string robot = GetRobotString(botID);
@@ -69,7 +72,9 @@ const engine::Template* PrefabsAndTextures::GetBugPrefabWithThisID(int id) {
     return GetThisPrefab("bug" + Num(id), "Prefabs/Bugs/Bug" + Num(id) + "Prefab");
 }
 
-const engine::Template* PrefabsAndTextures::GetOrePrefab() { return GetThisPrefab("orePrefab", "Prefabs/Ore/OrePrefab"); }
+const engine::Template* PrefabsAndTextures::GetOrePrefab() {
+    return GetThisPrefab("orePrefab", "Prefabs/Ore/OrePrefab");
+}
 
 const engine::Template* PrefabsAndTextures::GetPlantPrefabBasedOnPlantID(int plantID) {
     std::string name = "Plant" + Num(plantID) + "Prefab";
@@ -127,25 +132,51 @@ const engine::Template* PrefabsAndTextures::GetTrapPrefabWithThisID(int id) {
     }
 }
 
-const engine::Template* PrefabsAndTextures::GetCannonBulletPrefab() { return GetThisPrefab("cannonBulletPrefab", "Prefabs/Turrets/BulletPrefab"); }
-const engine::Template* PrefabsAndTextures::GetRocketPrefab() { return GetThisPrefab("rocketPrefab", "Prefabs/Turrets/RocketPrefab"); }
-const engine::Template* PrefabsAndTextures::GetContainerPrefab() { return GetThisPrefab("container", "Prefabs/Containers/ContainerPrefab"); }
-const engine::Template* PrefabsAndTextures::GetContainerPrefab2() { return GetThisPrefab("container2", "Prefabs/Containers/Container2Prefab"); }
-const engine::Template* PrefabsAndTextures::GetContainerReweadPrefab() { return GetThisPrefab("containerReward", "Prefabs/UI/ContainerReward"); }
-const engine::Template* PrefabsAndTextures::GetDamageTextPrefab() { return GetThisPrefab("damageText", "Prefabs/UI/DamageTextPrefab"); }
-const engine::Template* PrefabsAndTextures::GetCloudSquarePrefab() { return GetThisPrefab("cloudSquarePrefab", "Prefabs/CloudSquarePrefab"); }
+const engine::Template* PrefabsAndTextures::GetCannonBulletPrefab() {
+    return GetThisPrefab("cannonBulletPrefab", "Prefabs/Turrets/BulletPrefab");
+}
+const engine::Template* PrefabsAndTextures::GetRocketPrefab() {
+    return GetThisPrefab("rocketPrefab", "Prefabs/Turrets/RocketPrefab");
+}
+const engine::Template* PrefabsAndTextures::GetContainerPrefab() {
+    return GetThisPrefab("container", "Prefabs/Containers/ContainerPrefab");
+}
+const engine::Template* PrefabsAndTextures::GetContainerPrefab2() {
+    return GetThisPrefab("container2", "Prefabs/Containers/Container2Prefab");
+}
+const engine::Template* PrefabsAndTextures::GetContainerReweadPrefab() {
+    return GetThisPrefab("containerReward", "Prefabs/UI/ContainerReward");
+}
+const engine::Template* PrefabsAndTextures::GetDamageTextPrefab() {
+    return GetThisPrefab("damageText", "Prefabs/UI/DamageTextPrefab");
+}
+const engine::Template* PrefabsAndTextures::GetCloudSquarePrefab() {
+    return GetThisPrefab("cloudSquarePrefab", "Prefabs/CloudSquarePrefab");
+}
 const engine::Template* PrefabsAndTextures::GetbaseSelectionFrameEffectPrefab() {
     return GetThisPrefab("baseSelectionFrameEffect", "Prefabs/VFX/BaseSelectionFrameEffectPrefab");
 }
-const engine::Template* PrefabsAndTextures::GetClickOnAFieldEffectPrefab() { return GetThisPrefab("ScrenTapEffectPrefab", "Prefabs/VFX/ScrenTapEffectPrefab"); }
-const engine::Template* PrefabsAndTextures::GetbaseExplosionPrefab() { return GetThisPrefab("baseExplosion", "Prefabs/VFX/BaseDestructionPrefab"); }
-const engine::Template* PrefabsAndTextures::GetRocketExplosionPrefab() { return GetThisPrefab("rocketExplosion", "Prefabs/VFX/RocketExplosionPrefab"); }
-const engine::Template* PrefabsAndTextures::GetBugExplosionPrefab() { return GetThisPrefab("bugExplosion", "Prefabs/VFX/BugExplosionPrefab"); }
-const engine::Template* PrefabsAndTextures::GetBuildBasePopUpPrefab() { return GetThisPrefab("buildBasePopUpPrefab", "Prefabs/UI/BuildPricePopUpPrefab"); }
+const engine::Template* PrefabsAndTextures::GetClickOnAFieldEffectPrefab() {
+    return GetThisPrefab("ScrenTapEffectPrefab", "Prefabs/VFX/ScrenTapEffectPrefab");
+}
+const engine::Template* PrefabsAndTextures::GetbaseExplosionPrefab() {
+    return GetThisPrefab("baseExplosion", "Prefabs/VFX/BaseDestructionPrefab");
+}
+const engine::Template* PrefabsAndTextures::GetRocketExplosionPrefab() {
+    return GetThisPrefab("rocketExplosion", "Prefabs/VFX/RocketExplosionPrefab");
+}
+const engine::Template* PrefabsAndTextures::GetBugExplosionPrefab() {
+    return GetThisPrefab("bugExplosion", "Prefabs/VFX/BugExplosionPrefab");
+}
+const engine::Template* PrefabsAndTextures::GetBuildBasePopUpPrefab() {
+    return GetThisPrefab("buildBasePopUpPrefab", "Prefabs/UI/BuildPricePopUpPrefab");
+}
 const engine::Template* PrefabsAndTextures::GetBuildTurretPopUpPrefab() {
     return GetThisPrefab("buildTurretPopUpPrefab", "Prefabs/UI/BuildPriceTurretPopUpPrefab");
 }
-const engine::Template* PrefabsAndTextures::GetBuildTrapPopUpPrefab() { return GetThisPrefab("buildTrapPopUpPrefab", "Prefabs/UI/BuildPriceTrapPopUpPrefab"); }
+const engine::Template* PrefabsAndTextures::GetBuildTrapPopUpPrefab() {
+    return GetThisPrefab("buildTrapPopUpPrefab", "Prefabs/UI/BuildPriceTrapPopUpPrefab");
+}
 
 const engine::Template* PrefabsAndTextures::GetMenuButtonPrefab() {
     const std::string path = "Prefabs/MenuButtons/ButtonPrefab";
@@ -190,8 +221,12 @@ engine::SpritePtr PrefabsAndTextures::GetSpriteForThisPlant(int plandID) {
 engine::SpritePtr PrefabsAndTextures::GetOreSpriteOfThisStage(int stage) {
     return GetThisSprite("oreSpriteStage" + Num(stage), "Textures/Ore/OreStage" + Num(stage));
 }
-engine::SpritePtr PrefabsAndTextures::GetBaseUnfinishedSprite() { return GetThisSprite("baseUnfinished", "Textures/Bases/BaseUnfinished"); }
-engine::SpritePtr PrefabsAndTextures::GetBaseFinishedSprite() { return GetThisSprite("baseFinished", "Textures/Bases/BaseFinished"); }
+engine::SpritePtr PrefabsAndTextures::GetBaseUnfinishedSprite() {
+    return GetThisSprite("baseUnfinished", "Textures/Bases/BaseUnfinished");
+}
+engine::SpritePtr PrefabsAndTextures::GetBaseFinishedSprite() {
+    return GetThisSprite("baseFinished", "Textures/Bases/BaseFinished");
+}
 
 engine::SpritePtr PrefabsAndTextures::GetTurretSpritebasedOnTurretID(int id) {
     switch (id) {
@@ -209,16 +244,36 @@ engine::SpritePtr PrefabsAndTextures::GetRocketLauncherSprite(bool isActive) {
     return isActive ? GetThisSprite("TurretRockets1", "Textures/Turrets/TurretRockets1")
                     : GetThisSprite("TurretRockets0", "Textures/Turrets/TurretRockets0");
 }
-engine::SpritePtr PrefabsAndTextures::GetContainerSpriteOpen() { return GetThisSprite("containerSpriteOpen", "Textures/Containers/ContainerOpened"); }
-engine::SpritePtr PrefabsAndTextures::GetContainerSpriteOpen2() { return GetThisSprite("containerSpriteOpen2", "Textures/Containers/ContainerOpened2"); }
-engine::SpritePtr PrefabsAndTextures::GetContainerSpriteClosed2() { return GetThisSprite("containerSpriteClosed2", "Textures/Containers/ContainerClosed2"); }
-engine::SpritePtr PrefabsAndTextures::GetClockSprite() { return GetThisSprite("Lock", "Textures/UI/LockSign"); }
-engine::SpritePtr PrefabsAndTextures::GetSpriteForBuiltBaseSign() { return GetThisSprite("builtBaseSign", "Textures/UI/BaseSign"); }
-engine::SpritePtr PrefabsAndTextures::GetSpriteForNonBuiltBaseSign() { return GetThisSprite("nonBuiltBaseSign", "Textures/UI/BaseSignNonBuilt"); }
-engine::SpritePtr PrefabsAndTextures::GetBasePopUpBuySprite() { return GetThisSprite("baseBuySpriteActive", "Textures/UI/BuildBasePopUp"); }
-engine::SpritePtr PrefabsAndTextures::GetBasePopUpBuySpriteGrey() { return GetThisSprite("baseBuySpriteActiveGrey", "Textures/UI/BuildBasePopUpGrey"); }
-engine::SpritePtr PrefabsAndTextures::GetMenuBoxFullSprite() { return GetThisSprite("MenuBoxFull", "Textures/UI/MenuBoxFull"); }
-engine::SpritePtr PrefabsAndTextures::GetMenuBoxEmptySprite() { return GetThisSprite("MenuBoxEmpty", "Textures/UI/MenuBoxEmpty"); }
+engine::SpritePtr PrefabsAndTextures::GetContainerSpriteOpen() {
+    return GetThisSprite("containerSpriteOpen", "Textures/Containers/ContainerOpened");
+}
+engine::SpritePtr PrefabsAndTextures::GetContainerSpriteOpen2() {
+    return GetThisSprite("containerSpriteOpen2", "Textures/Containers/ContainerOpened2");
+}
+engine::SpritePtr PrefabsAndTextures::GetContainerSpriteClosed2() {
+    return GetThisSprite("containerSpriteClosed2", "Textures/Containers/ContainerClosed2");
+}
+engine::SpritePtr PrefabsAndTextures::GetClockSprite() {
+    return GetThisSprite("Lock", "Textures/UI/LockSign");
+}
+engine::SpritePtr PrefabsAndTextures::GetSpriteForBuiltBaseSign() {
+    return GetThisSprite("builtBaseSign", "Textures/UI/BaseSign");
+}
+engine::SpritePtr PrefabsAndTextures::GetSpriteForNonBuiltBaseSign() {
+    return GetThisSprite("nonBuiltBaseSign", "Textures/UI/BaseSignNonBuilt");
+}
+engine::SpritePtr PrefabsAndTextures::GetBasePopUpBuySprite() {
+    return GetThisSprite("baseBuySpriteActive", "Textures/UI/BuildBasePopUp");
+}
+engine::SpritePtr PrefabsAndTextures::GetBasePopUpBuySpriteGrey() {
+    return GetThisSprite("baseBuySpriteActiveGrey", "Textures/UI/BuildBasePopUpGrey");
+}
+engine::SpritePtr PrefabsAndTextures::GetMenuBoxFullSprite() {
+    return GetThisSprite("MenuBoxFull", "Textures/UI/MenuBoxFull");
+}
+engine::SpritePtr PrefabsAndTextures::GetMenuBoxEmptySprite() {
+    return GetThisSprite("MenuBoxEmpty", "Textures/UI/MenuBoxEmpty");
+}
 
 engine::SpritePtr PrefabsAndTextures::GetNorrowickSpriteWithThisID(int id) {
     switch (id) {

@@ -28,7 +28,8 @@ struct TurretData {
     static constexpr std::array<int, 4> maxTurretlevel{7, 7, 7, 4};
     // Seconds between shots or production cycles.
     static constexpr std::array<float, 4> secondsPerShot{4.0f, 4.0f, 9.0f, 9.0f};
-    static constexpr std::array<std::string_view, 4> turretNameCode{"cannon", "rocketLauncher", "oreGen", "energyGen"};
+    static constexpr std::array<std::string_view, 4> turretNameCode{"cannon", "rocketLauncher", "oreGen",
+                                                                    "energyGen"};
 };
 
 }  // namespace game

@@ -16,7 +16,9 @@ public:
 
     // False while the battle has no cloud grid; otherwise true unless its cell is fully clouded.
     bool ReturnTrueIfEnergySourceShouldBeDiscovered() const;
-    void DetermineIfEnergySourceIsDiscovered() { energySourceIsDiscovered = ReturnTrueIfEnergySourceShouldBeDiscovered(); }
+    void DetermineIfEnergySourceIsDiscovered() {
+        energySourceIsDiscovered = ReturnTrueIfEnergySourceShouldBeDiscovered();
+    }
     virtual void DoStuffAfterEnergyWasGiven(int /*energyToGive*/) {}
 };
 

@@ -10,7 +10,8 @@ void CloudGenerator::Initializee() {
     BattleData* battle = BattleData::Instance();
     numberOfCloudColumns = battle->numberOfColumns / 4;
     numberOfCloudRows = battle->numberOfRows / 4;
-    centerPoint = engine::Vector2{static_cast<float>(numberOfCloudColumns / 2), static_cast<float>(battle->numberOfRows / 8)} -
+    centerPoint = engine::Vector2{static_cast<float>(numberOfCloudColumns / 2),
+                                  static_cast<float>(battle->numberOfRows / 8)} -
                   engine::Vector2{0.5f, 0.5f};
     isInitialized = true;
 }

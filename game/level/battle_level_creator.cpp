@@ -58,7 +58,8 @@ void BattleLevelCreator::CreateLevel(int levelID) {
             panels->transform().SetLocalPosition({0, 0, 100});
         }
     }
-    if (levelID >= 0 && levelID <= 4) engine::Analytics::CustomEvent("Create_Level_" + std::to_string(levelID));
+    if (levelID >= 0 && levelID <= 4)
+        engine::Analytics::CustomEvent("Create_Level_" + std::to_string(levelID));
     PrintWrapper::Print("creating level " + std::to_string(levelID) + " (numeration starting from 0)");
     ClearLevelObjectsAndData();
     BattleData::Instance()->InitiateAndNullifyData();
@@ -90,7 +91,8 @@ void BattleLevelCreator::RunCreationSequence(int levelID) {
     battle->SetOre(0);
     if (NamesHolder* names = NamesHolder::Instance())
         if (engine::TextField* robots = names->battleScreenTopPanelRobotsTextMesh.Get())
-            robots->SetText(Translate("robots") + ": " + std::to_string(battle->GetListOfRobotObjects().size()));
+            robots->SetText(Translate("robots") + ": " +
+                            std::to_string(battle->GetListOfRobotObjects().size()));
     SetbasicGameDataParametersForThisLevel();
     PlaceBases();
     PlaceTraps();
@@ -109,7 +111,8 @@ void BattleLevelCreator::RunCreationSequence(int levelID) {
     CloudGenerator::Instance()->GenerateInitialClouds();
     CloudGenerator::Instance()->GenerateCloudCurves();
     if (NamesHolder* names = NamesHolder::Instance()) {
-        for (const auto* cloudObject : {&names->battleScreenCloudObjectTop, &names->battleScreenCloudObjectBottom})
+        for (const auto* cloudObject :
+             {&names->battleScreenCloudObjectTop, &names->battleScreenCloudObjectBottom})
             if (engine::SceneObject* object = cloudObject->Get())
                 if (auto* sky = object->GetComponent<CloudMeshAndUVGenerator>()) sky->ShowCorrectSky();
     }
@@ -181,13 +184,15 @@ void BattleLevelCreator::GenerateLand() {
     FieldTypesGenerator::Instance()->FillFieldTypes();
 }
 
-void BattleLevelCreator::GenerateStoneLandAroundOres() { FieldTypesGenerator::Instance()->GenerateStonesNearOreObjects(); }
+void BattleLevelCreator::GenerateStoneLandAroundOres() {
+    FieldTypesGenerator::Instance()->GenerateStonesNearOreObjects();
+}
 
 void BattleLevelCreator::ShowLand() {
     NamesHolder* names = NamesHolder::Instance();
     if (!names) return;
     LandMeshAndUVGenerator::Instance()->GenerateMeshForThisLandObject(names->LandMeshObject.Get(),
-                                                                       BattleData::Instance()->landTypeArray);
+                                                                      BattleData::Instance()->landTypeArray);
 }
 
 void BattleLevelCreator::ShowCloudSquaresOnEngesOfTheMap() {
@@ -240,7 +245,8 @@ void BattleLevelCreator::DetermineIfOreEndEnergyObjectsAreDiscovered() {
     BattleData* battle = BattleData::Instance();
     for (const auto& source : battle->GetEnergySourceList())
         if (engine::SceneObject* object = source.Get())
-            if (auto* energy = object->GetComponent<EnergySource>()) energy->DetermineIfEnergySourceIsDiscovered();
+            if (auto* energy = object->GetComponent<EnergySource>())
+                energy->DetermineIfEnergySourceIsDiscovered();
     for (const auto& deposit : battle->GetOreList())
         if (engine::SceneObject* object = deposit.Get())
             if (auto* ore = object->GetComponent<OreScript>()) ore->DetermineIfOreIsDiscovered();

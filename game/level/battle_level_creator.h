@@ -50,7 +50,8 @@ public:
 
     // Placement.
     void PlaceBases();
-    engine::SceneObject* CreatebaseAtThisExactCoordinate(engine::Vector3 position, int baseID, bool baseIsBought, bool isDiscovered);
+    engine::SceneObject* CreatebaseAtThisExactCoordinate(engine::Vector3 position, int baseID,
+                                                         bool baseIsBought, bool isDiscovered);
     void PlaceTurrets();
     engine::SceneObject* CreateTurretFoundationAtThisExactCoordinate(engine::Vector3 position);
     void PlaceTraps();
@@ -64,7 +65,8 @@ public:
     void PlacePlantsAtExactDistanceFromBases();
     void PlaceRandomPlantPrefabAtThisCoordinate(int column, int row, PlantGrid& plantGrid);
     void PlaceGreenBugs();
-    bool TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(int column, int row, float distanceToBase) const;
+    bool TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(int column, int row,
+                                                                             float distanceToBase) const;
 
     // World point of the centre of a tile, and of a plant standing on it (0.3 below the centre).
     static engine::Vector3 TileCentre(int column, int row, float z);

@@ -37,9 +37,13 @@ bool IsSand(int column, int row) {
     return land.Contains(column, row) && land(column, row) == LandType::SAND;
 }
 
-bool HasPlant(const PlantGrid& plants, int column, int row) { return plants.Contains(column, row) && plants(column, row); }
+bool HasPlant(const PlantGrid& plants, int column, int row) {
+    return plants.Contains(column, row) && plants(column, row);
+}
 
-float Distance(float c1, float r1, float c2, float r2) { return std::sqrt((c1 - c2) * (c1 - c2) + (r1 - r2) * (r1 - r2)); }
+float Distance(float c1, float r1, float c2, float r2) {
+    return std::sqrt((c1 - c2) * (c1 - c2) + (r1 - r2) * (r1 - r2));
+}
 
 }  // namespace
 
@@ -92,7 +96,8 @@ void BattleLevelCreator::PlaceBases() {
     CreatebaseAtThisExactCoordinate({p2.x, p2.y, 0}, 2, false, false);
 }
 
-engine::SceneObject* BattleLevelCreator::CreatebaseAtThisExactCoordinate(engine::Vector3 position, int baseID, bool baseIsBought,
+engine::SceneObject* BattleLevelCreator::CreatebaseAtThisExactCoordinate(engine::Vector3 position, int baseID,
+                                                                         bool baseIsBought,
                                                                          bool isDiscovered) {
     const engine::Template* prefab = PrefabsAndTextures::Instance()->GetBasePrefab();
     if (!prefab) return nullptr;
@@ -145,7 +150,8 @@ void BattleLevelCreator::PlaceTurrets() {
     }
 }
 
-engine::SceneObject* BattleLevelCreator::CreateTurretFoundationAtThisExactCoordinate(engine::Vector3 position) {
+engine::SceneObject* BattleLevelCreator::CreateTurretFoundationAtThisExactCoordinate(
+    engine::Vector3 position) {
     const engine::Template* prefab = PrefabsAndTextures::Instance()->GetTurretFoundationPrefab();
     if (!prefab) return nullptr;
     BattleData& battle = Battle();
@@ -177,7 +183,8 @@ void BattleLevelCreator::PlaceTraps() {
 }
 
 void BattleLevelCreator::TryToPlaceTrapFoundationAtThisColumnAndRow(int col, int row) {
-    if (!TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(col, row, 8)) PlaceTrapFoundationAtThisColumnAndRow(col, row);
+    if (!TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(col, row, 8))
+        PlaceTrapFoundationAtThisColumnAndRow(col, row);
 }
 
 engine::SceneObject* BattleLevelCreator::PlaceTrapFoundationAtThisColumnAndRow(int col, int row) {
@@ -197,10 +204,13 @@ engine::SceneObject* BattleLevelCreator::PlaceTrapFoundationAtThisColumnAndRow(i
 
 // --- Ore -------------------------------------------------------------------------------------
 
-void BattleLevelCreator::PlaceOrePrefabAtThisCoordinate(const engine::Template* orePrefab, int column, int row) {
+void BattleLevelCreator::PlaceOrePrefabAtThisCoordinate(const engine::Template* orePrefab, int column,
+                                                        int row) {
     BattleData& battle = Battle();
     // Only columns and rows 2 to count - 2 take ore.
-    if (!orePrefab || column <= 1 || row <= 1 || column >= battle.numberOfColumns - 1 || row >= battle.numberOfRows - 1) return;
+    if (!orePrefab || column <= 1 || row <= 1 || column >= battle.numberOfColumns - 1 ||
+        row >= battle.numberOfRows - 1)
+        return;
     if (!battle.oreArray.Contains(column, row)) return;
     engine::SceneObject* object = world().Instantiate(*orePrefab, TileCentre(column, row, ZPositions::oreZ));
     battle.oreArray(column, row) = object;
@@ -290,7 +300,9 @@ void BattleLevelCreator::PlantPlantsAtRandomPlaces(int numberOfPlants) {
     for (int attempt = 0; attempt < numberOfPlants * 100 && placed < numberOfPlants; ++attempt) {
         int column = engine::Random::Range(2, battle.numberOfColumns - 2);
         int row = engine::Random::Range(2, battle.numberOfRows - 2);
-        if (!battle.landTypeArray.Contains(column, row) || battle.landTypeArray(column, row) != LandType::FIELD) continue;
+        if (!battle.landTypeArray.Contains(column, row) ||
+            battle.landTypeArray(column, row) != LandType::FIELD)
+            continue;
         if (HasPlant(own, column, row) || TileHasOre(column, row)) continue;
         if (TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(column, row, 7)) continue;
         const engine::Template* plantPrefab = catalogue->GetRandomPlantPrefabDependingOnLevel();
@@ -319,16 +331,20 @@ void BattleLevelCreator::PlacePlantsAtExactDistanceFromBases() {
         int column = ClampToMap(static_cast<float>(base->thisBaseColumn) + d.x * n, battle.numberOfColumns);
         int row = ClampToMap(static_cast<float>(base->thisBaseRow) + d.y * n, battle.numberOfRows);
         if (IsSand(column, row)) continue;
-        if (!TileHasOre(column, row) && !HasPlant(plants, column, row)) PlaceRandomPlantPrefabAtThisCoordinate(column, row, plants);
+        if (!TileHasOre(column, row) && !HasPlant(plants, column, row))
+            PlaceRandomPlantPrefabAtThisCoordinate(column, row, plants);
     }
 }
 
 void BattleLevelCreator::PlaceRandomPlantPrefabAtThisCoordinate(int column, int row, PlantGrid& plantGrid) {
     BattleData& battle = Battle();
-    if (column <= 1 || row <= 1 || column >= battle.numberOfColumns - 1 || row >= battle.numberOfRows - 1) return;
-    const engine::Template* plantPrefab = PrefabsAndTextures::Instance()->GetRandomPlantPrefabDependingOnLevel();
+    if (column <= 1 || row <= 1 || column >= battle.numberOfColumns - 1 || row >= battle.numberOfRows - 1)
+        return;
+    const engine::Template* plantPrefab =
+        PrefabsAndTextures::Instance()->GetRandomPlantPrefabDependingOnLevel();
     if (!plantPrefab) return;
-    engine::SceneObject* object = world().Instantiate(*plantPrefab, PlantPosition(column, row, ZPositions::plantsZ));
+    engine::SceneObject* object =
+        world().Instantiate(*plantPrefab, PlantPosition(column, row, ZPositions::plantsZ));
     if (auto* plant = object->GetComponent<PlantScript>()) {
         plant->plantColumn = column;
         plant->plantRow = row;
@@ -360,14 +376,15 @@ void BattleLevelCreator::PlaceGreenBugs() {
 
 // --- Proximity -------------------------------------------------------------------------------
 
-bool BattleLevelCreator::TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(int column, int row,
-                                                                                             float distanceToBase) const {
+bool BattleLevelCreator::TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(
+    int column, int row, float distanceToBase) const {
     const BattleData& battle = Battle();
     float c = static_cast<float>(column), r = static_cast<float>(row);
     for (const auto& ref : battle.baseList) {
         engine::SceneObject* object = ref.Get();
         auto* base = object ? object->GetComponent<BaseScript>() : nullptr;
-        if (base && Distance(c, r, static_cast<float>(base->thisBaseColumn), static_cast<float>(base->thisBaseRow)) < distanceToBase)
+        if (base && Distance(c, r, static_cast<float>(base->thisBaseColumn),
+                             static_cast<float>(base->thisBaseRow)) < distanceToBase)
             return true;
     }
     for (const auto& ref : battle.turretFoundationList) {

@@ -13,7 +13,8 @@ void StartNewBattle(int level, int difficulty) {
     BattleLevelCreator::Instance()->CreateLevel(level);
 }
 
-int CreateLevelAndRunUntilReady(engine::World& world, int level, int difficulty, float frameSeconds, int maxFrames) {
+int CreateLevelAndRunUntilReady(engine::World& world, int level, int difficulty, float frameSeconds,
+                                int maxFrames) {
     StartNewBattle(level, difficulty);
     BattleLevelCreator* creator = BattleLevelCreator::Instance();
     for (int frame = 1; frame <= maxFrames; ++frame) {
@@ -34,7 +35,8 @@ engine::CameraView WholeMapView(int width, int height) {
     view.eulerZ = 0;
     view.pixelWidth = width;
     view.pixelHeight = height;
-    view.orthographicSize = engine::CameraFit::OrthographicSizeToContain(mapWidth * 1.02f, mapHeight * 1.02f, view.aspect());
+    view.orthographicSize =
+        engine::CameraFit::OrthographicSizeToContain(mapWidth * 1.02f, mapHeight * 1.02f, view.aspect());
     if (!(view.orthographicSize > 0)) view.orthographicSize = 8;
     return view;
 }

@@ -12,8 +12,8 @@ void StartNewBattle(int level, int difficulty);
 // Starts a new battle as StartNewBattle does and runs frames of
 // frameSeconds until the creation sequence has finished (the battle is active and the map
 // exists). Returns the number of frames run, or -1 if the battle was not ready within maxFrames.
-int CreateLevelAndRunUntilReady(engine::World& world, int level, int difficulty, float frameSeconds = 1.0f / 60.0f,
-                                int maxFrames = 600);
+int CreateLevelAndRunUntilReady(engine::World& world, int level, int difficulty,
+                                float frameSeconds = 1.0f / 60.0f, int maxFrames = 600);
 
 // A view of the whole map of the current battle (centred on the origin, with a small margin) on
 // a picture of width x height pixels, from the main camera's depth; for overview screenshots.

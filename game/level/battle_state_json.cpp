@@ -59,9 +59,12 @@ public:
     template <class T>
     void Field(const char* key, T v) {
         Key(key);
-        if constexpr (std::is_same_v<T, bool>) Bool(v);
-        else if constexpr (std::is_floating_point_v<T>) Float(v);
-        else Int(static_cast<long long>(v));
+        if constexpr (std::is_same_v<T, bool>)
+            Bool(v);
+        else if constexpr (std::is_floating_point_v<T>)
+            Float(v);
+        else
+            Int(static_cast<long long>(v));
     }
     std::string Take() { return std::move(out_); }
 
@@ -105,8 +108,10 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
     json.Field("level", battle.currentLevelID);
     json.Field("difficulty", battle.levelDifficulty);
     json.Key("seed");
-    if (seed) json.Int(static_cast<long long>(*seed));
-    else json.Null();
+    if (seed)
+        json.Int(static_cast<long long>(*seed));
+    else
+        json.Null();
     json.Field("time", static_cast<double>(battle.timeSinceRoundStart));
     json.Field("battleIsActive", battle.battleIsActive);
     json.Field("energy", battle.Energy());
@@ -146,12 +151,13 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
                                     json.Field("x", static_cast<double>(p.x));
                                     json.Field("y", static_cast<double>(p.y));
                                 });
-    WriteList<TrapFoundation>(json, "trapFoundations", battle.trapFoundationList, [&](const TrapFoundation& f, engine::Vector3 p) {
-        json.Field("column", f.thisTrapFoundationColumn);
-        json.Field("row", f.thisTrapFoundationRow);
-        json.Field("x", static_cast<double>(p.x));
-        json.Field("y", static_cast<double>(p.y));
-    });
+    WriteList<TrapFoundation>(json, "trapFoundations", battle.trapFoundationList,
+                              [&](const TrapFoundation& f, engine::Vector3 p) {
+                                  json.Field("column", f.thisTrapFoundationColumn);
+                                  json.Field("row", f.thisTrapFoundationRow);
+                                  json.Field("x", static_cast<double>(p.x));
+                                  json.Field("y", static_cast<double>(p.y));
+                              });
     // "ore" is the stock held; the deposits on the map get a key of their own so that no key
     // appears twice in one object.
     WriteList<OreScript>(json, "oreDeposits", battle.GetOreList(), [&](const OreScript& o, engine::Vector3) {
@@ -160,20 +166,22 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
         json.Field("currentOre", o.currentOre);
         json.Field("stage", o.stage);
     });
-    WriteList<PlantScript>(json, "plants", battle.GetEnergySourceList(), [&](const PlantScript& plant, engine::Vector3 p) {
-        json.Field("plantType", plant.plantType);
-        json.Field("column", plant.plantColumn);
-        json.Field("row", plant.plantRow);
-        json.Field("x", static_cast<double>(p.x));
-        json.Field("y", static_cast<double>(p.y));
-        json.Field("stage", plant.stage);
-    });
-    WriteList<MainBugScript>(json, "bugs", battle.GetEnemiesList(), [&](const MainBugScript& bug, engine::Vector3 p) {
-        json.Field("bugID", bug.bugID);
-        json.Field("x", static_cast<double>(p.x));
-        json.Field("y", static_cast<double>(p.y));
-        json.Field("state", static_cast<int>(bug.ThisBugState()));
-    });
+    WriteList<PlantScript>(json, "plants", battle.GetEnergySourceList(),
+                           [&](const PlantScript& plant, engine::Vector3 p) {
+                               json.Field("plantType", plant.plantType);
+                               json.Field("column", plant.plantColumn);
+                               json.Field("row", plant.plantRow);
+                               json.Field("x", static_cast<double>(p.x));
+                               json.Field("y", static_cast<double>(p.y));
+                               json.Field("stage", plant.stage);
+                           });
+    WriteList<MainBugScript>(json, "bugs", battle.GetEnemiesList(),
+                             [&](const MainBugScript& bug, engine::Vector3 p) {
+                                 json.Field("bugID", bug.bugID);
+                                 json.Field("x", static_cast<double>(p.x));
+                                 json.Field("y", static_cast<double>(p.y));
+                                 json.Field("state", static_cast<int>(bug.ThisBugState()));
+                             });
     json.Key("robots");
     json.Open('[');
     for (const auto& ref : battle.GetListOfRobotObjects()) {

@@ -14,6 +14,7 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed);
 
 // Writes BattleStateJson(seed) to path atomically; on failure returns false and, if error is
 // given, one line saying why.
-bool WriteBattleStateJson(const std::string& path, std::optional<std::uint64_t> seed, std::string* error = nullptr);
+bool WriteBattleStateJson(const std::string& path, std::optional<std::uint64_t> seed,
+                          std::string* error = nullptr);
 
 }  // namespace game

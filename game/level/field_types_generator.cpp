@@ -63,7 +63,9 @@ void FieldTypesGenerator::FillSide(engine::Vector2 dir, float sign, float k, Lan
         }
 }
 
-void FieldTypesGenerator::FillMapWithSand(engine::Vector2 direction) { FillSide(direction, 1.0f, 0.3f, LandType::SAND); }
+void FieldTypesGenerator::FillMapWithSand(engine::Vector2 direction) {
+    FillSide(direction, 1.0f, 0.3f, LandType::SAND);
+}
 
 void FieldTypesGenerator::FillMapWithGrassField(engine::Vector2 direction) {
     FillSide(direction, -1.0f, 1.3f, LandType::GRASS_FIELD);
@@ -124,20 +126,26 @@ void FieldTypesGenerator::RefineLandTypes() {
     for (int c = 1; c <= numberOfColumns - 2; ++c)
         for (int r = 1; r <= numberOfRows - 2; ++r) {
             LandType& tile = land(c, r);
-            if (tile == LandType::SAND && GetNumberOfNeighborsOfThisTypes(c, r, LandType::SAND, LandType::SAND_FIELD) <= 3)
+            if (tile == LandType::SAND &&
+                GetNumberOfNeighborsOfThisTypes(c, r, LandType::SAND, LandType::SAND_FIELD) <= 3)
                 tile = LandType::SAND_FIELD;
-            if (tile == LandType::STONE && GetNumberOfNeighborsOfThisTypes(c, r, LandType::STONE, LandType::STONE_FIELD) == 0)
+            if (tile == LandType::STONE &&
+                GetNumberOfNeighborsOfThisTypes(c, r, LandType::STONE, LandType::STONE_FIELD) == 0)
                 tile = LandType::STONE_FIELD;
-            if (tile == LandType::LEVEL2 && GetNumberOfNeighborsOfThisTypes(c, r, LandType::LEVEL2, LandType::LEVEL2_FIELD) == 0)
+            if (tile == LandType::LEVEL2 &&
+                GetNumberOfNeighborsOfThisTypes(c, r, LandType::LEVEL2, LandType::LEVEL2_FIELD) == 0)
                 tile = LandType::LEVEL2_FIELD;
-            if (tile == LandType::LEVEL3 && GetNumberOfNeighborsOfThisTypes(c, r, LandType::LEVEL3, LandType::LEVEL3_FIELD) == 0)
+            if (tile == LandType::LEVEL3 &&
+                GetNumberOfNeighborsOfThisTypes(c, r, LandType::LEVEL3, LandType::LEVEL3_FIELD) == 0)
                 tile = LandType::LEVEL3_FIELD;
-            if (tile == LandType::SWAMP && GetNumberOfNeighborsOfThisTypes(c, r, LandType::SWAMP, LandType::SWAMP_FIELD) == 0)
+            if (tile == LandType::SWAMP &&
+                GetNumberOfNeighborsOfThisTypes(c, r, LandType::SWAMP, LandType::SWAMP_FIELD) == 0)
                 tile = LandType::SWAMP_FIELD;
         }
 }
 
-int FieldTypesGenerator::GetNumberOfNeighborsOfThisTypes(int currentColumn, int currentRow, LandType type1, LandType type2) const {
+int FieldTypesGenerator::GetNumberOfNeighborsOfThisTypes(int currentColumn, int currentRow, LandType type1,
+                                                         LandType type2) const {
     const Grid<LandType>& land = Land();
     int count = 0;
     const int offsets[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -174,7 +182,8 @@ void FieldTypesGenerator::GenerateSpecialLandTypesHere(int c, int r) {
     for (const auto& tile : block) SetThisLandTypeForThisCoordinate(tile[0], tile[1], LandType::BASE, 1.0f);
 }
 
-void FieldTypesGenerator::SetThisLandTypeForThisCoordinate(int column, int row, LandType landType, float probability) {
+void FieldTypesGenerator::SetThisLandTypeForThisCoordinate(int column, int row, LandType landType,
+                                                           float probability) {
     // The last column and row are never written this way.
     if (column < 0 || row < 0 || column >= numberOfColumns - 1 || row >= numberOfRows - 1) return;
     if (probability > engine::Random::Value()) Land()(column, row) = landType;
@@ -190,9 +199,9 @@ void FieldTypesGenerator::GenerateStonesNearOreObjects() {
             auto* script = deposit->GetComponent<OreScript>();
             if (!script) continue;
             LandType type = engine::Random::Value() < 0.4f ? LandType::STONE_FIELD : LandType::STONE;
-            MakeCircleWithThisFieldType(type,
-                                        {static_cast<float>(script->thisOreColumn), static_cast<float>(script->thisOreRow)}, 3,
-                                        0.1f);
+            MakeCircleWithThisFieldType(
+                type, {static_cast<float>(script->thisOreColumn), static_cast<float>(script->thisOreRow)}, 3,
+                0.1f);
         }
 }
 

@@ -24,9 +24,11 @@ public:
     std::vector<LandType> Get2RandomLandTypesDependingOnGameLevel(int gameLevel);
     void CreateIslandsOfThisLandType(LandType landType, engine::Vector2 direction);
     void CreateRandomIslandOfThisType(LandType landType, engine::Vector2 direction);
-    void MakeCircleWithThisFieldType(LandType landType, engine::Vector2 circlePos, float circleSizeInWorldPoints, float probability);
+    void MakeCircleWithThisFieldType(LandType landType, engine::Vector2 circlePos,
+                                     float circleSizeInWorldPoints, float probability);
     void RefineLandTypes();
-    int GetNumberOfNeighborsOfThisTypes(int currentColumn, int currentRow, LandType type1, LandType type2) const;
+    int GetNumberOfNeighborsOfThisTypes(int currentColumn, int currentRow, LandType type1,
+                                        LandType type2) const;
     void GenerateSpecialLandTypesNearBases();
     void GenerateSpecialLandTypesNearTurretFoundations();
     void GenerateSpecialLandTypesHere(int thisBaseCol, int thisBaseRow);

@@ -108,23 +108,26 @@ void LandMeshAndUVGenerator::SetUVs(const Grid<LandTypes::LandType>& landTypeArr
 std::array<engine::Vector2, 4> LandMeshAndUVGenerator::GetArrayOfUVCoordinatesForTileWithThisCoordinates(
     int column, int row, const Grid<LandTypes::LandType>& landTypeArray) {
     // A grid smaller than the map (a damaged save) shows plain field there.
-    LandTypes::LandType type = landTypeArray.Contains(column, row) ? landTypeArray(column, row) : LandTypes::LandType::FIELD;
+    LandTypes::LandType type =
+        landTypeArray.Contains(column, row) ? landTypeArray(column, row) : LandTypes::LandType::FIELD;
     return GetTileUVInChessPattern(column, row, type);
 }
 
-std::array<engine::Vector2, 4> LandMeshAndUVGenerator::GetTileUVInChessPattern(int column, int row, LandTypes::LandType landType) {
+std::array<engine::Vector2, 4> LandMeshAndUVGenerator::GetTileUVInChessPattern(int column, int row,
+                                                                               LandTypes::LandType landType) {
     float a = (column + row) % 2 == 0 ? 0.4f : 0.2f;
     float v = engine::Random::Value() < 0.5f ? a + 0.4f : a;
     float x = AtlasLeftEdge(landType);
     return {engine::Vector2{x, v}, engine::Vector2{x + kAtlasColumnWidth, v},
-            engine::Vector2{x + kAtlasColumnWidth, v + kAtlasRowHeight}, engine::Vector2{x, v + kAtlasRowHeight}};
+            engine::Vector2{x + kAtlasColumnWidth, v + kAtlasRowHeight},
+            engine::Vector2{x, v + kAtlasRowHeight}};
 }
 
 void LandMeshAndUVGenerator::PlaceObjectAtCenter(engine::SceneObject& landMeshObject) {
     MapSize map = CurrentMapSize();
     engine::Vector3 p = landMeshObject.transform().position();
-    landMeshObject.transform().SetPosition(
-        {-static_cast<float>(map.columns) * map.tile * 0.5f, -static_cast<float>(map.rows) * map.tile * 0.5f, p.z});
+    landMeshObject.transform().SetPosition({-static_cast<float>(map.columns) * map.tile * 0.5f,
+                                            -static_cast<float>(map.rows) * map.tile * 0.5f, p.z});
 }
 
 void LandMeshAndUVGenerator::SetBoxColliderSize(engine::SceneObject& landMeshObject) {

@@ -20,7 +20,8 @@ public:
     static constexpr float kAtlasColumnWidth = 0.06666667f;
     static constexpr float kAtlasRowHeight = 0.2f;
 
-    void GenerateMeshForThisLandObject(engine::SceneObject* landMeshObject, const Grid<LandTypes::LandType>& landTypeArray);
+    void GenerateMeshForThisLandObject(engine::SceneObject* landMeshObject,
+                                       const Grid<LandTypes::LandType>& landTypeArray);
     void BuildMesh(engine::MeshHolder& meshFilter);
     void SetUVs(const Grid<LandTypes::LandType>& landTypeArray);
     std::array<engine::Vector2, 4> GetArrayOfUVCoordinatesForTileWithThisCoordinates(

@@ -79,7 +79,8 @@ void PlantGenerator::PlaceRandomPlantPrefabAtThisCoordinate(int column, int row)
     PlantGrid plants = CreatePlantArrayFromBattleDataPlantList();
     int columns = battle->numberOfColumns, rows = battle->numberOfRows;
     if (column <= 1 || row <= 1 || column >= columns - 1 || row >= rows - 1) return;
-    const engine::Template* plantTemplate = PrefabsAndTextures::Instance()->GetRandomPlantPrefabDependingOnLevel();
+    const engine::Template* plantTemplate =
+        PrefabsAndTextures::Instance()->GetRandomPlantPrefabDependingOnLevel();
     if (!plantTemplate) return;
     engine::Vector3 at{static_cast<float>(column) - static_cast<float>(columns) * 0.5f + 0.5f,
                        static_cast<float>(row) - static_cast<float>(rows) * 0.5f + 0.2f, ZPositions::plantsZ};

@@ -12,7 +12,8 @@ namespace game::persistence {
 
 // The library our record classes come from in the stream. Readers never look at it; it only has
 // to be a well-formed assembly name, and the interop peer is built under this name.
-inline constexpr std::string_view kSaveLibraryName = "Tavrenhold, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kSaveLibraryName =
+    "Tavrenhold, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 std::vector<std::uint8_t> WriteLevelSave(const SerializedLevelData& record);
 // A level record read from a stream, or one line saying why the bytes do not hold one. Besides

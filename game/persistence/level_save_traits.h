@@ -5,17 +5,17 @@
 
 #include "engine/nrbf/record_mapping.h"
 #include "game/fog/cloud_cell.h"
-#include "game/persistence/base_save_load_data.h"
-#include "game/persistence/plant_save_load.h"
-#include "game/persistence/ore_save_load.h"
-#include "game/persistence/robot_save_load.h"
-#include "game/persistence/bug_save_load.h"
-#include "game/persistence/dead_bug_save_load.h"
-#include "game/persistence/container_save_load.h"
-#include "game/persistence/turret_foundation_save_load.h"
-#include "game/persistence/trap_foundation_save_load.h"
-#include "game/persistence/serialized_level_data.h"
 #include "game/level/land_types.h"
+#include "game/persistence/base_save_load_data.h"
+#include "game/persistence/bug_save_load.h"
+#include "game/persistence/container_save_load.h"
+#include "game/persistence/dead_bug_save_load.h"
+#include "game/persistence/ore_save_load.h"
+#include "game/persistence/plant_save_load.h"
+#include "game/persistence/robot_save_load.h"
+#include "game/persistence/serialized_level_data.h"
+#include "game/persistence/trap_foundation_save_load.h"
+#include "game/persistence/turret_foundation_save_load.h"
 
 namespace nrbf {
 

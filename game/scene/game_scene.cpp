@@ -12,7 +12,8 @@
 namespace game {
 namespace {
 
-engine::TextField* AddText(engine::World& world, const char* name, engine::SceneObject* parent, engine::Vector3 at) {
+engine::TextField* AddText(engine::World& world, const char* name, engine::SceneObject* parent,
+                           engine::Vector3 at) {
     engine::SceneObject* object = world.CreateObject(name, parent);
     object->transform().SetLocalPosition(at);
     auto* text = object->AddComponent<engine::TextField>();
@@ -39,7 +40,9 @@ void BuildGameScene(engine::World& world) {
     engine::SceneObject* battleScreen = world.CreateObject("BattleScreen");
     names->battleScreen = battleScreen;
     engine::SceneObject* items = world.CreateObject("Items", battleScreen);
-    auto holder = [&](const char* name, engine::SceneObject* parent) { return world.CreateObject(name, parent); };
+    auto holder = [&](const char* name, engine::SceneObject* parent) {
+        return world.CreateObject(name, parent);
+    };
     names->battleScreenItemsHolder = holder("ItemsHolder", items);
     names->battleScreenItemsCloudSquareHolder = holder("CloudSquareHolder", items);
     names->battleScreenItemsBasesHolder = holder("BasesHolder", items);
@@ -61,7 +64,8 @@ void BuildGameScene(engine::World& world) {
 
     // The two cloud mesh objects above everything on the map.
     for (int i = 0; i < 2; ++i) {
-        engine::SceneObject* clouds = world.CreateObject(i == 0 ? "CloudObjectTop" : "CloudObjectBottom", battleScreen);
+        engine::SceneObject* clouds =
+            world.CreateObject(i == 0 ? "CloudObjectTop" : "CloudObjectBottom", battleScreen);
         clouds->transform().SetLocalPosition({0, 0, i == 0 ? -6.6f : -6.5f});
         clouds->AddComponent<engine::MeshHolder>()->texturePath = "Textures/Clouds/Clouds";
         clouds->AddComponent<CloudMeshAndUVGenerator>();
@@ -80,10 +84,13 @@ void BuildGameScene(engine::World& world) {
     names->battleScreenTopPanelFPSTextMesh = AddText(world, "FPSText", topPanel, {6, -1, 0});
     names->battleScreenTimeTextMesh = AddText(world, "TimeText", topPanel, {0, -1, 0});
     engine::SceneObject* upgradesButton = world.CreateObject("UpgradesButton", topPanel);
-    names->battleScreenUpgradeButtonBackgroundSpriteRenderer1 = upgradesButton->AddComponent<engine::SpriteRenderer>();
+    names->battleScreenUpgradeButtonBackgroundSpriteRenderer1 =
+        upgradesButton->AddComponent<engine::SpriteRenderer>();
     engine::SceneObject* upgradesBackground2 = world.CreateObject("Background2", upgradesButton);
-    names->battleScreenUpgradeButtonBackgroundSpriteRenderer2 = upgradesBackground2->AddComponent<engine::SpriteRenderer>();
-    names->battleScreenUpgradesButtonTextMesh = AddText(world, "UpgradesLabel", upgradesButton, {0, 0, -0.01f});
+    names->battleScreenUpgradeButtonBackgroundSpriteRenderer2 =
+        upgradesBackground2->AddComponent<engine::SpriteRenderer>();
+    names->battleScreenUpgradesButtonTextMesh =
+        AddText(world, "UpgradesLabel", upgradesButton, {0, 0, -0.01f});
     engine::SceneObject* zoomButton = world.CreateObject("ZoomButton", panels);
     zoomButton->SetActive(false);
     names->battleScreenZoomButton = zoomButton;

@@ -22,8 +22,7 @@ namespace {
 using engine::SceneObject;
 
 constexpr std::array<int, 21> kBugIDs{10, 11, 12, 13, 20, 21, 22, 23, 30, 40, 41,
-                                      42,
-                                      50, 51, 52, 53, 54, 60, 61, 62, 63};
+                                      42, 50, 51, 52, 53, 54, 60, 61, 62, 63};
 
 engine::SpritePtr CatalogueSprite(const std::string& name, const std::string& path) {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
@@ -102,7 +101,8 @@ void BuildPlant(SceneObject& root, int plantType) {
     plant->scaleFactor = 1;
     SceneObject* spriteObject = root.world().CreateObject("Sprite", &root);
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-    plant->thisSpriteRenderer = AddSprite(*spriteObject, catalogue ? catalogue->GetSpriteForThisPlant(plantType) : nullptr);
+    plant->thisSpriteRenderer =
+        AddSprite(*spriteObject, catalogue ? catalogue->GetSpriteForThisPlant(plantType) : nullptr);
     plant->spriteObject = spriteObject;
 }
 
@@ -171,11 +171,15 @@ std::vector<std::string> AllCatalogueTemplatePaths() {
         "Prefabs/UI/BuildPriceTrapPopUpPrefab",
         "Prefabs/MenuButtons/ButtonPrefab",
     };
-    for (int bot = 0; bot < 5; ++bot) paths.push_back("Prefabs/Robots/" + PrefabsAndTextures::GetRobotString(bot) + "Prefab");
+    for (int bot = 0; bot < 5; ++bot)
+        paths.push_back("Prefabs/Robots/" + PrefabsAndTextures::GetRobotString(bot) + "Prefab");
     for (int id : kBugIDs) paths.push_back("Prefabs/Bugs/Bug" + std::to_string(id) + "Prefab");
-    for (int plant = 1; plant <= 10; ++plant) paths.push_back("Prefabs/Plants/Plant" + std::to_string(plant) + "Prefab");
-    for (int level = 1; level <= 5; ++level) paths.push_back("Prefabs/MenuButtons/ButtonBackroundPrefab" + std::to_string(level));
-    for (int number = 1; number <= 6; ++number) paths.push_back("Prefabs/Tutorial/Tutorial0" + std::to_string(number));
+    for (int plant = 1; plant <= 10; ++plant)
+        paths.push_back("Prefabs/Plants/Plant" + std::to_string(plant) + "Prefab");
+    for (int level = 1; level <= 5; ++level)
+        paths.push_back("Prefabs/MenuButtons/ButtonBackroundPrefab" + std::to_string(level));
+    for (int number = 1; number <= 6; ++number)
+        paths.push_back("Prefabs/Tutorial/Tutorial0" + std::to_string(number));
     return paths;
 }
 
@@ -192,7 +196,8 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
         registry.Register("Prefabs/Plants/Plant" + std::to_string(plant) + "Prefab",
                           [plant](SceneObject& root) { BuildPlant(root, plant); });
     for (int id : kBugIDs)
-        registry.Register("Prefabs/Bugs/Bug" + std::to_string(id) + "Prefab", [id](SceneObject& root) { BuildBug(root, id); });
+        registry.Register("Prefabs/Bugs/Bug" + std::to_string(id) + "Prefab",
+                          [id](SceneObject& root) { BuildBug(root, id); });
 }
 
 }  // namespace game

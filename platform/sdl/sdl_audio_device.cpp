@@ -15,19 +15,22 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 
 SdlAudioDevice::SdlAudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Debug::LogWarning(std::string("no audio device (") + SDL_GetError() + "); the game runs silently");
+        engine::Debug::LogWarning(std::string("no audio device (") + SDL_GetError() +
+                                  "); the game runs silently");
         return;
     }
     subsystem_ = true;
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        engine::Debug::LogWarning(std::string("no audio device (") + Mix_GetError() + "); the game runs silently");
+        engine::Debug::LogWarning(std::string("no audio device (") + Mix_GetError() +
+                                  "); the game runs silently");
         return;
     }
     open_ = true;
     const char* name = SDL_GetCurrentAudioDriver();
     driver_ = name ? name : "";
-    if (driver_ == "dummy" || driver_ == "disk") engine::Debug::Log("audio driver '" + driver_ + "': the game runs silently");
+    if (driver_ == "dummy" || driver_ == "disk")
+        engine::Debug::Log("audio driver '" + driver_ + "': the game runs silently");
     Mix_AllocateChannels(kChannels);
     channelVoice_.assign(kChannels, 0);
 }
@@ -54,7 +57,8 @@ Mix_Chunk* SdlAudioDevice::Chunk(const std::string& file) {
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) engine::Debug::LogError("sound " + file + " not loaded: " + Mix_GetError() + "; it stays silent");
+    if (!chunk)
+        engine::Debug::LogError("sound " + file + " not loaded: " + Mix_GetError() + "; it stays silent");
     chunks_.emplace(file, chunk);
     return chunk;
 }
@@ -63,7 +67,8 @@ _Mix_Music* SdlAudioDevice::Music(const std::string& file) {
     auto it = music_.find(file);
     if (it != music_.end()) return it->second;
     Mix_Music* music = Mix_LoadMUS(file.c_str());
-    if (!music) engine::Debug::LogError("music " + file + " not loaded: " + Mix_GetError() + "; it stays silent");
+    if (!music)
+        engine::Debug::LogError("music " + file + " not loaded: " + Mix_GetError() + "; it stays silent");
     music_.emplace(file, music);
     return music;
 }

@@ -12,11 +12,15 @@ engine::KeyCode KeyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE: return engine::KeyCode::ESCAPE;
         case SDLK_AC_BACK: return engine::KeyCode::BACK;
-        case SDLK_1: case SDLK_KP_1: return engine::KeyCode::ALPHA1;
-        case SDLK_2: case SDLK_KP_2: return engine::KeyCode::ALPHA2;
-        case SDLK_3: case SDLK_KP_3: return engine::KeyCode::ALPHA3;
+        case SDLK_1:
+        case SDLK_KP_1: return engine::KeyCode::ALPHA1;
+        case SDLK_2:
+        case SDLK_KP_2: return engine::KeyCode::ALPHA2;
+        case SDLK_3:
+        case SDLK_KP_3: return engine::KeyCode::ALPHA3;
         case SDLK_SPACE: return engine::KeyCode::SPACE;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return engine::KeyCode::RETURN;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return engine::KeyCode::RETURN;
         case SDLK_F11: return engine::KeyCode::F11;
         default: return engine::KeyCode::NONE;
     }
@@ -24,8 +28,10 @@ engine::KeyCode KeyOf(SDL_Keycode key) {
 
 engine::Vector2 MousePixels(int x, int y, const SdlViewport& v) {
     float sx = v.windowWidth > 0 ? static_cast<float>(v.pixelWidth) / static_cast<float>(v.windowWidth) : 1;
-    float sy = v.windowHeight > 0 ? static_cast<float>(v.pixelHeight) / static_cast<float>(v.windowHeight) : 1;
-    return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(v.pixelHeight) - (static_cast<float>(y) + 0.5f) * sy};
+    float sy =
+        v.windowHeight > 0 ? static_cast<float>(v.pixelHeight) / static_cast<float>(v.windowHeight) : 1;
+    return {(static_cast<float>(x) + 0.5f) * sx,
+            static_cast<float>(v.pixelHeight) - (static_cast<float>(y) + 0.5f) * sy};
 }
 
 engine::Vector2 FingerPixels(float x, float y, const SdlViewport& v) {
@@ -58,11 +64,13 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
         // environment can) would count the mouse twice.
         case SDL_FINGERDOWN:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            input_.Push(InputEvent::PointerDown(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
+            input_.Push(
+                InputEvent::PointerDown(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
             break;
         case SDL_FINGERMOTION:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            input_.Push(InputEvent::PointerMove(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
+            input_.Push(
+                InputEvent::PointerMove(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
             break;
         case SDL_FINGERUP:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
@@ -78,7 +86,8 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
             input_.Push(InputEvent::PointerMove(0, MousePixels(e.motion.x, e.motion.y, v), true));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                break;
             mouseDown_ = false;
             input_.Push(InputEvent::PointerUp(0, MousePixels(e.button.x, e.button.y, v), true));
             break;

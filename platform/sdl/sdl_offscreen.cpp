@@ -41,7 +41,8 @@ RenderStats SdlOffscreen::Render(const engine::DrawList& list) {
 
 std::uint32_t SdlOffscreen::PixelRGBA(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
     std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
     Uint8 r, g, b, a;
     SDL_GetRGBA(argb, surface_->format, &r, &g, &b, &a);

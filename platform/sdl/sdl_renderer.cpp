@@ -18,14 +18,21 @@ constexpr float kDegToRad = 0.017453292f;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(engine::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-SDL_Color Multiply(engine::Color a, engine::Color b) { return ToSdl({a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}); }
+SDL_Color Multiply(engine::Color a, engine::Color b) {
+    return ToSdl({a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a});
+}
 
 // World to SDL pixels (origin top left, y down) for one view.
 struct ScreenMap {
     float cx, cy, c, s, ppu, halfW, height;
     explicit ScreenMap(const engine::CameraView& v)
-        : cx(v.position.x), cy(v.position.y), c(std::cos(-v.eulerZ * kDegToRad)), s(std::sin(-v.eulerZ * kDegToRad)),
-          ppu(v.PixelsPerWorldUnit()), halfW(static_cast<float>(v.pixelWidth) * 0.5f), height(static_cast<float>(v.pixelHeight)) {}
+        : cx(v.position.x),
+          cy(v.position.y),
+          c(std::cos(-v.eulerZ * kDegToRad)),
+          s(std::sin(-v.eulerZ * kDegToRad)),
+          ppu(v.PixelsPerWorldUnit()),
+          halfW(static_cast<float>(v.pixelWidth) * 0.5f),
+          height(static_cast<float>(v.pixelHeight)) {}
     SDL_FPoint operator()(engine::Vector2 w) const {
         float dx = w.x - cx, dy = w.y - cy;
         float lx = dx * c - dy * s, ly = dx * s + dy * c;
@@ -75,7 +82,8 @@ struct SdlRenderer::Batch {
     std::vector<GlyphQuad> quads;
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(std::make_unique<SdlText>(renderer)), batch_(std::make_unique<Batch>()) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), text_(std::make_unique<SdlText>(renderer)), batch_(std::make_unique<Batch>()) {}
 
 SdlRenderer::~SdlRenderer() {
     text_.reset();
@@ -107,8 +115,8 @@ void SdlRenderer::Begin(SDL_Texture* texture, RenderStats& stats) {
 void SdlRenderer::FlushBatch(RenderStats& stats) {
     Batch& b = *batch_;
     if (b.open && !b.indices.empty()) {
-        SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                           static_cast<int>(b.indices.size()));
+        SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                           b.indices.data(), static_cast<int>(b.indices.size()));
         ++stats.batches;
         stats.triangles += b.indices.size() / 3;
     }
@@ -122,7 +130,10 @@ void SdlRenderer::AddSprite(const engine::DrawItem& item) {
     const ScreenMap& map = *b.map;
     SDL_Color color = ToSdl(item.color);
     // Corners bottom left, bottom right, top right, top left; the texture's v runs downwards.
-    const SDL_FPoint uv[4] = {{item.uvMin.x, item.uvMax.y}, {item.uvMax.x, item.uvMax.y}, {item.uvMax.x, item.uvMin.y}, {item.uvMin.x, item.uvMin.y}};
+    const SDL_FPoint uv[4] = {{item.uvMin.x, item.uvMax.y},
+                              {item.uvMax.x, item.uvMax.y},
+                              {item.uvMax.x, item.uvMin.y},
+                              {item.uvMin.x, item.uvMin.y}};
     SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i) quad[i] = {map(item.corners[i]), color, uv[i]};
     PushQuad(b.vertices, b.indices, quad);

@@ -18,7 +18,7 @@ class SdlText;
 
 struct RenderStats {
     std::size_t items = 0;
-    std::size_t batches = 0;   // geometry calls
+    std::size_t batches = 0;  // geometry calls
     std::size_t triangles = 0;
 };
 

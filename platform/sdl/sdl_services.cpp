@@ -27,7 +27,8 @@ engine::SystemLanguage SdlServices::GetSystemLanguage() {
 
 bool SdlServices::OpenURL(const std::string& url) {
     // Only links the game knows the shape of; nothing that a shell could take for an option.
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && url.rfind("mailto:", 0) != 0) return false;
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && url.rfind("mailto:", 0) != 0)
+        return false;
     return SDL_OpenURL(url.c_str()) == 0;
 }
 

@@ -45,7 +45,9 @@ std::u32string DecodeUtf8(const std::string& s) {
         }
         // Overlong forms, surrogates and values past Unicode are as bad as broken sequences.
         static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-        if (!bad && (cp < kSmallest[static_cast<std::size_t>(extra)] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) bad = true;
+        if (!bad && (cp < kSmallest[static_cast<std::size_t>(extra)] || cp > 0x10FFFF ||
+                     (cp >= 0xD800 && cp <= 0xDFFF)))
+            bad = true;
         if (bad) {
             out.push_back(0xFFFD);
             ++i;
@@ -59,7 +61,8 @@ std::u32string DecodeUtf8(const std::string& s) {
 
 std::vector<FontFace> FindFontChain(engine::FontScript script) {
     std::vector<FontFace> chain;
-    if (const char* own = std::getenv("TAVRENHOLD_FONT"); own && *own && engine::Storage::FileExists(own)) chain.push_back({own, 0});
+    if (const char* own = std::getenv("TAVRENHOLD_FONT"); own && *own && engine::Storage::FileExists(own))
+        chain.push_back({own, 0});
     long cjk = CjkFaceIndex(script);
     const FontFace candidates[] = {
         {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", cjk},
@@ -79,11 +82,14 @@ int SdlText::QuantisePixelSize(float pixels) {
     if (px <= 24) return std::max(px, 4);
     // About 5 % steps above that: invisible in sharpness, few atlas entries while zooming.
     double step = std::log(1.05);
-    int q = static_cast<int>(std::lround(std::exp(std::round(std::log(static_cast<double>(px)) / step) * step)));
+    int q =
+        static_cast<int>(std::lround(std::exp(std::round(std::log(static_cast<double>(px)) / step) * step)));
     return std::min(q, kLargestRaster);
 }
 
-SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer), script_(engine::FontPreference::script()) { Reload(); }
+SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer), script_(engine::FontPreference::script()) {
+    Reload();
+}
 
 SdlText::~SdlText() {
     for (Face& f : fonts_) TTF_CloseFont(f.font);
@@ -103,7 +109,8 @@ void SdlText::Reload() {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         fonts_.push_back({font, 32});
     }
-    if (fonts_.empty()) engine::Debug::LogError("no font file found; texts are not drawn (install fonts-noto-cjk)");
+    if (fonts_.empty())
+        engine::Debug::LogError("no font file found; texts are not drawn (install fonts-noto-cjk)");
     ResetAtlas();
 }
 
@@ -111,7 +118,8 @@ void SdlText::ResetAtlas() {
     glyphs_.clear();
     shelfX_ = shelfY_ = shelfH_ = 0;
     if (!atlas_) {
-        atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+        atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize,
+                                   kAtlasSize);
         if (!atlas_) {
             engine::Debug::LogError(std::string("glyph atlas not made: ") + SDL_GetError());
             return;
@@ -159,10 +167,13 @@ const SdlText::Glyph* SdlText::GetGlyph(int size, char32_t ch) {
     Glyph g;
     g.font = fi;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(face.font, static_cast<Uint32>(ch), &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = advance;
+    if (TTF_GlyphMetrics32(face.font, static_cast<Uint32>(ch), &minx, &maxx, &miny, &maxy, &advance) == 0)
+        g.advance = advance;
     g.fontHeight = TTF_FontHeight(face.font);
     bool blank = ch == U' ' || ch == U'\t' || ch == 0x3000;
-    SDL_Surface* surface = blank ? nullptr : TTF_RenderGlyph32_Blended(face.font, static_cast<Uint32>(ch), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        blank ? nullptr
+              : TTF_RenderGlyph32_Blended(face.font, static_cast<Uint32>(ch), SDL_Color{255, 255, 255, 255});
     if (surface) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
@@ -233,13 +244,21 @@ bool SdlText::Layout(const engine::TextField& field, int pixelSize, std::vector<
     using A = engine::TextAnchor;
     float left = 0, top = 0;  // of the block, relative to the anchor point, y up
     switch (field.anchor) {
-        case A::UPPER_LEFT: case A::MIDDLE_LEFT: case A::LOWER_LEFT: left = 0; break;
-        case A::UPPER_CENTER: case A::MIDDLE_CENTER: case A::LOWER_CENTER: left = -blockWidth * 0.5f; break;
+        case A::UPPER_LEFT:
+        case A::MIDDLE_LEFT:
+        case A::LOWER_LEFT: left = 0; break;
+        case A::UPPER_CENTER:
+        case A::MIDDLE_CENTER:
+        case A::LOWER_CENTER: left = -blockWidth * 0.5f; break;
         default: left = -blockWidth; break;
     }
     switch (field.anchor) {
-        case A::UPPER_LEFT: case A::UPPER_CENTER: case A::UPPER_RIGHT: top = 0; break;
-        case A::MIDDLE_LEFT: case A::MIDDLE_CENTER: case A::MIDDLE_RIGHT: top = blockHeight * 0.5f; break;
+        case A::UPPER_LEFT:
+        case A::UPPER_CENTER:
+        case A::UPPER_RIGHT: top = 0; break;
+        case A::MIDDLE_LEFT:
+        case A::MIDDLE_CENTER:
+        case A::MIDDLE_RIGHT: top = blockHeight * 0.5f; break;
         default: top = blockHeight; break;
     }
     float invAtlas = 1.0f / static_cast<float>(kAtlasSize);
@@ -255,8 +274,9 @@ bool SdlText::Layout(const engine::TextField& field, int pixelSize, std::vector<
             if (g->w > 0) {
                 // Each glyph surface spans its font's full height from the line top.
                 float y = lineTop + (static_cast<float>(g->fontHeight) - fontHeight) * 0.5f;
-                quads.push_back({x, y, static_cast<float>(g->w), static_cast<float>(g->h), static_cast<float>(g->x) * invAtlas,
-                                 static_cast<float>(g->y) * invAtlas, static_cast<float>(g->x + g->w) * invAtlas,
+                quads.push_back({x, y, static_cast<float>(g->w), static_cast<float>(g->h),
+                                 static_cast<float>(g->x) * invAtlas, static_cast<float>(g->y) * invAtlas,
+                                 static_cast<float>(g->x + g->w) * invAtlas,
                                  static_cast<float>(g->y + g->h) * invAtlas});
             }
             x += static_cast<float>(g->advance);

@@ -58,7 +58,7 @@ private:
     struct Glyph {
         int x = 0, y = 0, w = 0, h = 0;  // atlas rectangle
         int advance = 0;
-        int font = -1;  // which font of the chain
+        int font = -1;       // which font of the chain
         int fontHeight = 0;  // of that font at this size: the glyph image's height
     };
     struct Face {

@@ -39,7 +39,8 @@ SdlViewport ReadViewport(SDL_Window* window, SDL_Renderer* renderer) {
 
 }  // namespace
 
-int RunWindow(const WindowOptions& options, const std::function<void(engine::World&)>& buildScene, std::ostream& err) {
+int RunWindow(const WindowOptions& options, const std::function<void(engine::World&)>& buildScene,
+              std::ostream& err) {
     SdlContext context(true);
     if (!context.ok()) {
         err << "tavrenhold: no window could be opened (" << context.error() << ")\n";
@@ -51,9 +52,9 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
         err << "tavrenhold: no window could be opened (video driver '" << driver << "' has no display)\n";
         return 3;
     }
-    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                                                       SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    std::unique_ptr<SDL_Window, WindowDeleter> window(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         err << "tavrenhold: no window could be opened (" << SDL_GetError() << ")\n";
         return 3;
@@ -102,14 +103,16 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
                     SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
                 }
                 Uint64 now = SDL_GetPerformanceCounter();
-                auto seconds = static_cast<float>(static_cast<double>(now - previous) / static_cast<double>(frequency));
+                auto seconds =
+                    static_cast<float>(static_cast<double>(now - previous) / static_cast<double>(frequency));
                 previous = now;
                 world.Frame(seconds);
                 drawer.Submit(builder.Build(world));
                 SDL_RenderPresent(renderer.get());
                 // Without vsync, hold the frame rate near 60 instead of spinning.
                 if (!vsync) {
-                    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+                    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                                   static_cast<double>(frequency);
                     if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
                 }
             }

@@ -22,6 +22,7 @@ struct WindowOptions {
 
 // Exit code of the window run: 0 after a normal end, 3 (with one line on err) when no window
 // can be opened. buildScene fills the world once the window and devices exist.
-int RunWindow(const WindowOptions& options, const std::function<void(engine::World&)>& buildScene, std::ostream& err);
+int RunWindow(const WindowOptions& options, const std::function<void(engine::World&)>& buildScene,
+              std::ostream& err);
 
 }  // namespace platform::sdl

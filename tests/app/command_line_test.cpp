@@ -89,26 +89,32 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string TempFile(const std::string& name) { return testing::TempDir() + "/cli_" + std::to_string(::getpid()) + "_" + name; }
+std::string TempFile(const std::string& name) {
+    return testing::TempDir() + "/cli_" + std::to_string(::getpid()) + "_" + name;
+}
 
 TEST(CommandLine, ALevelRunWritesTheBattleStateAndTheSameSeedGivesTheSameBattle) {
     auto state = [](const std::string& seed, const std::string& file) {
-        CliRun r = Call({"sim", "--level", "2", "--difficulty", "1", "--seed", seed, "--seconds", "0", "--state-json", file});
+        CliRun r = Call({"sim", "--level", "2", "--difficulty", "1", "--seed", seed, "--seconds", "0",
+                         "--state-json", file});
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_NE(r.out.find("level 2 difficulty 1 ready after"), std::string::npos) << r.out;
         return ReadFile(file);
     };
-    std::string a = state("41", TempFile("a.json")), again = state("41", TempFile("b.json")), other = state("42", TempFile("c.json"));
-    for (const char* key : {"\"level\":2", "\"difficulty\":1", "\"seed\":41", "\"map\":{\"columns\":112,\"rows\":112", "\"bases\":[",
-                            "\"turretFoundations\":[", "\"trapFoundations\":[", "\"plants\":[", "\"bugs\":[", "\"robots\":[",
-                            "\"containers\":["})
+    std::string a = state("41", TempFile("a.json")), again = state("41", TempFile("b.json")),
+                other = state("42", TempFile("c.json"));
+    for (const char* key :
+         {"\"level\":2", "\"difficulty\":1", "\"seed\":41", "\"map\":{\"columns\":112,\"rows\":112",
+          "\"bases\":[", "\"turretFoundations\":[", "\"trapFoundations\":[", "\"plants\":[", "\"bugs\":[",
+          "\"robots\":[", "\"containers\":["})
         EXPECT_NE(a.find(key), std::string::npos) << key;
     EXPECT_EQ(a, again);
     EXPECT_NE(a.substr(a.find("\"map\"")), other.substr(other.find("\"map\"")));
 }
 
 TEST(CommandLine, StateFileThatCannotBeWrittenFailsWithOneLine) {
-    CliRun r = Call({"sim", "--level", "0", "--seconds", "0", "--state-json", TempFile("missing_dir/x/state.json")});
+    CliRun r =
+        Call({"sim", "--level", "0", "--seconds", "0", "--state-json", TempFile("missing_dir/x/state.json")});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(Lines(r.err), 1) << r.err;
 }
@@ -135,8 +141,10 @@ TEST(CommandLine, ScreenshotsOfTheMapAndOfTheCameraHaveTheirSizes) {
         ASSERT_GE(png.size(), 24u);
         ASSERT_EQ(png.substr(1, 3), "PNG");
         auto be32 = [&](std::size_t at) {
-            return (std::uint32_t(static_cast<unsigned char>(png[at])) << 24) | (std::uint32_t(static_cast<unsigned char>(png[at + 1])) << 16) |
-                   (std::uint32_t(static_cast<unsigned char>(png[at + 2])) << 8) | std::uint32_t(static_cast<unsigned char>(png[at + 3]));
+            return (std::uint32_t(static_cast<unsigned char>(png[at])) << 24) |
+                   (std::uint32_t(static_cast<unsigned char>(png[at + 1])) << 16) |
+                   (std::uint32_t(static_cast<unsigned char>(png[at + 2])) << 8) |
+                   std::uint32_t(static_cast<unsigned char>(png[at + 3]));
         };
         EXPECT_EQ(be32(16), c.width);
         EXPECT_EQ(be32(20), c.height);

@@ -53,10 +53,12 @@ TEST(SystemLanguage, LocaleTags) {
         const char* tag;
         SystemLanguage lang;
     };
-    for (Case c : {Case{"de_DE.UTF-8", SystemLanguage::GERMAN}, Case{"pt-BR", SystemLanguage::PORTUGUESE},
-                   Case{"zh_CN", SystemLanguage::CHINESE_SIMPLIFIED}, Case{"zh-Hant-TW", SystemLanguage::CHINESE_TRADITIONAL},
-                   Case{"zh_TW", SystemLanguage::CHINESE_TRADITIONAL}, Case{"be_BY", SystemLanguage::BELARUSIAN},
-                   Case{"C", SystemLanguage::UNKNOWN}, Case{"", SystemLanguage::UNKNOWN}}) {
+    for (Case c :
+         {Case{"de_DE.UTF-8", SystemLanguage::GERMAN}, Case{"pt-BR", SystemLanguage::PORTUGUESE},
+          Case{"zh_CN", SystemLanguage::CHINESE_SIMPLIFIED},
+          Case{"zh-Hant-TW", SystemLanguage::CHINESE_TRADITIONAL},
+          Case{"zh_TW", SystemLanguage::CHINESE_TRADITIONAL}, Case{"be_BY", SystemLanguage::BELARUSIAN},
+          Case{"C", SystemLanguage::UNKNOWN}, Case{"", SystemLanguage::UNKNOWN}}) {
         EXPECT_EQ(engine::SystemLanguageFromLocale(c.tag), c.lang) << c.tag;
     }
 }

@@ -164,14 +164,14 @@ TEST_P(FixedSteps, PerFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FrameTimes, FixedSteps,
-    ::testing::Values(StepCase{1, 0.02f, {1, 1, 1}},
-                      StepCase{1, 1.0f / 60, {0, 1, 1, 1, 1, 1}},   // 5 steps every 6 frames
-                      StepCase{1, 0.05f, {2, 3, 2, 3}},              // 2.5 steps a frame
-                      StepCase{1, 1.0f, {16, 17, 17}},               // clamped to 1/3 s
-                      StepCase{3, 1.0f / 60, {2, 3, 2, 3}},          // speed 3
-                      StepCase{0, 0.1f, {0, 0, 0}}));                // stopped
+INSTANTIATE_TEST_SUITE_P(FrameTimes, FixedSteps,
+                         ::testing::Values(StepCase{1, 0.02f, {1, 1, 1}},
+                                           StepCase{
+                                               1, 1.0f / 60, {0, 1, 1, 1, 1, 1}},  // 5 steps every 6 frames
+                                           StepCase{1, 0.05f, {2, 3, 2, 3}},       // 2.5 steps a frame
+                                           StepCase{1, 1.0f, {16, 17, 17}},        // clamped to 1/3 s
+                                           StepCase{3, 1.0f / 60, {2, 3, 2, 3}},   // speed 3
+                                           StepCase{0, 0.1f, {0, 0, 0}}));         // stopped
 
 TEST(Time, ScaledAndUnscaledClocks) {
     World world;

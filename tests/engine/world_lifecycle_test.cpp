@@ -183,14 +183,13 @@ TEST_F(WorldTest, InstantiateAwakensOnlyAfterTheTemplateIsBuilt) {
         int value = 0;
         int seen = -1;
     };
-    world.templates().Register(
-        "Prefabs/Test/Thing",
-        [](SceneObject& root) {
-            root.AddComponent<Reader>()->value = 7;
-            SceneObject* child = root.world().CreateObject("part", &root);
-            child->AddComponent<Reader>()->value = 8;
-        },
-        {2, 2, 1});
+    world.templates().Register("Prefabs/Test/Thing",
+                               [](SceneObject& root) {
+                                   root.AddComponent<Reader>()->value = 7;
+                                   SceneObject* child = root.world().CreateObject("part", &root);
+                                   child->AddComponent<Reader>()->value = 8;
+                               },
+                               {2, 2, 1});
     SceneObject* copy = world.Instantiate("Prefabs/Test/Thing", {3, 4, 0});
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name(), "Thing(Clone)");

@@ -32,7 +32,8 @@ struct Rgb {
 };
 
 Rgb Split(std::uint32_t rgba) {
-    return {static_cast<int>(rgba >> 24), static_cast<int>((rgba >> 16) & 0xff), static_cast<int>((rgba >> 8) & 0xff)};
+    return {static_cast<int>(rgba >> 24), static_cast<int>((rgba >> 16) & 0xff),
+            static_cast<int>((rgba >> 8) & 0xff)};
 }
 
 int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
@@ -70,7 +71,8 @@ protected:
         offscreen_->Render(builder_.Build(*world_, view_));
         std::vector<Rgb> pixels(static_cast<std::size_t>(kPicture) * kPicture);
         for (int y = 0; y < kPicture; ++y)
-            for (int x = 0; x < kPicture; ++x) pixels[static_cast<std::size_t>(y) * kPicture + x] = Split(offscreen_->PixelRGBA(x, y));
+            for (int x = 0; x < kPicture; ++x)
+                pixels[static_cast<std::size_t>(y) * kPicture + x] = Split(offscreen_->PixelRGBA(x, y));
         return pixels;
     }
     // The picture pixel of a world point.
@@ -129,7 +131,8 @@ TEST_F(LevelMapScreenshot, EveryKindOfPlacedObjectIsDrawnAtItsPlaceAboveTheLand)
             }
             if (changed * 5 >= all) ++drawn;
         }
-        EXPECT_GE(drawn * 10, static_cast<int>(kind.list->size()) * 9) << drawn << " of " << kind.list->size();
+        EXPECT_GE(drawn * 10, static_cast<int>(kind.list->size()) * 9)
+            << drawn << " of " << kind.list->size();
     }
 }
 
@@ -138,7 +141,8 @@ TEST_F(LevelMapScreenshot, TheLandFillsTheMapAndTheFogOnlyWhatLiesBeyondIt) {
     const Rgb fog{0xd3, 0xdb, 0xe5};
     // Just beyond each edge: fog, give or take the puffs' shading.
     const float beyond = 56.5f;
-    for (engine::Vector3 p : {engine::Vector3{-beyond, 0, 0}, {beyond, 10, 0}, {5, -beyond, 0}, {-20, beyond, 0}}) {
+    for (engine::Vector3 p :
+         {engine::Vector3{-beyond, 0, 0}, {beyond, 10, 0}, {5, -beyond, 0}, {-20, beyond, 0}}) {
         EXPECT_LT(Distance(pixels[At(view_, p)], fog), 90) << p.x << "," << p.y;
     }
     // Inside, tile centres show land, not fog: fog-coloured centres are rare.

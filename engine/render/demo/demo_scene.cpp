@@ -20,7 +20,8 @@ namespace {
 class DemoCameraFit : public Component {
 public:
     void LateUpdate() override {
-        if (auto* cam = GetComponent<Camera>()) cam->orthographicSize = CameraFit::OrthographicSizeForWidth(kViewWidth, cam->aspect(), 0.5625f);
+        if (auto* cam = GetComponent<Camera>())
+            cam->orthographicSize = CameraFit::OrthographicSizeForWidth(kViewWidth, cam->aspect(), 0.5625f);
     }
 };
 
@@ -34,7 +35,8 @@ public:
         auto t = static_cast<float>(world().time().time);
         transform().SetLocalEulerZ(-t * 6.0f);
         for (std::size_t i = 0; i < sparks.size(); ++i) {
-            if (SceneObject* s = sparks[i].Get()) s->transform().SetLocalEulerZ(spin[i] * t + static_cast<float>(i) * 37.0f);
+            if (SceneObject* s = sparks[i].Get())
+                s->transform().SetLocalEulerZ(spin[i] * t + static_cast<float>(i) * 37.0f);
         }
     }
 };
@@ -50,7 +52,8 @@ struct Hash {
     }
 };
 
-SceneObject* AddSprite(World& world, const char* name, SceneObject* parent, const SpritePtr& sprite, Vector3 at, float scale, Color color) {
+SceneObject* AddSprite(World& world, const char* name, SceneObject* parent, const SpritePtr& sprite,
+                       Vector3 at, float scale, Color color) {
     SceneObject* o = world.CreateObject(name, parent);
     o->transform().SetLocalPosition(at);
     o->transform().SetLocalScale({scale, scale, 1});
@@ -60,7 +63,8 @@ SceneObject* AddSprite(World& world, const char* name, SceneObject* parent, cons
     return o;
 }
 
-TextField* AddText(World& world, const char* name, SceneObject* parent, const char* text, Vector3 at, float emWorld, Color color) {
+TextField* AddText(World& world, const char* name, SceneObject* parent, const char* text, Vector3 at,
+                   float emWorld, Color color) {
     SceneObject* o = world.CreateObject(name, parent);
     o->transform().SetLocalPosition(at);
     auto* t = o->AddComponent<TextField>();
@@ -91,10 +95,14 @@ void BuildGround(World& world) {
             float u0 = (tile % 2) * 0.5f, v0 = tile < 2 ? 0.5f : 0.0f;
             auto base = static_cast<std::uint32_t>(mesh->vertices.size());
             auto x = static_cast<float>(c), y = static_cast<float>(r);
-            mesh->vertices.insert(mesh->vertices.end(), {{x, y, 0}, {x + 1, y, 0}, {x + 1, y + 1, 0}, {x, y + 1, 0}});
-            mesh->uv.insert(mesh->uv.end(), {{u0 + kInset, v0 + kInset}, {u0 + 0.5f - kInset, v0 + kInset},
-                                             {u0 + 0.5f - kInset, v0 + 0.5f - kInset}, {u0 + kInset, v0 + 0.5f - kInset}});
-            mesh->triangles.insert(mesh->triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            mesh->vertices.insert(mesh->vertices.end(),
+                                  {{x, y, 0}, {x + 1, y, 0}, {x + 1, y + 1, 0}, {x, y + 1, 0}});
+            mesh->uv.insert(mesh->uv.end(), {{u0 + kInset, v0 + kInset},
+                                             {u0 + 0.5f - kInset, v0 + kInset},
+                                             {u0 + 0.5f - kInset, v0 + 0.5f - kInset},
+                                             {u0 + kInset, v0 + 0.5f - kInset}});
+            mesh->triangles.insert(mesh->triangles.end(),
+                                   {base, base + 1, base + 2, base, base + 2, base + 3});
         }
     }
     ++mesh->version;
@@ -105,7 +113,10 @@ void BuildGalaxy(World& world, std::size_t count) {
     SceneObject* galaxy = world.CreateObject("Galaxy");
     galaxy->transform().SetLocalPosition({0, -1.2f, 0});
     auto* spinner = galaxy->AddComponent<DemoGalaxy>();
-    const Color palette[] = {{1.0f, 0.82f, 0.35f, 0.85f}, {0.45f, 0.9f, 1.0f, 0.8f}, {1.0f, 0.55f, 0.4f, 0.75f}, {0.85f, 0.7f, 1.0f, 0.7f}};
+    const Color palette[] = {{1.0f, 0.82f, 0.35f, 0.85f},
+                             {0.45f, 0.9f, 1.0f, 0.8f},
+                             {1.0f, 0.55f, 0.4f, 0.75f},
+                             {0.85f, 0.7f, 1.0f, 0.7f}};
     Hash h{777};
     for (std::size_t i = 0; i < count; ++i) {
         // Three spiral arms; sparks thin out and fade towards the rim.
@@ -125,7 +136,8 @@ void BuildGalaxy(World& world, std::size_t count) {
 
 void BuildPulse(World& world) {
     // The playing clip: the ring at the galaxy's heart turns, breathes and glows, looping.
-    SceneObject* ring = AddSprite(world, "Pulse", nullptr, SpriteLoader::Load("Demo/Ring"), {0, -1.2f, 0.5f}, 1.0f, {1, 0.9f, 0.5f, 1});
+    SceneObject* ring = AddSprite(world, "Pulse", nullptr, SpriteLoader::Load("Demo/Ring"), {0, -1.2f, 0.5f},
+                                  1.0f, {1, 0.9f, 0.5f, 1});
     auto clip = std::make_shared<AnimationClip>();
     clip->name = "Pulse";
     clip->length = 2;
@@ -139,12 +151,16 @@ void BuildPulse(World& world) {
 }
 
 void BuildTexts(World& world) {
-    AddSprite(world, "TextPanel", nullptr, SpriteLoader::Load("Demo/Panel", 50), {0, 7.4f, -1.5f}, 1, {0.08f, 0.1f, 0.14f, 0.72f});
-    AddText(world, "TitleShadow", nullptr, "Tavrenhold", kTitle + Vector3{0.08f, -0.08f, 0.01f}, 2.0f, {0.05f, 0.06f, 0.08f, 0.9f});
+    AddSprite(world, "TextPanel", nullptr, SpriteLoader::Load("Demo/Panel", 50), {0, 7.4f, -1.5f}, 1,
+              {0.08f, 0.1f, 0.14f, 0.72f});
+    AddText(world, "TitleShadow", nullptr, "Tavrenhold", kTitle + Vector3{0.08f, -0.08f, 0.01f}, 2.0f,
+            {0.05f, 0.06f, 0.08f, 0.9f});
     AddText(world, "Title", nullptr, "Tavrenhold", kTitle, 2.0f, {1, 0.93f, 0.7f, 1});
-    const char* lines[] = {"Defend the colony!", "Защитите колонию!", "コロニーを守れ！", "식민지를 지켜라!", "保卫殖民地 · 保衛殖民地"};
+    const char* lines[] = {"Defend the colony!", "Защитите колонию!", "コロニーを守れ！", "식민지를 지켜라!",
+                           "保卫殖民地 · 保衛殖民地"};
     for (int i = 0; i < 5; ++i)
-        AddText(world, "Line", nullptr, lines[i], {0, 9.6f - 1.1f * static_cast<float>(i), -2}, 0.8f, {0.95f, 0.97f, 1, 1});
+        AddText(world, "Line", nullptr, lines[i], {0, 9.6f - 1.1f * static_cast<float>(i), -2}, 0.8f,
+                {0.95f, 0.97f, 1, 1});
 }
 
 void BuildPlates(World& world) {

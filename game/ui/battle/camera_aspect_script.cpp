@@ -45,7 +45,8 @@ void CameraAspectScript::ChangeCameraZoom(float zoom) {
     widthInWorldPoints = _startingWidthInWorldPoints * zoom;
     ChangeCameraSizeAccordingToCurrentWdthInWordlPoints();
     if (NamesHolder* names = NamesHolder::Instance()) {
-        if (engine::SceneObject* panels = names->battleUIPanelsHolder.Get()) panels->transform().SetLocalScale({zoom, zoom, 1});
+        if (engine::SceneObject* panels = names->battleUIPanelsHolder.Get())
+            panels->transform().SetLocalScale({zoom, zoom, 1});
     }
 }
 

@@ -9,7 +9,9 @@ class LevelUnlocks : public SingletonMono<LevelUnlocks> {
 public:
     static constexpr int kNoLevelToUnlock = 99;
     void CheckIfThisScoreOnThisLevelUnlocksOtherLevels(int /*score*/, int /*levelID*/) {}
-    int GetNextLockedLevelIDThatShouldBeUnlockedByThisLevel(int /*levelID*/) const { return kNoLevelToUnlock; }
+    int GetNextLockedLevelIDThatShouldBeUnlockedByThisLevel(int /*levelID*/) const {
+        return kNoLevelToUnlock;
+    }
 };
 
 }  // namespace game

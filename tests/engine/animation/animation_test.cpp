@@ -21,7 +21,8 @@ public:
     std::vector<std::string> heard;
     bool destroyOnEvent = false;
     void OnAnimationEvent(const engine::AnimationEvent& e) override {
-        heard.push_back(e.functionName + "(" + e.stringParameter + ")@" + std::to_string(world().time().frameCount));
+        heard.push_back(e.functionName + "(" + e.stringParameter + ")@" +
+                        std::to_string(world().time().frameCount));
         if (destroyOnEvent) world().Destroy(&gameObject());
     }
 };
@@ -58,7 +59,8 @@ TEST(Animation, PlaysByNameOnTheObjectAndItsChildrenThenStopsAtTheEnd) {
     clip->curves.push_back({"", AnimatedProperty::SCALE_X, {{0, 1}, {1, 3}}, false});
     clip->curves.push_back({"child", AnimatedProperty::COLOR_A, {{0, 1}, {1, 0}}, false});
     clip->curves.push_back({"child", AnimatedProperty::ACTIVE, {{0, 1}, {0.5f, 0}}, false});
-    clip->curves.push_back({"nobody", AnimatedProperty::POSITION_X, {{0, 5}}, false});  // missing path: ignored
+    clip->curves.push_back(
+        {"nobody", AnimatedProperty::POSITION_X, {{0, 5}}, false});  // missing path: ignored
     auto* anim = root->AddComponent<engine::Animation>();
     anim->playAutomatically = false;
     anim->AddClip(clip);

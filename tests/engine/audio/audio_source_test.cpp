@@ -16,7 +16,8 @@ public:
     std::vector<engine::VoiceId> playing;
     engine::VoiceId next = 1;
     engine::VoiceId Play(const engine::AudioClip& clip, float volume, bool loop, bool music) override {
-        calls.push_back("play " + clip.name + " " + std::to_string(static_cast<int>(volume * 100)) + (loop ? " loop" : "") + (music ? " music" : ""));
+        calls.push_back("play " + clip.name + " " + std::to_string(static_cast<int>(volume * 100)) +
+                        (loop ? " loop" : "") + (music ? " music" : ""));
         playing.push_back(next);
         return next++;
     }
@@ -24,8 +25,12 @@ public:
         calls.push_back("stop " + std::to_string(v));
         std::erase(playing, v);
     }
-    void SetVolume(engine::VoiceId v, float volume) override { calls.push_back("volume " + std::to_string(v) + " " + std::to_string(static_cast<int>(volume * 100))); }
-    bool IsPlaying(engine::VoiceId v) const override { return std::find(playing.begin(), playing.end(), v) != playing.end(); }
+    void SetVolume(engine::VoiceId v, float volume) override {
+        calls.push_back("volume " + std::to_string(v) + " " + std::to_string(static_cast<int>(volume * 100)));
+    }
+    bool IsPlaying(engine::VoiceId v) const override {
+        return std::find(playing.begin(), playing.end(), v) != playing.end();
+    }
 };
 
 class AudioSourceTest : public ::testing::Test {
@@ -70,8 +75,12 @@ TEST_F(AudioSourceTest, PlayRestartsVolumeReachesThePlayingVoiceMuteSilences) {
     s->SetMute(true);
     s->Stop();
     s->Stop();
-    const std::vector<std::string> expected = {"play Sounds/Boom 50 loop music", "stop 1", "play Sounds/Boom 50 loop music",
-                                               "volume 2 100", "volume 2 0", "stop 2"};
+    const std::vector<std::string> expected = {"play Sounds/Boom 50 loop music",
+                                               "stop 1",
+                                               "play Sounds/Boom 50 loop music",
+                                               "volume 2 100",
+                                               "volume 2 0",
+                                               "stop 2"};
     EXPECT_EQ(device.calls, expected);
 }
 

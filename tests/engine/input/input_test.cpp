@@ -68,8 +68,9 @@ TEST_F(InputTest, TheTopmostAreaTakesTheTouchAndATapNeedsTheReleaseOverIt) {
     input.Push(InputEvent::PointerUp(9, Pixel(3, 0)));
     Frame();
     // A finger that ended keeps its id to the end of the frame, so the next ones count on.
-    const std::vector<std::string> expected = {"front:down@0",      "front:up@0",      "front:tap@0", "back:down@1", "back:up@1",
-                                               "laterOnTop:down@2", "laterOnTop:up@2", "laterOnTop:tap@2"};
+    const std::vector<std::string> expected = {"front:down@0",    "front:up@0",      "front:tap@0",
+                                               "back:down@1",     "back:up@1",       "laterOnTop:down@2",
+                                               "laterOnTop:up@2", "laterOnTop:tap@2"};
     EXPECT_EQ(log, expected);
     EXPECT_NEAR(front->lastWorld.x, 0.5f, 1e-4);
     EXPECT_NEAR(front->lastWorld.y, 0.5f, 1e-4);

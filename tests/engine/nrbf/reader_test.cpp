@@ -39,7 +39,8 @@ TEST(NrbfReader, ReadsTheLayoutsOtherWritersMayUse) {
     s.U8(15).I32(20).I32(2).U8(11).F32(1.5f).F32(-2.0f);
     s.U8(7).I32(30).U8(0).I32(1).I32(300).U8(4).Str("Leaf").I32(7);
     s.Reference(41).U8(13).U8(3).Reference(40).U8(14).I32(294).Null();
-    s.U8(5).I32(40).Str("Leaf").I32(2).Str("name").Str("value").U8(1).U8(0).U8(8).I32(7).String(50, "b").I32(7);
+    s.U8(5).I32(40).Str("Leaf").I32(2).Str("name").Str("value").U8(1).U8(0).U8(8).I32(7).String(50, "b").I32(
+        7);
     s.Library(3, "Unused");
     s.U8(3).I32(41).Str("Leaf").I32(2).Str("name").Str("value").I32(7).Reference(5).I32(-1);
     s.End();
@@ -101,21 +102,28 @@ TEST(NrbfReader, RefusesEveryKindOfBadInputWithOneLine) {
              return b;
          },
          "truncated"},
-        {"bytes after the message end", [] { return OneInt().U8(0).Bytes(); }, "1 bytes after the end of the message"},
+        {"bytes after the message end", [] { return OneInt().U8(0).Bytes(); },
+         "1 bytes after the end of the message"},
         {"larger than the cap", [] { return OneInt().Bytes(); }, "more than the limit of 16", 16},
-        {"unknown record type", [] { return StreamBytes().Header().U8(0x33).Bytes(); }, "unknown record type 51"},
+        {"unknown record type", [] { return StreamBytes().Header().U8(0x33).Bytes(); },
+         "unknown record type 51"},
         {"reference at the top level", [] { return StreamBytes().Header().Reference(1).End().Bytes(); },
          "unexpected record type 9"},
-        {"negative array length", [] { return StreamBytes().Header().U8(15).I32(1).I32(-1).U8(8).End().Bytes(); },
+        {"negative array length",
+         [] { return StreamBytes().Header().U8(15).I32(1).I32(-1).U8(8).End().Bytes(); },
          "negative array length -1"},
         {"array longer than the file",
          [] { return StreamBytes().Header().U8(15).I32(1).I32(0x7fffffff).U8(8).I32(0).End().Bytes(); },
          "longer than the rest of the file"},
         {"string longer than the file",
-         [] { return StreamBytes().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0x07).U8('a').Bytes(); },
+         [] {
+             return StreamBytes().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0x07).U8('a').Bytes();
+         },
          "longer than the rest of the file"},
         {"string length over five bytes",
-         [] { return StreamBytes().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x7f).Bytes(); },
+         [] {
+             return StreamBytes().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x7f).Bytes();
+         },
          "does not fit 31 bits"},
         {"huge array of nulls",
          [] {
@@ -162,10 +170,13 @@ TEST(NrbfReader, RefusesEveryKindOfBadInputWithOneLine) {
          "reference cycle"},
         {"id used twice", [] { return StreamBytes().Header().String(1, "a").String(1, "b").End().Bytes(); },
          "object id 1 appears twice"},
-        {"class record of unknown metadata", [] { return StreamBytes().Header().U8(1).I32(1).I32(99).End().Bytes(); },
+        {"class record of unknown metadata",
+         [] { return StreamBytes().Header().U8(1).I32(1).I32(99).End().Bytes(); },
          "unknown class metadata 99"},
         {"members without types, never seen with types",
-         [] { return StreamBytes().Header().Library(2).U8(3).I32(1).Str("N").I32(1).Str("v").I32(2).Bytes(); },
+         [] {
+             return StreamBytes().Header().Library(2).U8(3).I32(1).Str("N").I32(1).Str("v").I32(2).Bytes();
+         },
          "comes without member types"},
         {"inline records nested 40 deep",
          [] {
@@ -176,13 +187,25 @@ TEST(NrbfReader, RefusesEveryKindOfBadInputWithOneLine) {
              return s.Null().End().Bytes();
          },
          "nested deeper than 32"},
-        {"string that is not UTF-8", [] { return StreamBytes().Header().String(1, "\xC3\x28").End().Bytes(); },
-         "is not UTF-8"},
-        {"surrogate in a string", [] { return StreamBytes().Header().String(1, "\xED\xA0\x80").End().Bytes(); },
-         "is not UTF-8"},
+        {"string that is not UTF-8",
+         [] { return StreamBytes().Header().String(1, "\xC3\x28").End().Bytes(); }, "is not UTF-8"},
+        {"surrogate in a string",
+         [] { return StreamBytes().Header().String(1, "\xED\xA0\x80").End().Bytes(); }, "is not UTF-8"},
         {"unknown library",
          [] {
-             return StreamBytes().Header().U8(5).I32(1).Str("N").I32(1).Str("v").U8(0).U8(8).I32(9).I32(5).End().Bytes();
+             return StreamBytes()
+                 .Header()
+                 .U8(5)
+                 .I32(1)
+                 .Str("N")
+                 .I32(1)
+                 .Str("v")
+                 .U8(0)
+                 .U8(8)
+                 .I32(9)
+                 .I32(5)
+                 .End()
+                 .Bytes();
          },
          "unknown library id 9"},
         {"member count beyond the file",
@@ -191,7 +214,8 @@ TEST(NrbfReader, RefusesEveryKindOfBadInputWithOneLine) {
         {"member named twice",
          [] {
              StreamBytes s;
-             s.Header().Library(2).U8(5).I32(1).Str("N").I32(2).Str("v").Str("v").U8(0).U8(0).U8(8).U8(8).I32(2);
+             s.Header().Library(2).U8(5).I32(1).Str("N").I32(2).Str("v").Str("v").U8(0).U8(0).U8(8).U8(8).I32(
+                 2);
              return s.I32(1).I32(2).End().Bytes();
          },
          "names member v twice"},
@@ -204,8 +228,19 @@ TEST(NrbfReader, RefusesEveryKindOfBadInputWithOneLine) {
              return s.String(2, "x").End().Bytes();
          },
          "where a primitive array value is expected"},
-        {"decimal member", [] {
-             return StreamBytes().Header().Library(2).U8(5).I32(1).Str("N").I32(1).Str("d").U8(0).U8(5).Bytes();
+        {"decimal member",
+         [] {
+             return StreamBytes()
+                 .Header()
+                 .Library(2)
+                 .U8(5)
+                 .I32(1)
+                 .Str("N")
+                 .I32(1)
+                 .Str("d")
+                 .U8(0)
+                 .U8(5)
+                 .Bytes();
          },
          "unsupported primitive type code 5"},
         {"unknown member type",

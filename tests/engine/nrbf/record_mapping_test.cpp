@@ -82,7 +82,9 @@ TEST(NrbfRecordMapping, RefusesStreamsThatDoNotFitTheRecord) {
         {"root of another class", [](nrbf::Graph& g) { g.classes[ClassNamed(g, "Tree")].name = "Bush"; },
          "record of class Bush where Tree is expected"},
         {"member of another type",
-         [](nrbf::Graph& g) { g.classes[ClassNamed(g, "Leaf")].memberTypes[1].primitive = nrbf::PrimitiveType::INT64; },
+         [](nrbf::Graph& g) {
+             g.classes[ClassNamed(g, "Leaf")].memberTypes[1].primitive = nrbf::PrimitiveType::INT64;
+         },
          "Tree.leaves[0]: member value is Int64 where Int32 is expected"},
         {"member missing", [](nrbf::Graph& g) { g.classes[ClassNamed(g, "Leaf")].memberNames[1] = "worth"; },
          "member value is missing"},
@@ -90,14 +92,17 @@ TEST(NrbfRecordMapping, RefusesStreamsThatDoNotFitTheRecord) {
          [](nrbf::Graph& g) {
              nrbf::ClassInfo& leaf = g.classes[ClassNamed(g, "Leaf")];
              leaf.memberNames.push_back("extra");
-             leaf.memberTypes.push_back({nrbf::BinaryType::STRING, nrbf::PrimitiveType::NONE, {}, nrbf::kSystemLibrary});
+             leaf.memberTypes.push_back(
+                 {nrbf::BinaryType::STRING, nrbf::PrimitiveType::NONE, {}, nrbf::kSystemLibrary});
              // Give every Leaf object the extra slot so the stream stays well formed.
              nrbf::Graph copy = g;
              g.slots.clear();
              for (nrbf::Object& object : g.objects) {
-                 if (object.kind == nrbf::ObjectKind::CLASS || object.kind == nrbf::ObjectKind::OBJECT_ARRAY) {
+                 if (object.kind == nrbf::ObjectKind::CLASS ||
+                     object.kind == nrbf::ObjectKind::OBJECT_ARRAY) {
                      const std::uint64_t first = g.slots.size();
-                     for (std::uint64_t i = 0; i < object.count; ++i) g.slots.push_back(copy.slots[object.first + i]);
+                     for (std::uint64_t i = 0; i < object.count; ++i)
+                         g.slots.push_back(copy.slots[object.first + i]);
                      if (object.kind == nrbf::ObjectKind::CLASS && g.classes[object.info].name == "Leaf") {
                          g.slots.push_back(nrbf::kNullSlot);
                          ++object.count;

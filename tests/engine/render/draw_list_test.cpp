@@ -32,7 +32,8 @@ protected:
         camera = c->AddComponent<engine::Camera>();
         camera->orthographicSize = 5;  // 540 x 960: 5.625 x 10 units visible
     }
-    SpriteRenderer* AddSprite(const char* name, engine::Vector3 at, int order = 0, SceneObject* parent = nullptr) {
+    SpriteRenderer* AddSprite(const char* name, engine::Vector3 at, int order = 0,
+                              SceneObject* parent = nullptr) {
         SceneObject* o = world.CreateObject(name, parent);
         o->transform().SetLocalPosition(at);
         auto* r = o->AddComponent<SpriteRenderer>();
@@ -55,7 +56,8 @@ TEST_F(DrawListTest, BackToFrontByDepthThenSortingOrderThenSceneOrder) {
     auto* middle = AddSprite("middle", {0, 0, 0});
     const auto& list = Build();
     ASSERT_EQ(list.items.size(), 5u);
-    const engine::ObjectId expected[] = {backLow->Id(), backLowLater->Id(), backHigh->Id(), middle->Id(), front->Id()};
+    const engine::ObjectId expected[] = {backLow->Id(), backLowLater->Id(), backHigh->Id(), middle->Id(),
+                                         front->Id()};
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(list.items[i].source, expected[i]) << i;
 }
 
@@ -147,7 +149,8 @@ TEST_F(DrawListTest, TiledSpritesFillOnlyTheVisiblePartWithGridAlignedTilesClipp
     EXPECT_FLOAT_EQ(yMin, -6);
     EXPECT_FLOAT_EQ(yMax, 6);
     // The clipped tile shows the left three quarters of the image.
-    auto clipped = std::find_if(list.items.begin(), list.items.end(), [](const engine::DrawItem& i) { return i.corners[1].x == 1.5f; });
+    auto clipped = std::find_if(list.items.begin(), list.items.end(),
+                                [](const engine::DrawItem& i) { return i.corners[1].x == 1.5f; });
     ASSERT_NE(clipped, list.items.end());
     EXPECT_FLOAT_EQ(clipped->uvMin.x, 0);
     EXPECT_FLOAT_EQ(clipped->uvMax.x, 0.75f);

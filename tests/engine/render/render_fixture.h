@@ -13,7 +13,8 @@ namespace render_test {
 inline void WritePngHeader(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
-    const unsigned char sig[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    const unsigned char sig[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                 0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     out.write(reinterpret_cast<const char*>(sig), sizeof sig);
     for (std::uint32_t v : {width, height}) {
         const unsigned char be[] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
@@ -26,7 +27,8 @@ inline void WritePngHeader(const std::filesystem::path& file, std::uint32_t widt
 
 class TempAssetRoot {
 public:
-    explicit TempAssetRoot(const std::string& name) : dir_(std::filesystem::temp_directory_path() / ("tavrenhold_" + name)) {
+    explicit TempAssetRoot(const std::string& name)
+        : dir_(std::filesystem::temp_directory_path() / ("tavrenhold_" + name)) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         previous_ = engine::Assets::Root();

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "engine/log.h"
-#include "engine/render/sprite_loader.h"
 #include "engine/render/render_fixture.h"
+#include "engine/render/sprite_loader.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST(SpriteLoader, BadFilesGiveNoSpriteAndALogLine) {
     std::ofstream(root.dir() / "T/Short.png") << "\x89PNG";
     render_test::WritePngHeader(root.dir() / "T/Empty.png", 0, 10);
     render_test::WritePngHeader(root.dir() / "T/Huge.png", 100000, 10);
-    for (const char* path : {"T/Missing", "T/Text", "T/Short", "T/Empty", "T/Huge", "../T/Text", "/etc/passwd"}) {
+    for (const char* path :
+         {"T/Missing", "T/Text", "T/Short", "T/Empty", "T/Huge", "../T/Text", "/etc/passwd"}) {
         engine::Debug::Clear();
         EXPECT_FALSE(SpriteLoader::Load(path)) << path;
         EXPECT_GE(engine::Debug::Lines().size(), 1u) << path;

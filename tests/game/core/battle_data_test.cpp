@@ -67,11 +67,10 @@ TEST_F(BattleDataTest, UpgradeButtonIsAmberOnlyWhenSomethingCostsStrictlyLessTha
     };
     // Cheapest robot upgrade at level 3 is 300 (builder); production-speed upgrade at level 1 is 200.
     const Case cases[] = {
-        {100, 0, 3, true},    // production speed 20 < 100
-        {200, 1, 3, false},   // 200 is not below 200; robots cost 300 or more
-        {201, 1, 3, true},
-        {5000, 2, 4, false},  // everything at its highest level
-        {11, 2, 0, true},     // loader 10 < 11
+        {100, 0, 3, true},                        // production speed 20 < 100
+        {200, 1, 3, false},                       // 200 is not below 200; robots cost 300 or more
+        {201, 1, 3, true},  {5000, 2, 4, false},  // everything at its highest level
+        {11, 2, 0, true},                         // loader 10 < 11
         {10, 2, 0, false},
     };
     for (const Case& c : cases) {
@@ -80,7 +79,8 @@ TEST_F(BattleDataTest, UpgradeButtonIsAmberOnlyWhenSomethingCostsStrictlyLessTha
         battle->SetOre(c.ore);
         EXPECT_EQ(battle->TrueIfHaveEnoughOreToUpgradeAtLeastOneThing(), c.affordable) << "ore " << c.ore;
         EXPECT_EQ(names->battleScreenUpgradesButtonTextMesh->color(),
-                  c.affordable ? game::BattleData::kUpgradeAffordableColor : game::BattleData::kUpgradeNotAffordableColor);
+                  c.affordable ? game::BattleData::kUpgradeAffordableColor
+                               : game::BattleData::kUpgradeNotAffordableColor);
     }
 }
 
@@ -96,7 +96,8 @@ TEST_F(BattleDataTest, PingCoefficientFollowsRobotAdditionsOnly) {
     AddRobots(370);
     EXPECT_FLOAT_EQ(battle->coefficientForPingTime, 10.0f);
     // Robots end up under the robots holder.
-    EXPECT_EQ(battle->GetListOfRobotObjects().back()->transform().parent(), names->battleScreenItemsRobotsHolder.Get());
+    EXPECT_EQ(battle->GetListOfRobotObjects().back()->transform().parent(),
+              names->battleScreenItemsRobotsHolder.Get());
 }
 
 TEST_F(BattleDataTest, ZoomIsClampedAndTheResetButtonShowsWhenNotOne) {

@@ -25,9 +25,8 @@ public:
 class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tavrenhold_profile_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("tavrenhold_profile_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         oldPersistent = Storage::PersistentDataPath();
         oldData = Storage::DataPath();
@@ -71,10 +70,12 @@ TEST_F(GameDataTest, DefaultsOnAGermanDeviceWithoutFiles) {
     ASSERT_EQ(p->thisLevelIsUnlocked.size(), 20u);
     EXPECT_TRUE(p->thisLevelIsUnlocked[0]);
     EXPECT_EQ(std::count(p->thisLevelIsUnlocked.begin(), p->thisLevelIsUnlocked.end(), true), 1);
-    for (const auto* scores : {&p->thisLevelHighScore, &p->achievementsIntArray1, &p->achievementsIntArray2}) {
+    for (const auto* scores :
+         {&p->thisLevelHighScore, &p->achievementsIntArray1, &p->achievementsIntArray2}) {
         EXPECT_EQ(std::count(scores->begin(), scores->end(), 0), 20);
     }
-    EXPECT_EQ(p->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel, std::vector<bool>(12, false));
+    EXPECT_EQ(p->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel,
+              std::vector<bool>(12, false));
     EXPECT_EQ(p->scoreRequirementToUnlockThisLevel, (std::array<int, 5>{0, 1200, 1800, 4000, 1300}));
     EXPECT_EQ(p->levelIDToUnlockThisLevel, (std::array<int, 5>{0, 0, 1, 2, 1}));
     EXPECT_FALSE(Storage::FileExists(GameData::PrimaryPath())) << "defaults are not written until a save";
@@ -88,7 +89,7 @@ TEST_F(GameDataTest, FirstReadableFileWinsInTheFixedOrder) {
     };
     const Case cases[] = {
         {true, true, true, false, 1, 100},
-        {true, true, true, true, 2, 200},   // corrupt primary, valid spare
+        {true, true, true, true, 2, 200},  // corrupt primary, valid spare
         {false, false, true, false, 3, 300},
         {false, true, false, false, 2, 200},
     };
@@ -136,7 +137,8 @@ TEST_F(GameDataTest, LoadedValuesAreRepaired) {
     engine::World world;
     GameData* p = GameData::Instance();
     EXPECT_EQ(p->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel.size(), 12u);
-    EXPECT_TRUE(p->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel[2]) << "loaded values kept";
+    EXPECT_TRUE(p->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel[2])
+        << "loaded values kept";
     EXPECT_EQ(p->thisLevelHighScore.size(), 20u);
     EXPECT_EQ(p->thisLevelHighScore[1], 2);
     EXPECT_TRUE(p->thisLevelIsUnlocked.at(0));

@@ -25,8 +25,9 @@ TEST_F(HelperMethodsTest, DirectionToClockwiseDegrees) {
         Vector2 d;
         float degrees;
     };
-    for (Case c : {Case{{0, 1}, 0}, Case{{1, 0}, 90}, Case{{0, -1}, 180}, Case{{-1, 0}, 270}, Case{{1, 1}, 45},
-                   Case{{-1, 1}, 315}, Case{{0, 5}, 0}, Case{{-3, -3}, 225}, Case{{0, 0}, 0}}) {
+    for (Case c :
+         {Case{{0, 1}, 0}, Case{{1, 0}, 90}, Case{{0, -1}, 180}, Case{{-1, 0}, 270}, Case{{1, 1}, 45},
+          Case{{-1, 1}, 315}, Case{{0, 5}, 0}, Case{{-3, -3}, 225}, Case{{0, 0}, 0}}) {
         EXPECT_NEAR(h.TransformDirectionToDegreesClockWise(c.d), c.degrees, 1e-3) << c.d.x << "," << c.d.y;
     }
 }
@@ -84,7 +85,8 @@ TEST_F(HelperMethodsTest, ClosestFromList) {
     EXPECT_EQ(h.GetClosestGameObjectFromList(*self, {}), nullptr);
     EXPECT_EQ(h.GetClosestGameObjectFromList(*self, {far}), nullptr) << "9999 or more away is never chosen";
     EXPECT_EQ(h.GetClosestGameObjectFromList(*self, {goneRef, Ref<SceneObject>(), far, near1, near2}), near1);
-    EXPECT_EQ(h.GetClosestGameObjectFromList(*self, {near2, self}), self) << "the object itself is a candidate";
+    EXPECT_EQ(h.GetClosestGameObjectFromList(*self, {near2, self}), self)
+        << "the object itself is a candidate";
 }
 
 }  // namespace

@@ -51,7 +51,10 @@ TEST_F(CatalogueTest, MissingTemplateIsLoggedAndTriedAgainWithAMessageAboutTheEm
     EXPECT_EQ(catalogue->GetThisPrefab("ghost", "Prefabs/Nowhere"), nullptr);
     EXPECT_EQ(Debug::Count("ERROR! no object at this path! Prefabs/Nowhere"), 1u);
     EXPECT_EQ(catalogue->GetThisPrefab("ghost", "Prefabs/Nowhere"), nullptr);
-    EXPECT_EQ(Debug::Count("ERROR! prefabData with filled name ( ghost ) but null prefabObject at path: Prefabs/Nowhere"), 1u);
+    EXPECT_EQ(
+        Debug::Count(
+            "ERROR! prefabData with filled name ( ghost ) but null prefabObject at path: Prefabs/Nowhere"),
+        1u);
     EXPECT_EQ(Debug::Count("ERROR! no object at this path! Prefabs/Nowhere"), 2u);
     EXPECT_EQ(catalogue->prefabEntries().size(), 2u);
     // A third request reports each of the two empty entries.
@@ -71,9 +74,10 @@ TEST_F(CatalogueTest, SpriteIsLoadedOnceFromItsPngAndKeptAcrossRequests) {
     std::string root = testing::TempDir() + "/catalogue_assets";
     std::filesystem::create_directories(root + "/Textures/Ore");
     // The smallest PNG header the loader needs: signature and IHDR with a 64 x 32 image.
-    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                 0,    0,   0,   64,  0,    0,    0,    32};
-    std::ofstream(root + "/Textures/Ore/OreStage2.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                 'I',  'H', 'D', 'R', 0,    0,    0,    64,   0, 0, 0, 32};
+    std::ofstream(root + "/Textures/Ore/OreStage2.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png), sizeof png);
     engine::Assets::SetRoot(root);
     engine::SpritePtr sprite = catalogue->GetOreSpriteOfThisStage(2);
     ASSERT_NE(sprite, nullptr);
@@ -85,25 +89,39 @@ TEST_F(CatalogueTest, SpriteIsLoadedOnceFromItsPngAndKeptAcrossRequests) {
 }
 
 TEST_F(CatalogueTest, EveryTemplatePathOfTheCatalogueResolves) {
-    std::vector<const engine::Template*> found{
-        catalogue->GetBasePrefab(), catalogue->GetOrePrefab(), catalogue->GetTurretFoundationPrefab(),
-        catalogue->GetTrapFoundationPrefab(), catalogue->GetCannonBulletPrefab(), catalogue->GetRocketPrefab(),
-        catalogue->GetContainerPrefab(), catalogue->GetContainerPrefab2(), catalogue->GetContainerReweadPrefab(),
-        catalogue->GetDamageTextPrefab(), catalogue->GetCloudSquarePrefab(), catalogue->GetbaseSelectionFrameEffectPrefab(),
-        catalogue->GetClickOnAFieldEffectPrefab(), catalogue->GetbaseExplosionPrefab(), catalogue->GetRocketExplosionPrefab(),
-        catalogue->GetBugExplosionPrefab(), catalogue->GetBuildBasePopUpPrefab(), catalogue->GetBuildTurretPopUpPrefab(),
-        catalogue->GetBuildTrapPopUpPrefab(), catalogue->GetMenuButtonPrefab()};
+    std::vector<const engine::Template*> found{catalogue->GetBasePrefab(),
+                                               catalogue->GetOrePrefab(),
+                                               catalogue->GetTurretFoundationPrefab(),
+                                               catalogue->GetTrapFoundationPrefab(),
+                                               catalogue->GetCannonBulletPrefab(),
+                                               catalogue->GetRocketPrefab(),
+                                               catalogue->GetContainerPrefab(),
+                                               catalogue->GetContainerPrefab2(),
+                                               catalogue->GetContainerReweadPrefab(),
+                                               catalogue->GetDamageTextPrefab(),
+                                               catalogue->GetCloudSquarePrefab(),
+                                               catalogue->GetbaseSelectionFrameEffectPrefab(),
+                                               catalogue->GetClickOnAFieldEffectPrefab(),
+                                               catalogue->GetbaseExplosionPrefab(),
+                                               catalogue->GetRocketExplosionPrefab(),
+                                               catalogue->GetBugExplosionPrefab(),
+                                               catalogue->GetBuildBasePopUpPrefab(),
+                                               catalogue->GetBuildTurretPopUpPrefab(),
+                                               catalogue->GetBuildTrapPopUpPrefab(),
+                                               catalogue->GetMenuButtonPrefab()};
     for (int id = 0; id < 5; ++id) found.push_back(catalogue->GetPrefabForThisBotID(id));
     for (int id = 0; id < 4; ++id) found.push_back(catalogue->GetTurretPrefabWithThisID(id));
     for (int id = 0; id < 3; ++id) found.push_back(catalogue->GetTrapPrefabWithThisID(id));
     for (int id = 1; id <= 10; ++id) found.push_back(catalogue->GetPlantPrefabBasedOnPlantID(id));
     for (int id : {10, 11, 12, 13, 20, 21, 22, 23, 30, 40, 41, 42, 50, 51, 52, 53, 54, 60, 61, 62, 63})
         found.push_back(catalogue->GetBugPrefabWithThisID(id));
-    for (int level = 0; level < 5; ++level) found.push_back(catalogue->GetMenuButtonBackgroundImageprefab(level));
+    for (int level = 0; level < 5; ++level)
+        found.push_back(catalogue->GetMenuButtonBackgroundImageprefab(level));
     for (int n = 1; n <= 6; ++n) found.push_back(catalogue->GetTutorialPrefabWithThisNumber(n));
     for (const engine::Template* t : found) EXPECT_NE(t, nullptr);
     EXPECT_EQ(Debug::Count("ERROR"), 0u);
-    EXPECT_EQ(catalogue->GetMenuButtonBackgroundImageprefab(0)->path, "Prefabs/MenuButtons/ButtonBackroundPrefab1");
+    EXPECT_EQ(catalogue->GetMenuButtonBackgroundImageprefab(0)->path,
+              "Prefabs/MenuButtons/ButtonBackroundPrefab1");
     EXPECT_EQ(catalogue->GetTutorialPrefabWithThisNumber(3)->path, "Prefabs/Tutorial/Tutorial03");
     EXPECT_EQ(catalogue->GetPlantPrefabBasedOnPlantID(7)->path, "Prefabs/Plants/Plant7Prefab");
 }
@@ -117,8 +135,8 @@ TEST_F(CatalogueTest, PlantMixFollowsTheLevel) {
         int kind;
         double share;
     } cases[] = {
-        {0, {1, 2, 3}, 1, 0.4}, {1, {2, 4, 5}, 2, 0.33}, {2, {2, 6, 7}, 7, 0.67 * 0.34},
-        {3, {8, 9, 10}, 8, 0.33}, {4, {1, 2, 3}, 1, 0.1}, {9, {1}, 1, 1.0},
+        {0, {1, 2, 3}, 1, 0.4},   {1, {2, 4, 5}, 2, 0.33}, {2, {2, 6, 7}, 7, 0.67 * 0.34},
+        {3, {8, 9, 10}, 8, 0.33}, {4, {1, 2, 3}, 1, 0.1},  {9, {1}, 1, 1.0},
     };
     for (const auto& c : cases) {
         battle->currentLevelID = c.level;

@@ -38,7 +38,8 @@ TEST(Singleton, DestroyedSingleton2IsReplacedByAFreshInstance) {
     World world;
     engine::Ref<BattleManagerStandIn> first = BattleManagerStandIn::Instance();
     world.Destroy(&first->gameObject());
-    EXPECT_EQ(BattleManagerStandIn::Instance(), first.Get()) << "the condemned instance serves until the flush";
+    EXPECT_EQ(BattleManagerStandIn::Instance(), first.Get())
+        << "the condemned instance serves until the flush";
     world.FlushDestroyed();
     engine::Ref<BattleManagerStandIn> second = BattleManagerStandIn::Instance();
     ASSERT_TRUE(second);

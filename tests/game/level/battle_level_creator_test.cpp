@@ -90,17 +90,23 @@ TEST_F(LevelCreation, CreatingAgainLeavesNothingOfThePreviousBattle) {
     Create(2);
     game::NamesHolder* names = game::NamesHolder::Instance();
     std::vector<engine::Ref<engine::SceneObject>> previous;
-    for (auto holder : {&game::NamesHolder::battleScreenItemsCloudSquareHolder, &game::NamesHolder::battleScreenItemsBasesHolder,
-                        &game::NamesHolder::battleScreenItemsBugsHolder, &game::NamesHolder::battleScreenItemsEnergySourcesHolder,
-                        &game::NamesHolder::battleScreenItemsOreHolder, &game::NamesHolder::battleScreenManagersHolder})
-        for (engine::SceneObject* child : (names->*holder)->transform().children()) previous.emplace_back(child);
+    for (auto holder :
+         {&game::NamesHolder::battleScreenItemsCloudSquareHolder,
+          &game::NamesHolder::battleScreenItemsBasesHolder, &game::NamesHolder::battleScreenItemsBugsHolder,
+          &game::NamesHolder::battleScreenItemsEnergySourcesHolder,
+          &game::NamesHolder::battleScreenItemsOreHolder, &game::NamesHolder::battleScreenManagersHolder})
+        for (engine::SceneObject* child : (names->*holder)->transform().children())
+            previous.emplace_back(child);
     ASSERT_GT(previous.size(), 100u);
     engine::Ref<game::CloudManager> oldManager = game::CloudManager::Instance();
     engine::Ref<game::BugGeneratorLevel2> oldWaves = game::BugGeneratorLevel2::Instance();
     // Objects that turn up later in a battle go too.
-    engine::Ref<engine::SceneObject> robot = world->CreateObject("robot", names->battleScreenItemsRobotsHolder.Get());
-    engine::Ref<engine::SceneObject> sign = world->CreateObject("sign", names->battleScreenItemsSignsHolder.Get());
-    engine::Ref<engine::SceneObject> container = world->CreateObject("container", names->battleScreenContainersHolder.Get());
+    engine::Ref<engine::SceneObject> robot =
+        world->CreateObject("robot", names->battleScreenItemsRobotsHolder.Get());
+    engine::Ref<engine::SceneObject> sign =
+        world->CreateObject("sign", names->battleScreenItemsSignsHolder.Get());
+    engine::Ref<engine::SceneObject> container =
+        world->CreateObject("container", names->battleScreenContainersHolder.Get());
 
     Create(2);
     for (const auto& old : previous) EXPECT_FALSE(old) << "left over from the first battle";
@@ -134,7 +140,8 @@ TEST_F(LevelCreation, SecondCreateLevelWhileOneIsPendingBuildsOneBattle) {
 TEST_F(LevelCreation, CloudSquaresHideTheWorldBeyondTheFourEdges) {
     Create(0);
     std::set<std::pair<int, int>> positions;
-    for (engine::SceneObject* square : game::NamesHolder::Instance()->battleScreenItemsCloudSquareHolder->transform().children()) {
+    for (engine::SceneObject* square :
+         game::NamesHolder::Instance()->battleScreenItemsCloudSquareHolder->transform().children()) {
         engine::Vector3 p = square->transform().position();
         positions.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
         EXPECT_FLOAT_EQ(p.z, -7.0f);
@@ -220,7 +227,8 @@ TEST_F(LevelCreation, MapInvariantsHoldOverManySeedsAndAllLevels) {
                 EXPECT_GE(ore->thisOreRow, 2);
                 EXPECT_LE(ore->thisOreRow, 110);
                 EXPECT_EQ(b.oreArray(ore->thisOreColumn, ore->thisOreRow).Get(), &ore->gameObject());
-                EXPECT_TRUE(oreTiles.insert({ore->thisOreColumn, ore->thisOreRow}).second) << "two deposits on one tile";
+                EXPECT_TRUE(oreTiles.insert({ore->thisOreColumn, ore->thisOreRow}).second)
+                    << "two deposits on one tile";
                 EXPECT_EQ(ore->gameObject().transform().position(),
                           game::BattleLevelCreator::TileCentre(ore->thisOreColumn, ore->thisOreRow, 0.95f));
             }
@@ -273,7 +281,8 @@ TEST_F(LevelCreation, BaseGroundAndRandomPlantsBeforeTheStoneScatter) {
                 engine::Vector3 p = ref->transform().position();
                 int c = static_cast<int>(p.x) + 56, r = static_cast<int>(p.y) + 56;
                 for (int dc = -2; dc <= 1; ++dc)
-                    for (int dr = -2; dr <= 1; ++dr) EXPECT_EQ(Battle().landTypeArray(c + dc, r + dr), LandType::BASE);
+                    for (int dr = -2; dr <= 1; ++dr)
+                        EXPECT_EQ(Battle().landTypeArray(c + dc, r + dr), LandType::BASE);
             }
         creator->PlaceOreIslabdsNearBases();
         std::size_t before = Battle().GetEnergySourceList().size();
@@ -283,7 +292,9 @@ TEST_F(LevelCreation, BaseGroundAndRandomPlantsBeforeTheStoneScatter) {
         for (auto* plant : plants) {
             EXPECT_EQ(Battle().landTypeArray(plant->plantColumn, plant->plantRow), LandType::FIELD);
             for (auto* base : Components<game::BaseScript>(Battle().baseList))
-                EXPECT_GE(std::hypot(plant->plantColumn - base->thisBaseColumn, plant->plantRow - base->thisBaseRow), 7.0f);
+                EXPECT_GE(std::hypot(plant->plantColumn - base->thisBaseColumn,
+                                     plant->plantRow - base->thisBaseRow),
+                          7.0f);
         }
         creator->ClearLevelObjectsAndData();
         world->FlushDestroyed();
@@ -306,7 +317,9 @@ TEST_F(LevelCreation, ProximityTestUsesTheDistanceForBasesAndTurretsButTwoForTra
         {12, 10, 30, false},     // a trap foundation 2 tiles away, whatever the distance asked
     };
     for (const auto& c : cases)
-        EXPECT_EQ(creator->TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(c.column, c.row, c.distance), c.close)
+        EXPECT_EQ(creator->TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(
+                      c.column, c.row, c.distance),
+                  c.close)
             << c.column << "," << c.row;
 }
 
@@ -315,7 +328,8 @@ TEST_F(LevelCreation, OreIsRefusedOnTheOuterTwoColumnsAndRows) {
     game::BattleLevelCreator* creator = game::BattleLevelCreator::Instance();
     const engine::Template* ore = game::PrefabsAndTextures::Instance()->GetOrePrefab();
     std::size_t before = Battle().GetOreList().size();
-    for (auto [c, r] : {std::pair{1, 50}, {50, 1}, {111, 50}, {50, 111}, {0, 0}}) creator->PlaceOrePrefabAtThisCoordinate(ore, c, r);
+    for (auto [c, r] : {std::pair{1, 50}, {50, 1}, {111, 50}, {50, 111}, {0, 0}})
+        creator->PlaceOrePrefabAtThisCoordinate(ore, c, r);
     EXPECT_EQ(Battle().GetOreList().size(), before);
     creator->PlaceOrePrefabAtThisCoordinate(ore, 110, 2);
     EXPECT_EQ(Battle().GetOreList().size(), before + 1);
@@ -324,10 +338,11 @@ TEST_F(LevelCreation, OreIsRefusedOnTheOuterTwoColumnsAndRows) {
 TEST_F(LevelCreation, StateJsonHasTheDocumentedKeys) {
     Create(3, 2);
     std::string json = game::BattleStateJson(77);
-    for (const char* key : {"\"level\":3", "\"difficulty\":2", "\"seed\":77", "\"time\":", "\"energy\":65", "\"ore\":0",
-                            "\"score\":0", "\"map\":{\"columns\":112,\"rows\":112,\"land\":[[", "\"bases\":[{\"baseID\":0,\"column\":56,\"row\":56",
-                            "\"turretFoundations\":[]", "\"trapFoundations\":[{", "\"oreDeposits\":[{", "\"plants\":[{",
-                            "\"bugs\":[]", "\"robots\":[]", "\"containers\":[]"})
+    for (const char* key : {"\"level\":3", "\"difficulty\":2", "\"seed\":77", "\"time\":", "\"energy\":65",
+                            "\"ore\":0", "\"score\":0", "\"map\":{\"columns\":112,\"rows\":112,\"land\":[[",
+                            "\"bases\":[{\"baseID\":0,\"column\":56,\"row\":56", "\"turretFoundations\":[]",
+                            "\"trapFoundations\":[{", "\"oreDeposits\":[{", "\"plants\":[{", "\"bugs\":[]",
+                            "\"robots\":[]", "\"containers\":[]"})
         EXPECT_NE(json.find(key), std::string::npos) << key;
     int depth = 0;
     for (char ch : json) {

@@ -54,7 +54,8 @@ TEST_F(TerrainTest, FillResetsRotationsAndMakesNoBaseFieldAndNoIslandsForUnknown
         for (int r = 0; r < 112; ++r) {
             ASSERT_EQ(battle->landRotationArray(c, r), 0);
             LandType t = At(c, r);
-            ASSERT_TRUE(t == LandType::FIELD || t == LandType::SAND || t == LandType::SAND_FIELD || t == LandType::GRASS_FIELD)
+            ASSERT_TRUE(t == LandType::FIELD || t == LandType::SAND || t == LandType::SAND_FIELD ||
+                        t == LandType::GRASS_FIELD)
                 << static_cast<int>(t);
         }
 }
@@ -92,7 +93,7 @@ TEST_F(TerrainTest, BaseBlockIsFourByFourAroundTheCornerAndStaysInsideTheMap) {
     const struct {
         int column, row, baseTiles;
     } edges[] = {
-        {0, 50, 2 * 4},  // columns -2 and -1 fall outside
+        {0, 50, 2 * 4},        // columns -2 and -1 fall outside
         {111, 50, 2 * 4 + 1},  // the last column keeps only the centre tile
         {50, 111, 2 * 4 + 1},
         {110, 50, 3 * 4},
@@ -148,8 +149,8 @@ TEST_F(TerrainTest, LevelFourIslandsAreAllStone) {
         for (int c = 0; c < 112; ++c)
             for (int r = 0; r < 112; ++r) {
                 LandType t = At(c, r);
-                ASSERT_TRUE(t != LandType::SWAMP && t != LandType::GRASS && t != LandType::LEVEL2 && t != LandType::LEVEL3 &&
-                            t != LandType::BASE_FIELD);
+                ASSERT_TRUE(t != LandType::SWAMP && t != LandType::GRASS && t != LandType::LEVEL2 &&
+                            t != LandType::LEVEL3 && t != LandType::BASE_FIELD);
                 stone += t == LandType::STONE || t == LandType::STONE_FIELD;
             }
         EXPECT_GT(stone, 0);

@@ -24,7 +24,9 @@ protected:
         battle->landTypeArray = game::Grid<LandType>(112, 112);
         land = game::NamesHolder::Instance()->LandMeshObject.Get();
     }
-    void Build() { game::LandMeshAndUVGenerator::Instance()->GenerateMeshForThisLandObject(land, battle->landTypeArray); }
+    void Build() {
+        game::LandMeshAndUVGenerator::Instance()->GenerateMeshForThisLandObject(land, battle->landTypeArray);
+    }
     engine::World world;
     game::BattleData* battle = nullptr;
     engine::SceneObject* land = nullptr;
@@ -43,8 +45,9 @@ TEST_F(LandMeshTest, OneQuadPerTileColumnByColumnWithTheSharedDiagonal) {
     EXPECT_EQ(mesh->vertices[4 * k + 2], (engine::Vector3{3, 6, 0}));
     EXPECT_EQ(mesh->vertices[4 * k + 3], (engine::Vector3{2, 6, 0}));
     std::uint32_t v = static_cast<std::uint32_t>(4 * k);
-    EXPECT_EQ(std::vector<std::uint32_t>(mesh->triangles.begin() + 6 * k, mesh->triangles.begin() + 6 * k + 6),
-              (std::vector<std::uint32_t>{v, v + 3, v + 2, v, v + 2, v + 1}));
+    EXPECT_EQ(
+        std::vector<std::uint32_t>(mesh->triangles.begin() + 6 * k, mesh->triangles.begin() + 6 * k + 6),
+        (std::vector<std::uint32_t>{v, v + 3, v + 2, v, v + 2, v + 1}));
     EXPECT_EQ(land->transform().position(), (engine::Vector3{-56, -56, 1}));
     auto* area = land->GetComponent<game::LandTouchArea>();
     EXPECT_FLOAT_EQ(area->size.x, 145.6f);
@@ -67,8 +70,9 @@ TEST_F(LandMeshTest, EachTypeUsesItsOwnAtlasColumn) {
     const struct {
         LandType type;
         float left;
-    } cases[] = {{LandType::FIELD, 0.0f},          {LandType::SAND, 0.46666667f},  {LandType::BASE, 0.6f},
-                 {LandType::BASE_FIELD, 0.6666667f}, {LandType::LEVEL2, 0.73333335f}, {LandType::LEVEL3_FIELD, 0.93333334f}};
+    } cases[] = {{LandType::FIELD, 0.0f},         {LandType::SAND, 0.46666667f},
+                 {LandType::BASE, 0.6f},          {LandType::BASE_FIELD, 0.6666667f},
+                 {LandType::LEVEL2, 0.73333335f}, {LandType::LEVEL3_FIELD, 0.93333334f}};
     auto* generator = game::LandMeshAndUVGenerator::Instance();
     for (const auto& c : cases) {
         auto uv = generator->GetTileUVInChessPattern(3, 4, c.type);

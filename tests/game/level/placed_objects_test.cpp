@@ -32,7 +32,8 @@ TEST_F(PlacedObjects, BasesAreMadeFromTheirTemplateWithTheirFlagsNameAndLabel) {
         EXPECT_EQ(base->baseNameTextOnTop->text(), c.name);
         EXPECT_EQ(base->thisSpriteRenderer.Get(), base->gameObject().GetComponent<engine::SpriteRenderer>());
         EXPECT_FLOAT_EQ(base->transform().position().z, -0.1f);
-        EXPECT_EQ(base->transform().parent(), game::NamesHolder::Instance()->battleScreenItemsBasesHolder.Get());
+        EXPECT_EQ(base->transform().parent(),
+                  game::NamesHolder::Instance()->battleScreenItemsBasesHolder.Get());
     }
 }
 
@@ -95,7 +96,8 @@ TEST_F(PlacedObjects, SleepingBugsAreInitiatedAsleepAndTurned) {
         EXPECT_EQ(bug->thisBugCurrentHealth, bug->maxHealth);
         EXPECT_NE(bug->thisBugMainMovement.Get(), nullptr);
         EXPECT_FLOAT_EQ(bug->transform().position().z, 0);
-        EXPECT_EQ(bug->transform().parent(), game::NamesHolder::Instance()->battleScreenItemsBugsHolder.Get());
+        EXPECT_EQ(bug->transform().parent(),
+                  game::NamesHolder::Instance()->battleScreenItemsBugsHolder.Get());
     }
 }
 

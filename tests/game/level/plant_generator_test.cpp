@@ -24,7 +24,9 @@ protected:
         Battle().oreArray = game::Grid<engine::Ref<engine::SceneObject>>(112, 112);
         generator = game::PlantGenerator::Instance();
     }
-    game::BaseScript* Base(int i) { return Battle().baseList[static_cast<std::size_t>(i)]->GetComponent<game::BaseScript>(); }
+    game::BaseScript* Base(int i) {
+        return Battle().baseList[static_cast<std::size_t>(i)]->GetComponent<game::BaseScript>();
+    }
     void PlantNear(int baseIndex) {
         game::BaseScript* base = Base(baseIndex);
         generator->PlaceRandomPlantPrefabAtThisCoordinate(base->thisBaseColumn + 2, base->thisBaseRow);
@@ -48,7 +50,8 @@ TEST_F(PlantGeneratorTest, OnlyTheFirstBareBaseGetsAnAttempt) {
     EXPECT_EQ(generator->GetNumberOfPlantsNearThisBase(*Battle().baseList[1]), 1);
     EXPECT_EQ(generator->GetNumberOfPlantsNearThisBase(*Battle().baseList[2]), 0);
     auto* plant = Battle().GetEnergySourceList().back()->GetComponent<game::PlantScript>();
-    float d = std::hypot(plant->plantColumn - Base(1)->thisBaseColumn, plant->plantRow - Base(1)->thisBaseRow);
+    float d =
+        std::hypot(plant->plantColumn - Base(1)->thisBaseColumn, plant->plantRow - Base(1)->thisBaseRow);
     EXPECT_GE(d, 6.0f);
     EXPECT_LE(d, 11.0f);
 }
@@ -57,7 +60,8 @@ TEST_F(PlantGeneratorTest, SandNearTheBareBaseStopsTheCallWithoutTryingTheNextBa
     PlantNear(0);
     for (int c = 0; c < 112; ++c)
         for (int r = 0; r < 112; ++r)
-            if (std::hypot(c - Base(1)->thisBaseColumn, r - Base(1)->thisBaseRow) < 12) Battle().landTypeArray(c, r) = LandType::SAND;
+            if (std::hypot(c - Base(1)->thisBaseColumn, r - Base(1)->thisBaseRow) < 12)
+                Battle().landTypeArray(c, r) = LandType::SAND;
     generator->PlaceNewPlantsNearBasesIfThereAreNoPlansLeft();
     EXPECT_EQ(Plants(), 1u);
 }

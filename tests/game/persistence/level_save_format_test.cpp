@@ -27,7 +27,8 @@ test_support::LevelCounts Small() {
     test_support::LevelCounts n;
     n.columns = 8;
     n.rows = 12;
-    n.plants = n.ores = n.robots = n.bugs = n.deadBugs = n.containers = n.turretFoundations = n.trapFoundations = 2;
+    n.plants = n.ores = n.robots = n.bugs = n.deadBugs = n.containers = n.turretFoundations =
+        n.trapFoundations = 2;
     return n;
 }
 
@@ -51,17 +52,21 @@ TEST(LevelSaveFormat, EveryFieldOfAProfileComesBackBitForBit) {
 // a record fresh from its constructor has every array absent, and that comes back too.
 TEST(LevelSaveFormat, EmptyAndAbsentArraysStayAsTheyWere) {
     test_support::LevelCounts none = Small();
-    none.plants = none.ores = none.robots = none.bugs = none.deadBugs = none.containers = none.turretFoundations =
-        none.trapFoundations = 0;
+    none.plants = none.ores = none.robots = none.bugs = none.deadBugs = none.containers =
+        none.turretFoundations = none.trapFoundations = 0;
     const SerializedLevelData empty = test_support::SampleLevel(4, none);
     auto back = ReadLevelSave(WriteLevelSave(empty));
     ASSERT_TRUE(back.Ok()) << back.ErrorMessage();
     const SerializedLevelData& got = back.Value();
     const std::vector<std::pair<const char*, std::optional<std::size_t>>> sizes = {
-        {"plants", got.plantSaveLoadDataArray ? std::optional(got.plantSaveLoadDataArray->size()) : std::nullopt},
-        {"robots", got.robotSaveLoadDataArray ? std::optional(got.robotSaveLoadDataArray->size()) : std::nullopt},
-        {"dead bugs", got.deadBugSaveLoadArray ? std::optional(got.deadBugSaveLoadArray->size()) : std::nullopt},
-        {"traps", got.trapFoundationSaveLoadArray ? std::optional(got.trapFoundationSaveLoadArray->size()) : std::nullopt},
+        {"plants",
+         got.plantSaveLoadDataArray ? std::optional(got.plantSaveLoadDataArray->size()) : std::nullopt},
+        {"robots",
+         got.robotSaveLoadDataArray ? std::optional(got.robotSaveLoadDataArray->size()) : std::nullopt},
+        {"dead bugs",
+         got.deadBugSaveLoadArray ? std::optional(got.deadBugSaveLoadArray->size()) : std::nullopt},
+        {"traps", got.trapFoundationSaveLoadArray ? std::optional(got.trapFoundationSaveLoadArray->size())
+                                                  : std::nullopt},
     };
     for (const auto& [what, size] : sizes) EXPECT_EQ(size, std::optional<std::size_t>(0)) << what;
     ASSERT_TRUE(back.Value().baseSaveLoadDataArray.has_value());
@@ -95,7 +100,9 @@ TEST(LevelSaveFormat, RefusesLevelsWithValuesNoBattleHas) {
          [&](SerializedLevelData& l) { (*l.baseSaveLoadDataArray)[2]->productionTimer = -kInfinity; },
          "SerializedLevelData.baseSaveLoadDataArray[2].productionTimer: not a finite number"},
         {"terrain type 15",
-         [](SerializedLevelData& l) { l.landTypeArray->At(1, 2) = static_cast<game::LandTypes::LandType>(15); },
+         [](SerializedLevelData& l) {
+             l.landTypeArray->At(1, 2) = static_cast<game::LandTypes::LandType>(15);
+         },
          "SerializedLevelData.landTypeArray[1,2]: value 15 is not a LandTypes+LandType"},
         {"negative cloud type",
          [](SerializedLevelData& l) {
@@ -116,8 +123,9 @@ TEST(LevelSaveFormat, RefusesLevelsWithValuesNoBattleHas) {
 TEST(LevelSaveFormat, AProfileIsNotALevelAndALevelIsNotAProfile) {
     auto level = ReadLevelSave(game::WriteSerializedGameData(test_support::SampleProfile(1)));
     ASSERT_FALSE(level.Ok());
-    EXPECT_EQ(level.ErrorMessage(),
-              "SerializedLevelData: record of class SerializedGameData where SerializedLevelData is expected");
+    EXPECT_EQ(
+        level.ErrorMessage(),
+        "SerializedLevelData: record of class SerializedGameData where SerializedLevelData is expected");
     auto profile = game::ReadSerializedGameData(WriteLevelSave(test_support::SampleLevel(1, Small())));
     ASSERT_FALSE(profile.Ok());
     EXPECT_NE(profile.ErrorMessage().find("where SerializedGameData is expected"), std::string::npos);
@@ -129,7 +137,8 @@ TEST(LevelSaveFormat, RefusesAListLongerThanItsItems) {
     nrbf::Graph graph = nrbf::GraphBuilder("Lib").Finish(level);
     bool changed = false;
     for (const nrbf::Object& object : graph.objects) {
-        if (object.kind != nrbf::ObjectKind::CLASS || !graph.ClassOf(object).name.starts_with("System.Collections")) {
+        if (object.kind != nrbf::ObjectKind::CLASS ||
+            !graph.ClassOf(object).name.starts_with("System.Collections")) {
             continue;
         }
         graph.slots[object.first + 1] = 99;
@@ -140,7 +149,8 @@ TEST(LevelSaveFormat, RefusesAListLongerThanItsItems) {
     auto back = ReadLevelSave(nrbf::Write(graph));
     ASSERT_FALSE(back.Ok());
     EXPECT_EQ(back.ErrorMessage(),
-              "SerializedLevelData.baseSaveLoadDataArray[0].productionQueueList: List<int> of size 99 holds 8 entries");
+              "SerializedLevelData.baseSaveLoadDataArray[0].productionQueueList: List<int> of size 99 holds "
+              "8 entries");
 }
 
 }  // namespace

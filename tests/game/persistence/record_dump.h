@@ -27,7 +27,8 @@ private:
 
     template <nrbf::Record R>
     void Fields(const std::string& path, const R& record) {
-        nrbf::RecordTraits<R>::Members(record, [&](const char* name, const auto& field) { Value(path + "." + name, field); });
+        nrbf::RecordTraits<R>::Members(
+            record, [&](const char* name, const auto& field) { Value(path + "." + name, field); });
     }
 
     void Value(const std::string& path, bool v) { Line(path, v ? "true" : "false"); }
@@ -81,7 +82,8 @@ private:
     }
     void Present(const std::string& path, const nrbf::IntList& v) {
         Line(path + ".count", std::to_string(v.values.size()));
-        for (std::size_t i = 0; i < v.values.size(); ++i) Value(path + "[" + std::to_string(i) + "]", v.values[i]);
+        for (std::size_t i = 0; i < v.values.size(); ++i)
+            Value(path + "[" + std::to_string(i) + "]", v.values[i]);
     }
     template <nrbf::Record R>
     void Present(const std::string& path, const R& v) {

@@ -68,7 +68,9 @@ private:
             if (t_.compare(i_, std::strlen(word), word) == 0) return i_ += std::strlen(word), true;
         }
         const std::size_t start = i_;
-        while (i_ < t_.size() && (std::isdigit(static_cast<unsigned char>(t_[i_])) || std::strchr("+-.eE", t_[i_]))) ++i_;
+        while (i_ < t_.size() &&
+               (std::isdigit(static_cast<unsigned char>(t_[i_])) || std::strchr("+-.eE", t_[i_])))
+            ++i_;
         return i_ > start;
     }
     const std::string& t_;
@@ -78,14 +80,16 @@ private:
 class SaveInspect : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / ("save_inspect_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ =
+            fs::path(::testing::TempDir()) /
+            ("save_inspect_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const std::string path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     int Run(const std::vector<std::string>& args) {
@@ -174,8 +178,8 @@ TEST_F(SaveInspect, CheckTellsReadableSavesFromBadOnesInOneLine) {
 }
 
 TEST_F(SaveInspect, BadUsageExitsTwoAndHelpExitsZero) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"dump"}, {"check", "a", "b"}, {"frobnicate", "a"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{}, {"dump"}, {"check", "a", "b"}, {"frobnicate", "a"}}) {
         EXPECT_EQ(Run(args), 2);
         const std::string said = err_.str();
         EXPECT_NE(said.find("see tavrenhold save --help"), std::string::npos);

@@ -17,7 +17,9 @@ struct ScreenSize {
 // Restores the default screen after each test; the screen size is process-wide.
 class CameraAspect : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
+    void TearDown() override {
+        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    }
 };
 
 float VisibleWidth(const engine::Camera& c) { return c.orthographicSize * 2 * c.aspect(); }
@@ -39,7 +41,8 @@ TEST_F(CameraAspect, NarrowScreensSeeSixteenUnitsAcrossAndWideOnesTheHeightOfNin
         {{768, 1024}, 0.5f, 0, 8 / 0.5625f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) + " zoom " + std::to_string(c.zoom));
+        SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) + " zoom " +
+                     std::to_string(c.zoom));
         engine::Screen::SetSize(c.screen.width, c.screen.height);
         engine::World world;
         game::BuildGameScene(world);
@@ -57,7 +60,8 @@ TEST_F(CameraAspect, NarrowScreensSeeSixteenUnitsAcrossAndWideOnesTheHeightOfNin
         // The size without zoom is the zoom-1 size whatever the zoom now.
         EXPECT_NEAR(aspect->CameraOrthographicSizeWithoutZoom(), camera->orthographicSize / c.zoom, 1e-3);
         // The panels under the camera keep their size on screen.
-        EXPECT_FLOAT_EQ(game::NamesHolder::Instance()->battleUIPanelsHolder->transform().localScale().x, c.zoom);
+        EXPECT_FLOAT_EQ(game::NamesHolder::Instance()->battleUIPanelsHolder->transform().localScale().x,
+                        c.zoom);
     }
 }
 
