@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/offscreen_view.h"
 #include "engine/application.h"
@@ -63,6 +64,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             std::string error;
             shot = true;
             engine::CameraView mapView = game::WholeMapView(options.ViewWidth(), options.ViewHeight());
+            std::optional<game::InterfaceHiddenScope> mapAlone;
+            if (map) mapAlone.emplace();
             if (!view->Capture(w, *options.screenshot, error, map ? &mapView : nullptr)) {
                 err << "sim: screenshot failed: " << error << '\n';
                 failed = true;

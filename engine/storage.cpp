@@ -48,9 +48,11 @@ bool AtomicWrite(const std::string& path, std::string_view bytes, Storage::Write
     static std::atomic<unsigned> counter{0};
     fs::path target(path);
     fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmp = (dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
-                              std::to_string(counter++)))
-                          .string();
+    // A hidden name of its own beside the target, unique in this process and among processes.
+    std::string tmpName = ".";
+    tmpName += target.filename().string();
+    tmpName += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    std::string tmp = (dir / tmpName).string();
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(Errno(("cannot create " + tmp).c_str()));
     if (stop == Storage::WriteStop::AFTER_PARTIAL_WRITE) {

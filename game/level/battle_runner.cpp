@@ -4,6 +4,7 @@
 #include "engine/render/camera_fit.h"
 #include "game/core/battle_data.h"
 #include "game/core/game_data.h"
+#include "game/core/names_holder.h"
 #include "game/level/battle_level_creator.h"
 
 namespace game {
@@ -39,6 +40,18 @@ engine::CameraView WholeMapView(int width, int height) {
         engine::CameraFit::OrthographicSizeToContain(mapWidth * 1.02f, mapHeight * 1.02f, view.aspect());
     if (!(view.orthographicSize > 0)) view.orthographicSize = 8;
     return view;
+}
+
+InterfaceHiddenScope::InterfaceHiddenScope() {
+    NamesHolder* names = NamesHolder::Instance();
+    engine::SceneObject* panels = names ? names->battleUIPanelsHolder.Get() : nullptr;
+    if (!panels || !panels->activeSelf()) return;
+    panels->SetActive(false);
+    panels_ = panels;
+}
+
+InterfaceHiddenScope::~InterfaceHiddenScope() {
+    if (engine::SceneObject* panels = panels_.Get()) panels->SetActive(true);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // Starts a new battle in a world built with BuildGameScene and runs frames until it is ready.
+#include "engine/ref.h"
 #include "engine/render/camera_view.h"
+#include "engine/scene_object.h"
 #include "engine/world.h"
 
 namespace game {
@@ -18,5 +20,18 @@ int CreateLevelAndRunUntilReady(engine::World& world, int level, int difficulty,
 // A view of the whole map of the current battle (centred on the origin, with a small margin) on
 // a picture of width x height pixels, from the main camera's depth; for overview screenshots.
 engine::CameraView WholeMapView(int width, int height);
+
+// Hides the battle screen's interface panels while it lives, for the whole-map overview, which
+// shows the map alone; the panels come back as they were.
+class InterfaceHiddenScope {
+public:
+    InterfaceHiddenScope();
+    ~InterfaceHiddenScope();
+    InterfaceHiddenScope(const InterfaceHiddenScope&) = delete;
+    InterfaceHiddenScope& operator=(const InterfaceHiddenScope&) = delete;
+
+private:
+    engine::Ref<engine::SceneObject> panels_;
+};
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/scene/game_scene.h"
 
 #include "engine/render/mesh_holder.h"
+#include "engine/render/sprite_loader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_field.h"
 #include "game/core/names_holder.h"
@@ -12,12 +13,23 @@
 namespace game {
 namespace {
 
+// Local y of the top of the screen's safe area in the top panel (see PlaceTopAndBottomPanels).
+constexpr float kTopEdge = 14.222f;
+
+// A white text field whose em is 'em' local units high.
 engine::TextField* AddText(engine::World& world, const char* name, engine::SceneObject* parent,
-                           engine::Vector3 at) {
+                           engine::Vector3 at, float em = 0.2f,
+                           engine::TextAnchor anchor = engine::TextAnchor::MIDDLE_CENTER) {
     engine::SceneObject* object = world.CreateObject(name, parent);
     object->transform().SetLocalPosition(at);
     auto* text = object->AddComponent<engine::TextField>();
     text->SetColor({1, 1, 1, 1});
+    text->characterSize =
+        em / (static_cast<float>(text->fontSize) * engine::TextField::kWorldUnitsPerPointAndCharacterSize);
+    text->anchor = anchor;
+    text->alignment = anchor == engine::TextAnchor::MIDDLE_LEFT    ? engine::TextAlignment::LEFT
+                      : anchor == engine::TextAnchor::MIDDLE_RIGHT ? engine::TextAlignment::RIGHT
+                                                                   : engine::TextAlignment::CENTER;
     return text;
 }
 
@@ -77,12 +89,24 @@ void BuildGameScene(engine::World& world) {
     names->battleUIPanelsHolder = panels;
     engine::SceneObject* topPanel = world.CreateObject("TopMenuPanel", panels);
     names->battleScreenTopMenuPanel = topPanel;
-    names->battleScreenTopPanelEnergyTextMesh = AddText(world, "EnergyText", topPanel, {-6, 0, 0});
-    names->battleScreenTopPanelOreTextMesh = AddText(world, "OreText", topPanel, {-2, 0, 0});
-    names->battleScreenTopPanelRobotsTextMesh = AddText(world, "RobotsText", topPanel, {2, 0, 0});
-    names->battleScreenTopPanelScoreTextMesh = AddText(world, "ScoreText", topPanel, {6, 0, 0});
-    names->battleScreenTopPanelFPSTextMesh = AddText(world, "FPSText", topPanel, {6, -1, 0});
-    names->battleScreenTimeTextMesh = AddText(world, "TimeText", topPanel, {0, -1, 0});
+    // The panel's origin is placed so that local y 14.222 is the top of the safe area: a dark
+    // strip there with the counters in one row, the clock and frame rate just below it.
+    engine::SceneObject* strip = world.CreateObject("Background", topPanel);
+    strip->transform().SetLocalPosition({0, kTopEdge - 0.65f, 0.01f});
+    strip->AddComponent<engine::SpriteRenderer>()->SetSprite(
+        engine::SpriteLoader::LoadIfPresent("Textures/UI/TopPanelStrip"));
+    const float row = kTopEdge - 0.6f, below = kTopEdge - 1.75f;
+    names->battleScreenTopPanelEnergyTextMesh =
+        AddText(world, "EnergyText", topPanel, {-7.7f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
+    names->battleScreenTopPanelOreTextMesh =
+        AddText(world, "OreText", topPanel, {-3.9f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
+    names->battleScreenTopPanelRobotsTextMesh =
+        AddText(world, "RobotsText", topPanel, {-0.5f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
+    names->battleScreenTopPanelScoreTextMesh =
+        AddText(world, "ScoreText", topPanel, {7.7f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_RIGHT);
+    names->battleScreenTopPanelFPSTextMesh =
+        AddText(world, "FPSText", topPanel, {7.7f, below, 0}, 0.35f, engine::TextAnchor::MIDDLE_RIGHT);
+    names->battleScreenTimeTextMesh = AddText(world, "TimeText", topPanel, {0, below, 0}, 0.45f);
     engine::SceneObject* upgradesButton = world.CreateObject("UpgradesButton", topPanel);
     names->battleScreenUpgradeButtonBackgroundSpriteRenderer1 =
         upgradesButton->AddComponent<engine::SpriteRenderer>();

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "battle_fixture.h"
+#include "engine/render/camera.h"
+#include "engine/render/text_field.h"
 #include "game/bases/base_script.h"
 #include "game/bugs/bug_generator_level2.h"
 #include "game/bugs/main_bug_script.h"
@@ -135,6 +137,34 @@ TEST_F(LevelCreation, SecondCreateLevelWhileOneIsPendingBuildsOneBattle) {
     EXPECT_EQ(names->battleScreenItemsCloudSquareHolder->transform().childCount(), 4);
     EXPECT_EQ(Battle().GetEnemiesList().size(), 4u);
     EXPECT_EQ(names->battleScreenItemsBugsHolder->transform().childCount(), 4);
+}
+
+TEST_F(LevelCreation, CountersSitInTheTopRowOfTheScreenAndTheOverviewHidesThem) {
+    Create(0);
+    game::NamesHolder* names = game::NamesHolder::Instance();
+    const engine::CameraView view = engine::Camera::MainView();
+    const float w = static_cast<float>(view.pixelWidth), h = static_cast<float>(view.pixelHeight);
+    for (const engine::Ref<engine::TextField>* text :
+         {&names->battleScreenTopPanelEnergyTextMesh, &names->battleScreenTopPanelOreTextMesh,
+          &names->battleScreenTopPanelRobotsTextMesh, &names->battleScreenTopPanelScoreTextMesh}) {
+        ASSERT_TRUE(text->Get());
+        engine::Vector2 at = view.WorldToScreenPoint((*text)->gameObject().transform().position());
+        EXPECT_GT(at.x, 0);
+        EXPECT_LT(at.x, w);
+        EXPECT_GT(at.y, h * 0.94f) << (*text)->text();  // pixels from the bottom
+        EXPECT_LT(at.y, h);
+    }
+    engine::SceneObject* panels = names->battleUIPanelsHolder.Get();
+    ASSERT_NE(panels, nullptr);
+    {
+        game::InterfaceHiddenScope overview;
+        EXPECT_FALSE(panels->activeSelf());
+    }
+    EXPECT_TRUE(panels->activeSelf());
+    // Panels someone else had hidden stay hidden.
+    panels->SetActive(false);
+    { game::InterfaceHiddenScope overview; }
+    EXPECT_FALSE(panels->activeSelf());
 }
 
 TEST_F(LevelCreation, CloudSquaresHideTheWorldBeyondTheFourEdges) {
