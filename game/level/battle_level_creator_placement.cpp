@@ -2,6 +2,7 @@
 // sleeping bugs. Tiles are [column, row]; the map is centred on the world origin.
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/random.h"
 #include "engine/world.h"
@@ -43,6 +44,20 @@ bool HasPlant(const PlantGrid& plants, int column, int row) {
 
 float Distance(float c1, float r1, float c2, float r2) {
     return std::sqrt((c1 - c2) * (c1 - c2) + (r1 - r2) * (r1 - r2));
+}
+
+// Whether an object of the list with a component C stands closer than 'distance' tiles to
+// (column, row); cellOf gives the component's (column, row).
+template <class C, class CellOf>
+bool AnyWithin(const ObjectList& list, float column, float row, float distance, CellOf cellOf) {
+    for (const auto& ref : list) {
+        engine::SceneObject* object = ref.Get();
+        const C* item = object ? object->GetComponent<C>() : nullptr;
+        if (!item) continue;
+        auto [c, r] = cellOf(*item);
+        if (Distance(column, row, static_cast<float>(c), static_cast<float>(r)) < distance) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -380,29 +395,21 @@ bool BattleLevelCreator::TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTr
     int column, int row, float distanceToBase) const {
     const BattleData& battle = Battle();
     float c = static_cast<float>(column), r = static_cast<float>(row);
-    for (const auto& ref : battle.baseList) {
-        engine::SceneObject* object = ref.Get();
-        auto* base = object ? object->GetComponent<BaseScript>() : nullptr;
-        if (base && Distance(c, r, static_cast<float>(base->thisBaseColumn),
-                             static_cast<float>(base->thisBaseRow)) < distanceToBase)
-            return true;
-    }
-    for (const auto& ref : battle.turretFoundationList) {
-        engine::SceneObject* object = ref.Get();
-        auto* foundation = object ? object->GetComponent<TurretFoundation>() : nullptr;
-        if (foundation && Distance(c, r, static_cast<float>(foundation->thisTurretFoundationColumn),
-                                   static_cast<float>(foundation->thisTurretFoundationRow)) < distanceToBase)
-            return true;
-    }
     // Trap foundations keep only 2 tiles apart from anything, whatever the asked distance.
-    for (const auto& ref : battle.trapFoundationList) {
-        engine::SceneObject* object = ref.Get();
-        auto* foundation = object ? object->GetComponent<TrapFoundation>() : nullptr;
-        if (foundation && Distance(c, r, static_cast<float>(foundation->thisTrapFoundationColumn),
-                                   static_cast<float>(foundation->thisTrapFoundationRow)) < 2)
-            return true;
-    }
-    return false;
+    const float trapDistance = 2;
+    return AnyWithin<BaseScript>(battle.baseList, c, r, distanceToBase,
+                                 [](const BaseScript& b) {
+                                     return std::pair{b.thisBaseColumn, b.thisBaseRow};
+                                 }) ||
+           AnyWithin<TurretFoundation>(
+               battle.turretFoundationList, c, r, distanceToBase,
+               [](const TurretFoundation& f) {
+                   return std::pair{f.thisTurretFoundationColumn, f.thisTurretFoundationRow};
+               }) ||
+           AnyWithin<TrapFoundation>(
+               battle.trapFoundationList, c, r, trapDistance, [](const TrapFoundation& f) {
+                   return std::pair{f.thisTrapFoundationColumn, f.thisTrapFoundationRow};
+               });
 }
 
 }  // namespace game

@@ -99,6 +99,22 @@ void WriteList(Json& json, const char* key, const ObjectList& list, Writer write
     json.Close(']');
 }
 
+// Each live object of the list as its world x and y.
+void WritePositions(Json& json, const char* key, const ObjectList& list) {
+    json.Key(key);
+    json.Open('[');
+    for (const auto& ref : list) {
+        engine::SceneObject* object = ref.Get();
+        if (!object) continue;
+        engine::Vector3 p = object->transform().position();
+        json.Open('{');
+        json.Field("x", static_cast<double>(p.x));
+        json.Field("y", static_cast<double>(p.y));
+        json.Close('}');
+    }
+    json.Close(']');
+}
+
 }  // namespace
 
 std::string BattleStateJson(std::optional<std::uint64_t> seed) {
@@ -182,30 +198,9 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
                                  json.Field("y", static_cast<double>(p.y));
                                  json.Field("state", static_cast<int>(bug.ThisBugState()));
                              });
-    json.Key("robots");
-    json.Open('[');
-    for (const auto& ref : battle.GetListOfRobotObjects()) {
-        engine::SceneObject* object = ref.Get();
-        if (!object) continue;
-        engine::Vector3 p = object->transform().position();
-        json.Open('{');
-        json.Field("x", static_cast<double>(p.x));
-        json.Field("y", static_cast<double>(p.y));
-        json.Close('}');
-    }
-    json.Close(']');
-    json.Key("containers");
-    json.Open('[');
-    for (const auto& ref : battle.listOfContainers) {
-        engine::SceneObject* object = ref.Get();
-        if (!object) continue;
-        engine::Vector3 p = object->transform().position();
-        json.Open('{');
-        json.Field("x", static_cast<double>(p.x));
-        json.Field("y", static_cast<double>(p.y));
-        json.Close('}');
-    }
-    json.Close(']');
+    // Robots and containers come with later parts of the game; for now their places.
+    WritePositions(json, "robots", battle.GetListOfRobotObjects());
+    WritePositions(json, "containers", battle.listOfContainers);
     json.Close('}');
     return json.Take();
 }
