@@ -16,6 +16,6 @@ status=0
 "$exe" play "$@" || status=$?
 if [[ $status -eq 3 ]]; then
   echo "run.sh: the window could not be opened; running the headless simulation instead"
-  exec "$exe" sim --frames 600
+  exec "$exe" sim --frames 600 "$@"
 fi
 exit $status

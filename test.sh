@@ -9,7 +9,5 @@ cmake --build --preset test
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --preset test -j "$(nproc)"
 # The save reader's fuzzer, for a bounded time, with its committed corpus.
-if [[ -x scripts/fuzz.sh ]]; then
-  scripts/fuzz.sh
-fi
+scripts/fuzz.sh
 echo "test.sh: all tests passed"

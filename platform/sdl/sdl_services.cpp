@@ -33,7 +33,8 @@ bool SdlServices::OpenURL(const std::string& url) {
 }
 
 std::string SdlServices::PrefPath() {
-    char* path = SDL_GetPrefPath("Tavrenhold", "Tavrenhold");
+    // No organisation folder: on desktops this is the same folder the headless runs use.
+    char* path = SDL_GetPrefPath("", "Tavrenhold");
     if (!path) return {};
     std::string result = path;
     SDL_free(path);
