@@ -1,7 +1,5 @@
 #pragma once
 // Base class of every behaviour. The world calls the hooks; game code overrides what it needs.
-#include <cstdint>
-
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/scene_object.h"
@@ -55,7 +53,6 @@ private:
     friend class World;
     friend class SceneObject;
     SceneObject* object_ = nullptr;
-    std::uint64_t creationOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -4,6 +4,14 @@
 
 namespace engine {
 
+inline constexpr float kDegToRad = 0.017453292f;
+
+// An angle in degrees brought into [0, 360).
+inline float Wrap360(float degrees) {
+    degrees = std::fmod(degrees, 360.0f);
+    return degrees < 0 ? degrees + 360.0f : degrees;
+}
+
 struct Vector2 {
     float x = 0, y = 0;
     constexpr Vector2() = default;
@@ -32,22 +40,24 @@ struct Vector3 {
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
+// v turned counter-clockwise by the angle in degrees.
+inline Vector2 RotateDegrees(Vector2 v, float degrees) {
+    if (degrees == 0) return v;
+    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 // Save records keep rotations as quaternions and as Euler angles; the scene only ever turns
 // objects about the view axis (z), so both are views of one angle in degrees.
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
     constexpr bool operator==(const Quaternion&) const = default;
     static Quaternion FromEulerZ(float degrees) {
-        float half = degrees * 0.5f * 0.017453292f;
+        float half = degrees * 0.5f * kDegToRad;
         return {0, 0, std::sin(half), std::cos(half)};
     }
     // The z Euler angle in [0, 360).
-    float EulerZ() const {
-        float deg = 2.0f * std::atan2(z, w) * 57.29578f;
-        deg = std::fmod(deg, 360.0f);
-        if (deg < 0) deg += 360.0f;
-        return deg;
-    }
+    float EulerZ() const { return Wrap360(2.0f * std::atan2(z, w) * 57.29578f); }
 };
 
 struct Color {

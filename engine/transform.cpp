@@ -2,24 +2,15 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 
 #include "engine/scene_object.h"
 
 namespace engine {
 namespace {
 
-constexpr float kDegToRad = 0.017453292f;
-
 Vector3 RotateZ(Vector3 v, float degrees) {
-    if (degrees == 0) return v;
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-
-float Wrap360(float deg) {
-    deg = std::fmod(deg, 360.0f);
-    return deg < 0 ? deg + 360.0f : deg;
+    Vector2 r = RotateDegrees(v.XY(), degrees);
+    return {r.x, r.y, v.z};
 }
 
 float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
@@ -93,14 +84,10 @@ void Transform::SetParent(SceneObject* newParent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     if (parent_) {
         auto& siblings = parent_->transform().children_;
-        assert(parent_->transform().walkers_ == 0 && "child list changed while walked");
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &owner_), siblings.end());
     }
     parent_ = newParent;
-    if (parent_) {
-        assert(parent_->transform().walkers_ == 0 && "child list changed while walked");
-        parent_->transform().children_.push_back(&owner_);
-    }
+    if (parent_) parent_->transform().children_.push_back(&owner_);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetEulerZ(worldZ);

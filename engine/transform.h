@@ -60,7 +60,6 @@ private:
     // Ownership of children lies with the world; these are navigation links kept exact by the
     // world on reparenting and at the destruction flush.
     std::vector<SceneObject*> children_;
-    int walkers_ = 0;  // > 0 while the child list is being walked; changing it then is a bug
 };
 
 }  // namespace engine

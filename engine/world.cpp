@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cstddef>
 
 #include "engine/log.h"
 
@@ -21,6 +22,19 @@ std::uint32_t NextGeneration() {
 // Waits end when their time has come up to this tolerance, so that six frames of 1/60 s end a
 // 0.1 s wait despite rounding in the accumulated clock.
 constexpr double kWaitTolerance = 1e-6;
+
+// The scaled seconds of a frame: real time clamped to the longest frame, times a scale that never
+// runs the clock backwards.
+float ScaledFrameSeconds(float frameSeconds, float timeScale) {
+    return std::clamp(frameSeconds, 0.0f, TimeState::kMaximumDeltaTime) * std::max(0.0f, timeScale);
+}
+
+// Takes one fixed step out of the accumulator if it holds one (up to the wait tolerance).
+bool TakeFixedStep(double& accumulator) {
+    if (!(accumulator + kWaitTolerance >= TimeState::kFixedDeltaTime)) return false;
+    accumulator -= TimeState::kFixedDeltaTime;
+    return true;
+}
 
 }  // namespace
 
@@ -127,7 +141,6 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 
 void World::RegisterComponent(SceneObject& owner, Component& c) {
     c.object_ = &owner;
-    c.creationOrder_ = nextCreationOrder_++;
     AllocateSlot(&c, nullptr);
     ++liveComponents_;
     behaviours_.push_back(&c);
@@ -218,23 +231,22 @@ void Component::SetEnabled(bool enabled) {
 void World::Destroy(Object* object) {
     if (!object || object->condemned_ || !IsLive(object->id_)) return;
     object->condemned_ = true;
-    condemned_.push_back(object);
+    condemned_.push_back(object->id_);
 }
 
 void World::FlushDestroyed() {
     while (!condemned_.empty()) {
-        // Record ids first: destroying a parent frees its condemned children too.
-        std::vector<ObjectId> batch;
-        batch.reserve(condemned_.size());
-        for (Object* o : condemned_) batch.push_back(o->id_);
+        // What this batch's OnDestroy calls condemn waits for the next round. Destroying a parent
+        // frees its condemned children and components too, so each id is looked up in its turn.
+        std::vector<ObjectId> batch = std::move(condemned_);
         condemned_.clear();
         for (ObjectId id : batch) {
             if (!IsLive(id)) continue;
-            Object* o = slots_[id.index].object;
-            if (auto* so = dynamic_cast<SceneObject*>(o)) {
-                DestroyObjectNow(*so);
+            const Slot& slot = slots_[id.index];
+            if (slot.owned) {
+                DestroyObjectNow(*slot.owned);
             } else {
-                DestroyComponentNow(*static_cast<Component*>(o));
+                DestroyComponentNow(*static_cast<Component*>(slot.object));
             }
         }
     }
@@ -314,12 +326,13 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 void World::CompactBehaviours() {
-    if (!behavioursHaveHoles_) return;
+    // A walk further up the stack holds indices into the list; it skips the holes meanwhile.
+    if (!behavioursHaveHoles_ || dispatchDepth_ > 0) return;
     behavioursHaveHoles_ = false;
     // Entries point at freed memory once their slot is gone; compare through the slot table only.
     std::size_t out = 0;
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        if (behaviourIds_[i].generation != 0 && IsLive(behaviourIds_[i])) {
+        if (IsLive(behaviourIds_[i])) {
             behaviours_[out] = behaviours_[i];
             behaviourIds_[out] = behaviourIds_[i];
             ++out;
@@ -342,21 +355,31 @@ std::vector<SceneObject*> World::RootObjects() const {
 
 // --- Frame loop ----------------------------------------------------------------------------
 
-int World::PendingFixedSteps(float frameSeconds) const {
-    double scaled = std::clamp(frameSeconds, 0.0f, TimeState::kMaximumDeltaTime) * time_.timeScale;
-    double acc = fixedAccumulator_ + scaled;
-    int steps = 0;
-    while (acc + kWaitTolerance >= TimeState::kFixedDeltaTime) {
-        acc -= TimeState::kFixedDeltaTime;
-        ++steps;
+template <class Fn>
+void World::ForEachBehaviour(Fn&& fn) {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } depth(dispatchDepth_);
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (IsLive(behaviourIds_[i])) fn(*behaviours_[i]);
     }
+}
+
+int World::PendingFixedSteps(float frameSeconds) const {
+    double acc = fixedAccumulator_ + ScaledFrameSeconds(frameSeconds, time_.timeScale);
+    int steps = 0;
+    while (TakeFixedStep(acc)) ++steps;
     return steps;
 }
 
 void World::Frame(float frameSeconds) {
     if (quitting_) return;
     float unscaled = std::clamp(frameSeconds, 0.0f, TimeState::kMaximumDeltaTime);
-    float scaled = unscaled * std::max(0.0f, time_.timeScale);
+    float scaled = ScaledFrameSeconds(frameSeconds, time_.timeScale);
     time_.unscaledDeltaTime = unscaled;
     time_.deltaTime = scaled;
     time_.time += scaled;
@@ -367,66 +390,68 @@ void World::Frame(float frameSeconds) {
     RunStartPass();
 
     fixedAccumulator_ += scaled;
-    while (fixedAccumulator_ + kWaitTolerance >= TimeState::kFixedDeltaTime) {
-        fixedAccumulator_ -= TimeState::kFixedDeltaTime;
+    while (TakeFixedStep(fixedAccumulator_)) {
         time_.fixedTime += TimeState::kFixedDeltaTime;
         time_.deltaTime = TimeState::kFixedDeltaTime;
-        for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-            if (!IsLive(behaviourIds_[i])) continue;
-            Component* c = behaviours_[i];
-            if (CanUpdate(*c)) c->FixedUpdate();
-        }
+        ForEachBehaviour([this](Component& c) {
+            if (CanUpdate(c)) c.FixedUpdate();
+        });
     }
     time_.deltaTime = scaled;
 
     RunStartPass();
-    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        if (!IsLive(behaviourIds_[i])) continue;
-        Component* c = behaviours_[i];
-        if (CanUpdate(*c)) c->Update();
-    }
+    ForEachBehaviour([this](Component& c) {
+        if (CanUpdate(c)) c.Update();
+    });
     RunRoutines();
     RunHooks(FramePhase::ANIMATIONS);
-    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        if (!IsLive(behaviourIds_[i])) continue;
-        Component* c = behaviours_[i];
-        if (CanUpdate(*c)) c->LateUpdate();
-    }
+    ForEachBehaviour([this](Component& c) {
+        if (CanUpdate(c)) c.LateUpdate();
+    });
     FlushDestroyed();
     RunHooks(FramePhase::PRE_DRAW);
 }
 
 void World::RunStartPass() {
-    if (pendingStart_.empty()) return;
-    std::vector<ObjectId> pending = std::move(pendingStart_);
-    pendingStart_.clear();
-    std::vector<ObjectId> keep;
-    for (ObjectId id : pending) {
+    // Compacted in place: what cannot start yet keeps its place at the front, and components
+    // that a Start adds (appended meanwhile) follow it, to start in a later pass.
+    const std::size_t n = pendingStart_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        ObjectId id = pendingStart_[i];
         if (!IsLive(id)) continue;
         auto* c = static_cast<Component*>(slots_[id.index].object);
         if (quitting_ || !c->awoken_ || !c->isActiveAndEnabled()) {
-            keep.push_back(id);
+            pendingStart_[kept++] = id;
             continue;
         }
         c->started_ = true;
         c->Start();
     }
-    // Components added during the pass were queued meanwhile; keep both.
-    keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_ = std::move(keep);
+    pendingStart_.erase(pendingStart_.begin() + static_cast<std::ptrdiff_t>(kept),
+                        pendingStart_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void World::RunHooks(FramePhase phase) {
-    if (hooks_.empty()) return;
-    std::vector<HookEntry> copy = hooks_;
-    for (HookEntry& h : copy) {
-        if (h.phase == phase) h.hook(*this);
+    // In the order they were added, which is ascending id along hooks_. Each is looked up when its
+    // turn comes: one removed earlier in the phase does not run, one added during it waits for
+    // the phase's next run.
+    const std::uint64_t newest = nextHookId_ - 1;
+    std::uint64_t last = 0;
+    for (;;) {
+        auto it = std::upper_bound(hooks_.begin(), hooks_.end(), last,
+                                   [](std::uint64_t id, const HookEntry& h) { return id < h.id; });
+        while (it != hooks_.end() && it->phase != phase) ++it;
+        if (it == hooks_.end() || it->id > newest) return;
+        last = it->id;
+        std::shared_ptr<FrameHook> hook = it->hook;
+        (*hook)(*this);
     }
 }
 
 std::uint64_t World::AddFrameHook(FramePhase phase, FrameHook hook) {
     std::uint64_t id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(hook)});
+    hooks_.push_back({id, phase, std::make_shared<FrameHook>(std::move(hook))});
     return id;
 }
 
@@ -440,31 +465,25 @@ void World::RemoveFrameHook(std::uint64_t id) {
 
 void World::SendApplicationFocus(bool hasFocus) {
     if (quitting_) return;
-    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        if (!IsLive(behaviourIds_[i])) continue;
-        Component* c = behaviours_[i];
-        if (c->awoken_ && c->isActiveAndEnabled() && !quitting_) c->OnApplicationFocus(hasFocus);
-    }
+    ForEachBehaviour([&](Component& c) {
+        if (c.awoken_ && c.isActiveAndEnabled() && !quitting_) c.OnApplicationFocus(hasFocus);
+    });
 }
 
 void World::SendApplicationPause(bool paused) {
     if (quitting_) return;
-    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        if (!IsLive(behaviourIds_[i])) continue;
-        Component* c = behaviours_[i];
-        if (c->awoken_ && c->isActiveAndEnabled() && !quitting_) c->OnApplicationPause(paused);
-    }
+    ForEachBehaviour([&](Component& c) {
+        if (c.awoken_ && c.isActiveAndEnabled() && !quitting_) c.OnApplicationPause(paused);
+    });
 }
 
 void World::Quit() {
     if (tornDown_) return;
     tornDown_ = true;
     // Every component hears of the quit while the scene is whole ...
-    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        if (!IsLive(behaviourIds_[i])) continue;
-        Component* c = behaviours_[i];
-        if (c->awoken_) c->OnApplicationQuit();
-    }
+    ForEachBehaviour([](Component& c) {
+        if (c.awoken_) c.OnApplicationQuit();
+    });
     // ... then no frame or focus call reaches game code again, and the scene is torn down.
     quitting_ = true;
     for (SceneObject* root : RootObjects()) Destroy(root);
@@ -558,6 +577,7 @@ void World::SuspendCurrent(std::coroutine_handle<> leaf, double seconds, bool un
 }
 
 void World::RunRoutines() {
+    routinePassRunning_ = true;
     for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
         RoutineEntry& e = routines_[i];
         if (e.stopped || !e.top) continue;
@@ -575,11 +595,12 @@ void World::RunRoutines() {
         RoutineEntry* after = FindRoutine(id);
         if (after && (after->stopped || top.done())) FinishRoutine(*after);
     }
+    routinePassRunning_ = false;
     PurgeRoutines();
 }
 
 void World::PurgeRoutines() {
-    if (!routinesNeedPurge_) return;
+    if (!routinesNeedPurge_ || routinePassRunning_) return;
     routinesNeedPurge_ = false;
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [](const RoutineEntry& e) { return e.stopped && !e.top; }),

@@ -49,7 +49,9 @@ public:
     void Destroy(const Ref<T>& ref) {
         Destroy(static_cast<Object*>(ref.Get()));
     }
-    // Runs the flush now; the frame loop calls it, and so may tests and teardown code.
+    // Runs the flush now; the frame loop calls it, and so may tests and teardown code. Called
+    // from inside a frame call, it frees what was condemned but leaves the component and routine
+    // lists in place for the loops that are walking them; the frame's own flush tidies them.
     void FlushDestroyed();
 
     bool IsLive(ObjectId id) const {
@@ -61,11 +63,16 @@ public:
     // The first component of class T (or derived) on an active object, in creation order.
     template <class T>
     T* FindObjectOfType() const {
+        return FindObjectOfType<T>([](const T&) { return true; });
+    }
+    // The same among the components that accept(component) takes.
+    template <class T, class Accept>
+    T* FindObjectOfType(Accept&& accept) const {
         for (std::size_t i = 0; i < behaviours_.size(); ++i) {
             if (!IsLive(behaviourIds_[i])) continue;
             Component* c = behaviours_[i];
             if (!c->object_->activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = dynamic_cast<T*>(c); t && accept(static_cast<const T&>(*t))) return t;
         }
         return nullptr;
     }
@@ -125,7 +132,7 @@ private:
     struct HookEntry {
         std::uint64_t id;
         FramePhase phase;
-        FrameHook hook;
+        std::shared_ptr<FrameHook> hook;  // shared so a hook removed while it runs lives to its end
     };
 
     ObjectId AllocateSlot(Object* object, std::unique_ptr<SceneObject> owned);
@@ -150,6 +157,10 @@ private:
     bool CanUpdate(const Component& c) const {
         return c.started_ && c.enabled_ && c.object_->activeInHierarchy() && !quitting_;
     }
+    // Calls fn on every live component in creation order; components made meanwhile wait for
+    // the next walk.
+    template <class Fn>
+    void ForEachBehaviour(Fn&& fn);
 
     static World* current_;
     World* previous_ = nullptr;
@@ -166,9 +177,10 @@ private:
     std::vector<ObjectId> behaviourIds_;
     std::vector<ObjectId> pendingStart_;
     bool behavioursHaveHoles_ = false;
-    std::uint64_t nextCreationOrder_ = 1;
+    int dispatchDepth_ = 0;  // > 0 while behaviours_ is being walked: it may grow but not shrink
 
-    std::vector<Object*> condemned_;
+    // Ids, not pointers: an OnDestroy may condemn something that the same flush frees first.
+    std::vector<ObjectId> condemned_;
     int buildDepth_ = 0;                  // > 0 while templates are being built: Awake waits
     std::vector<ObjectId> pendingAwake_;  // objects made during the build
 
@@ -176,6 +188,7 @@ private:
     RoutineId nextRoutineId_ = 1;
     std::vector<RoutineId> runningStack_;  // routines being resumed, innermost last
     bool routinesNeedPurge_ = false;
+    bool routinePassRunning_ = false;  // RunRoutines walks routines_ by index: no purge meanwhile
 
     std::vector<HookEntry> hooks_;
     std::uint64_t nextHookId_ = 1;

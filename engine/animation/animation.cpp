@@ -1,6 +1,7 @@
 #include "engine/animation/animation.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/log.h"
 #include "engine/world.h"
@@ -68,33 +69,18 @@ void Animation::OnDisable() { Stop(); }
 void Animation::AdvanceAnimation(float deltaTime) {
     if (!playing_) return;
     AnimationClipPtr current = playing_;  // an event may start another clip
-    float dt = deltaTime * speed;
-    float from = firstStep_ ? -1e-6f : time_;
+    // A loop without a length plays on here, its time unclamped.
+    float length = current->wrapMode == WrapMode::LOOP && !(current->length > 0)
+                       ? std::numeric_limits<float>::infinity()
+                       : std::max(current->length, 0.0f);
+    animation_detail::ClipStep step =
+        animation_detail::StepClip(current->wrapMode, length, time_, deltaTime * speed, firstStep_);
     firstStep_ = false;
-    float length = std::max(current->length, 0.0f);
-    float to = time_ + dt;
-    float sampleAt = to;
-    bool finished = false;
-    switch (current->wrapMode) {
-        case WrapMode::LOOP:
-            if (length > 0) {
-                sampleAt = std::fmod(to, length);
-                to = sampleAt;
-            }
-            break;
-        case WrapMode::ONCE:
-            if (to >= length) {
-                sampleAt = length;
-                finished = true;
-            }
-            break;
-        case WrapMode::CLAMP_FOREVER: sampleAt = std::min(to, length); break;
-    }
-    time_ = to;
-    animation_detail::Sample(*current, sampleAt, gameObject());
-    if (!animation_detail::FireEventsAcross(*current, from, dt + (from < 0 ? 1e-6f : 0), gameObject(), *this))
+    time_ = step.time;
+    animation_detail::Sample(*current, step.sampleAt, gameObject());
+    if (!animation_detail::FireEventsAcross(*current, step.eventsFrom, step.eventsSpan, gameObject(), *this))
         return;
-    if (finished && playing_ == current) Stop();
+    if (step.pastEnd && current->wrapMode == WrapMode::ONCE && playing_ == current) Stop();
 }
 
 }  // namespace engine

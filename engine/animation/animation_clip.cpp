@@ -129,5 +129,18 @@ bool FireEventsAcross(const AnimationClip& clip, float from, float dt, SceneObje
     return FireEvents(clip, from, to, root, owner);
 }
 
+ClipStep StepClip(WrapMode mode, float length, float time, float dt, bool firstStep) {
+    constexpr float kBeforeZero = 1e-6f;
+    ClipStep step{};
+    step.eventsFrom = firstStep ? -kBeforeZero : time;
+    step.eventsSpan = dt + (step.eventsFrom < 0 ? kBeforeZero : 0);
+    float to = time + dt;
+    bool loops = mode == WrapMode::LOOP;
+    step.sampleAt = loops && length > 0 ? std::fmod(to, length) : std::min(to, length);
+    step.time = loops ? step.sampleAt : to;
+    step.pastEnd = !loops && to >= length;
+    return step;
+}
+
 }  // namespace animation_detail
 }  // namespace engine

@@ -75,6 +75,19 @@ bool FireEvents(const AnimationClip& clip, float from, float to, SceneObject& ro
 // Calls one frame's worth of events from local time `from` advanced by dt, wrapping loops.
 bool FireEventsAcross(const AnimationClip& clip, float from, float dt, SceneObject& root,
                       const Component& owner);
+
+// One frame's advance of a player through a clip.
+struct ClipStep {
+    float eventsFrom;  // the events after this clip time ...
+    float eventsSpan;  // ... and up to this much later are due (FireEventsAcross)
+    float time;        // the player's clip time after the step: wrapped for a loop
+    float sampleAt;    // where the curves are sampled: never past the length
+    bool pastEnd;      // a clip that does not loop has reached its length
+};
+// Advances from clip time `time` by dt. The first step of a playback starts its events just
+// before 0, so those at 0 are due. A loop wraps only when its length is above 0; otherwise its
+// time stays at the length.
+ClipStep StepClip(WrapMode mode, float length, float time, float dt, bool firstStep);
 }  // namespace animation_detail
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #include "engine/animation/animator.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/log.h"
 
 namespace engine {
@@ -15,7 +12,9 @@ const AnimatorState* AnimatorController::Find(const std::string& name) const {
 }
 
 bool Animator::Enter(const std::string& stateName) {
-    const AnimatorState* s = controller ? controller->Find(stateName) : nullptr;
+    // Sampling may run activation hooks that replace the controller; hold the one in use.
+    std::shared_ptr<const AnimatorController> current = controller;
+    const AnimatorState* s = current ? current->Find(stateName) : nullptr;
     if (!s) return false;
     state_ = stateName;
     time_ = 0;
@@ -45,10 +44,13 @@ void Animator::Start() {
 }
 
 void Animator::AdvanceAnimation(float deltaTime) {
-    if (!controller) return;
+    // Activation hooks and event handlers below may replace the controller: every look at it
+    // holds a counted copy, so the states and clips in use outlive the replacement.
+    std::shared_ptr<const AnimatorController> current = controller;
+    if (!current) return;
     // Triggered transitions first: from this state, then from any state.
     for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransition& t : controller->transitions) {
+        for (const AnimatorTransition& t : current->transitions) {
             if (t.trigger.empty() || (pass == 0 ? t.from != state_ : !t.from.empty())) continue;
             if (!triggers_.count(t.trigger)) continue;
             triggers_.erase(t.trigger);
@@ -56,23 +58,23 @@ void Animator::AdvanceAnimation(float deltaTime) {
             break;
         }
     }
-    const AnimatorState* s = controller->Find(state_);
+    current = controller;
+    if (!current) return;
+    const AnimatorState* s = current->Find(state_);
     if (!s || !s->clip) return;
     const AnimationClip& clip = *s->clip;
-    float dt = deltaTime * s->speed;
-    float from = firstStep_ ? -1e-6f : time_;
+    animation_detail::ClipStep step =
+        animation_detail::StepClip(clip.wrapMode, clip.length, time_, deltaTime * s->speed, firstStep_);
     firstStep_ = false;
-    float to = time_ + dt;
-    bool ended = clip.wrapMode != WrapMode::LOOP && to >= clip.length;
-    float sampleAt = clip.wrapMode == WrapMode::LOOP && clip.length > 0 ? std::fmod(to, clip.length)
-                                                                        : std::min(to, clip.length);
-    time_ = clip.wrapMode == WrapMode::LOOP ? sampleAt : to;
+    time_ = step.time;
     std::string before = state_;
-    animation_detail::Sample(clip, sampleAt, gameObject());
-    if (!animation_detail::FireEventsAcross(clip, from, dt + (from < 0 ? 1e-6f : 0), gameObject(), *this))
+    animation_detail::Sample(clip, step.sampleAt, gameObject());
+    if (!animation_detail::FireEventsAcross(clip, step.eventsFrom, step.eventsSpan, gameObject(), *this))
         return;
-    if (!ended || state_ != before) return;
-    for (const AnimatorTransition& t : controller->transitions) {
+    if (!step.pastEnd || state_ != before) return;
+    current = controller;
+    if (!current) return;
+    for (const AnimatorTransition& t : current->transitions) {
         if (t.trigger.empty() && t.from == state_) {
             Enter(t.to);
             break;

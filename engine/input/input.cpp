@@ -72,11 +72,11 @@ int InputSystem::FreeFingerId() const {
     }
 }
 
-PointerEvent InputSystem::MakeEvent(const Finger& f) const {
+PointerEvent InputSystem::MakeEvent(const Finger& f, const CameraView& view) {
     PointerEvent ev;
     ev.fingerId = f.fingerId;
     ev.screenPosition = f.position;
-    ev.worldPosition = Camera::MainView().ScreenToWorldPoint(f.position, 0);
+    ev.worldPosition = view.ScreenToWorldPoint(f.position, 0);
     return ev;
 }
 
@@ -103,10 +103,11 @@ void InputSystem::Apply(const InputEvent& e) {
         case T::POINTER_DOWN: {
             if (FindFinger(e.pointer, e.isMouse)) return;
             Finger f{e.pointer, e.isMouse, FreeFingerId(), e.position, e.position, true, false, nullptr};
-            f.pressed = HitTest(e.position);
+            const CameraView view = Camera::MainView();
+            f.pressed = HitTest(e.position, view);
             fingers_.push_back(f);
             pointerPosition_ = e.position;
-            Deliver(f.pressed, Hook::DOWN, MakeEvent(f));
+            Deliver(f.pressed, Hook::DOWN, MakeEvent(f, view));
             break;
         }
         case T::POINTER_MOVE: {
@@ -126,8 +127,9 @@ void InputSystem::Apply(const InputEvent& e) {
             f->ended = true;
             if (f->fingerId == 0 || f->isMouse) pointerPosition_ = e.position;
             Finger copy = *f;  // handlers may push fingers
-            PointerEvent ev = MakeEvent(copy);
+            PointerEvent ev = MakeEvent(copy, Camera::MainView());
             Deliver(copy.pressed, Hook::UP, ev);
+            // The up handlers may have moved the camera: the tap is judged in the view after them.
             if (e.type == T::POINTER_UP && copy.pressed && HitTest(e.position) == copy.pressed.Get())
                 Deliver(copy.pressed, Hook::TAP, ev);
             break;
@@ -156,8 +158,10 @@ void InputSystem::Apply(const InputEvent& e) {
     }
 }
 
-TouchArea* InputSystem::HitTest(Vector2 screen) const {
-    Vector3 world = Camera::MainView().ScreenToWorldPoint(screen, 0);
+TouchArea* InputSystem::HitTest(Vector2 screen) const { return HitTest(screen, Camera::MainView()); }
+
+TouchArea* InputSystem::HitTest(Vector2 screen, const CameraView& view) const {
+    Vector3 world = view.ScreenToWorldPoint(screen, 0);
     TouchArea* best = nullptr;
     float bestZ = 0;
     // Depth first in scene order, so a later area at the same depth (drawn on top) wins.

@@ -15,6 +15,7 @@ namespace engine {
 
 class World;
 class TouchArea;
+struct CameraView;
 
 enum class TouchPhase { BEGAN, MOVED, STATIONARY, ENDED, CANCELED };
 
@@ -52,6 +53,7 @@ public:
     TouchArea* HitTest(Vector2 screen) const;
 
 private:
+    TouchArea* HitTest(Vector2 screen, const CameraView& view) const;
     struct Finger {
         std::int64_t pointer;
         bool isMouse;
@@ -63,7 +65,7 @@ private:
     void Apply(const InputEvent& e);
     Finger* FindFinger(std::int64_t pointer, bool isMouse);
     int FreeFingerId() const;
-    PointerEvent MakeEvent(const Finger& f) const;
+    static PointerEvent MakeEvent(const Finger& f, const CameraView& view);
     enum class Hook { DOWN, UP, TAP };
     void Deliver(const Ref<TouchArea>& area, Hook hook, const PointerEvent& ev);
 

@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/camera_fit.h"
 #include "engine/world.h"
 
 namespace engine {
 namespace {
-
-constexpr float kDegToRad = 0.017453292f;
-
-Vector2 Rotate(Vector2 v, float degrees) {
-    if (degrees == 0) return v;
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 
 int g_width = Screen::kDefaultWidth;
 int g_height = Screen::kDefaultHeight;
@@ -46,13 +39,13 @@ Vector3 CameraView::ScreenToWorldPoint(Vector2 screen, float z) const {
     if (ppu <= 0) return {position.x, position.y, z};
     Vector2 fromCentre{(screen.x - static_cast<float>(pixelWidth) * 0.5f) / ppu,
                        (screen.y - static_cast<float>(pixelHeight) * 0.5f) / ppu};
-    Vector2 w = Rotate(fromCentre, eulerZ);
+    Vector2 w = RotateDegrees(fromCentre, eulerZ);
     return {position.x + w.x, position.y + w.y, z};
 }
 
 Vector2 CameraView::WorldToScreenPoint(Vector3 world) const {
     float ppu = PixelsPerWorldUnit();
-    Vector2 local = Rotate({world.x - position.x, world.y - position.y}, -eulerZ);
+    Vector2 local = RotateDegrees({world.x - position.x, world.y - position.y}, -eulerZ);
     return {local.x * ppu + static_cast<float>(pixelWidth) * 0.5f,
             local.y * ppu + static_cast<float>(pixelHeight) * 0.5f};
 }
@@ -90,16 +83,22 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 Camera* Camera::main() {
     World* w = World::Current();
     if (!w) return nullptr;
-    return w->FindObjectOfType<Camera>();
+    return w->FindObjectOfType<Camera>([](const Camera& c) { return c.enabled(); });
 }
 
 CameraView Camera::MainView() {
-    if (Camera* c = main(); c && c->enabled()) return c->View();
+    if (Camera* c = main()) return c->View();
+    return DefaultView();
+}
+
+CameraView Camera::DefaultView() {
     CameraView v;
     v.pixelWidth = Screen::width();
     v.pixelHeight = Screen::height();
     v.position = {0, 0, -100};
-    v.orthographicSize = 16.0f * 0.5f / std::min(0.5625f, std::max(0.01f, v.aspect()));
+    // Hair-thin windows are sized as if 1:100, so the view stays of sane height.
+    v.orthographicSize =
+        CameraFit::OrthographicSizeForWidth(16, std::max(0.01f, v.aspect()), CameraFit::kNarrowestAspect);
     return v;
 }
 

@@ -27,9 +27,11 @@ public:
 
     // The first active, enabled camera of the current world, or nullptr.
     static Camera* main();
-    // The main camera's view, or the default view (16 units across a portrait screen, centred
-    // on the origin) when the scene has no camera.
+    // The main camera's view, or the default view when the scene has no usable camera.
     static CameraView MainView();
+    // 16 units across a portrait screen (as much height as 9:16 shows on wider ones), centred
+    // on the origin.
+    static CameraView DefaultView();
 };
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 namespace engine {
 
 struct CameraFit {
+    // 9:16, the portrait shape the game is laid out for; the usual widestAspect.
+    static constexpr float kNarrowestAspect = 0.5625f;
+
     // Orthographic size (half height) that shows exactly worldWidth across on screens narrower
     // than widestAspect (width / height); on wider screens the height of the view at widestAspect
     // is kept and more than worldWidth is seen across. 0 or negative aspects are treated as 1.

@@ -15,8 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr float kDegToRad = 0.017453292f;
-
 WorldRect BoundsOf(const Vector2* points, std::size_t n) {
     WorldRect r{points[0].x, points[0].y, points[0].x, points[0].y};
     for (std::size_t i = 1; i < n; ++i) {
@@ -238,9 +236,9 @@ const std::string* DrawListBuilder::MeshTextureFile(const std::string& assetPath
 }
 
 const DrawList& DrawListBuilder::Build(World& world) {
-    CameraView view = Camera::MainView();
-    const DrawList& list = Build(world, view);
-    if (Camera* cam = Camera::main(); cam && cam->enabled()) list_.background = cam->backgroundColor;
+    Camera* cam = Camera::main();
+    const DrawList& list = Build(world, cam ? cam->View() : Camera::DefaultView());
+    if (cam) list_.background = cam->backgroundColor;
     return list;
 }
 

@@ -38,9 +38,14 @@ SpritePtr SpriteLoader::LoadRect(const std::string& assetPath, float x, float y,
         Debug::LogError("sprite \"" + assetPath + "\": no image file");
         return nullptr;
     }
+    return LoadRectFrom(*file, assetPath, x, y, width, height, pivot, pixelsPerUnit);
+}
+
+SpritePtr SpriteLoader::LoadRectFrom(const std::string& file, const std::string& assetPath, float x, float y,
+                                     float width, float height, Vector2 pivot, float pixelsPerUnit) {
     std::uint32_t w = 0, h = 0;
-    if (!ReadPngSize(*file, w, h)) {
-        Debug::LogError("sprite \"" + assetPath + "\": " + *file + " is not a readable PNG");
+    if (!ReadPngSize(file, w, h)) {
+        Debug::LogError("sprite \"" + assetPath + "\": " + file + " is not a readable PNG");
         return nullptr;
     }
     auto fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -52,7 +57,7 @@ SpritePtr SpriteLoader::LoadRect(const std::string& assetPath, float x, float y,
     }
     auto sprite = std::make_shared<Sprite>();
     sprite->name = assetPath;
-    sprite->texturePath = *file;
+    sprite->texturePath = file;
     sprite->x = x;
     sprite->y = y;
     sprite->width = width;
@@ -69,8 +74,9 @@ SpritePtr SpriteLoader::Load(const std::string& assetPath, float pixelsPerUnit) 
 }
 
 SpritePtr SpriteLoader::LoadIfPresent(const std::string& assetPath, float pixelsPerUnit) {
-    if (!Assets::FindFile(assetPath, {".png"})) return nullptr;
-    return Load(assetPath, pixelsPerUnit);
+    auto file = Assets::FindFile(assetPath, {".png"});
+    if (!file) return nullptr;
+    return LoadRectFrom(*file, assetPath, 0, 0, 0, 0, {0.5f, 0.5f}, pixelsPerUnit);
 }
 
 }  // namespace engine

@@ -25,6 +25,11 @@ public:
     static bool ReadPngSize(const std::string& file, std::uint32_t& width, std::uint32_t& height);
     // The baked file of a texture asset path, or "" when there is none.
     static std::string TextureFile(const std::string& assetPath);
+
+private:
+    // LoadRect once the asset's file is known.
+    static SpritePtr LoadRectFrom(const std::string& file, const std::string& assetPath, float x, float y,
+                                  float width, float height, Vector2 pivot, float pixelsPerUnit);
 };
 
 }  // namespace engine

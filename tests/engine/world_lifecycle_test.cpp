@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,74 @@ TEST_F(WorldTest, DestroyingAChildThenItsParentInOneFrameFreesBothOnce) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "child:OnDestroy"), 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "parent:OnDestroy"), 1);
     EXPECT_EQ(world.LiveObjectCount(), 0u);
+}
+
+TEST_F(WorldTest, AnOnDestroyThatCondemnsAComponentOfItsDyingObjectIsHarmless) {
+    // The component goes with its object in the same flush, before its own turn comes.
+    struct Killer : Component {
+        Ref<Component> target;
+        void OnDestroy() override { world().Destroy(target); }
+    };
+    SceneObject* o = world.CreateObject("o");
+    Ref<Recorder> victim = o->AddComponent<Recorder>("victim");
+    o->AddComponent<Killer>()->target = victim;
+    world.Destroy(o);
+    world.FlushDestroyed();
+    EXPECT_FALSE(victim);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "victim:OnDestroy"), 1);
+    EXPECT_EQ(world.LiveObjectCount(), 0u);
+    EXPECT_EQ(world.LiveComponentCount(), 0u);
+}
+
+TEST_F(WorldTest, AFlushCalledFromAnUpdateFreesAtOnceAndThePassGoesOnOverTheRest) {
+    struct Flusher : Component {
+        Ref<Component> victim;
+        void Update() override {
+            if (!victim) return;
+            world().Destroy(victim);
+            world().FlushDestroyed();
+        }
+    };
+    SceneObject* o = world.CreateObject("o");
+    auto* flusher = o->AddComponent<Flusher>();
+    Ref<Recorder> victim = o->AddComponent<Recorder>("victim");
+    world.CreateObject("later")->AddComponent<Recorder>("later");
+    flusher->victim = victim;
+    journal.clear();
+    world.Frame(0.005f);
+    EXPECT_FALSE(victim);
+    EXPECT_EQ(journal, (std::vector<std::string>{"victim:Start", "later:Start", "victim:OnDisable",
+                                                 "victim:OnDestroy", "later:Update", "later:LateUpdate"}));
+    journal.clear();
+    world.Frame(0.005f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"later:Update", "later:LateUpdate"}));
+    EXPECT_EQ(world.LiveComponentCount(), 2u);
+}
+
+TEST_F(WorldTest, FrameHooksRemovedDuringTheirPhaseStopAndHooksAddedWaitForTheNextRun) {
+    std::vector<std::string> ran;
+    std::uint64_t second = 0, self = 0;
+    bool added = false;
+    world.AddFrameHook(engine::FramePhase::EVENTS, [&](World& w) {
+        ran.push_back("first");
+        w.RemoveFrameHook(second);
+    });
+    second = world.AddFrameHook(engine::FramePhase::EVENTS, [&](World&) { ran.push_back("second"); });
+    self = world.AddFrameHook(engine::FramePhase::EVENTS, [&, name = std::string("self")](World& w) {
+        w.RemoveFrameHook(self);
+        ran.push_back(name);  // still alive to the end of its call
+    });
+    world.AddFrameHook(engine::FramePhase::EVENTS, [&](World& w) {
+        ran.push_back("adder");
+        if (added) return;
+        added = true;
+        w.AddFrameHook(engine::FramePhase::EVENTS, [&](World&) { ran.push_back("added"); });
+    });
+    world.Frame(0.01f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "self", "adder"}));
+    ran.clear();
+    world.Frame(0.01f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "adder", "added"}));
 }
 
 TEST_F(WorldTest, DestroyingOneComponentKeepsItsObject) {

@@ -21,7 +21,8 @@ class DemoCameraFit : public Component {
 public:
     void LateUpdate() override {
         if (auto* cam = GetComponent<Camera>())
-            cam->orthographicSize = CameraFit::OrthographicSizeForWidth(kViewWidth, cam->aspect(), 0.5625f);
+            cam->orthographicSize =
+                CameraFit::OrthographicSizeForWidth(kViewWidth, cam->aspect(), CameraFit::kNarrowestAspect);
     }
 };
 
@@ -178,7 +179,8 @@ void BuildDemoScene(World& world, std::size_t sparkCount) {
     SceneObject* cameraObject = world.CreateObject("Main Camera");
     cameraObject->transform().SetLocalPosition({0, 0, -10});
     auto* camera = cameraObject->AddComponent<Camera>();
-    camera->orthographicSize = CameraFit::OrthographicSizeForWidth(kViewWidth, camera->aspect(), 0.5625f);
+    camera->orthographicSize =
+        CameraFit::OrthographicSizeForWidth(kViewWidth, camera->aspect(), CameraFit::kNarrowestAspect);
     camera->backgroundColor = {0.07f, 0.09f, 0.12f, 1};
     cameraObject->AddComponent<DemoCameraFit>();
     BuildGround(world);

@@ -159,4 +159,37 @@ TEST(Animator, TriggersMoveBetweenStatesAndEndedClipsFollowTheirExit) {
     EXPECT_FALSE(animator->Play("Nowhere"));
 }
 
+TEST(Animator, AnEventHandlerMayReplaceTheControllerWhileItsClipPlays) {
+    // Swaps the controller on the first event it hears; nothing else keeps the old one alive.
+    struct Swapper : engine::Component, engine::AnimationEventListener {
+        engine::Animator* animator = nullptr;
+        std::shared_ptr<engine::AnimatorController> next;
+        std::vector<std::string> heard;
+        void OnAnimationEvent(const engine::AnimationEvent& e) override {
+            heard.push_back(e.functionName);
+            if (next) animator->controller = std::move(next);
+        }
+    };
+    engine::World world;
+    engine::SceneObject* o = world.CreateObject("o");
+    auto* swapper = o->AddComponent<Swapper>();
+    swapper->animator = o->AddComponent<engine::Animator>();
+    {
+        auto talk = Clip("Talk", 1, WrapMode::ONCE);
+        talk->events = {{0.02f, "First", "", 0}, {0.05f, "Second", "", 0}};
+        auto first = std::make_shared<engine::AnimatorController>();
+        first->states = {{"Talk", std::move(talk), 1}};
+        swapper->animator->controller = std::move(first);
+    }
+    auto next = std::make_shared<engine::AnimatorController>();
+    next->states = {{"Talk", Clip("Quiet", 1, WrapMode::ONCE), 1}};
+    swapper->next = next;
+    world.Frame(kFrame);  // both events are due in this frame
+    EXPECT_EQ(swapper->heard, (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(swapper->animator->controller, next);
+    world.Frame(kFrame);
+    EXPECT_EQ(swapper->animator->currentState(), "Talk");
+    EXPECT_EQ(swapper->heard.size(), 2u);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/camera_fit.h"
+#include "engine/render/draw_list.h"
 #include "engine/world.h"
 
 namespace {
@@ -84,6 +85,22 @@ TEST(Camera, MainCameraFollowsItsObjectAndTheScreen) {
     // Without a usable camera the default view shows 16 units across the portrait screen.
     engine::CameraView fallback = engine::Camera::MainView();
     EXPECT_NEAR(fallback.orthographicSize * 2 * fallback.aspect(), 16, 1e-4);
+}
+
+TEST(Camera, MainIsTheFirstEnabledCameraAndTheDrawListUsesIt) {
+    ScreenSize screen(300, 600);
+    engine::World world;
+    world.CreateObject("off")->AddComponent<engine::Camera>()->SetEnabled(false);
+    engine::SceneObject* onObject = world.CreateObject("on");
+    onObject->transform().SetLocalPosition({7, 0, -10});
+    auto* on = onObject->AddComponent<engine::Camera>();
+    on->backgroundColor = {1, 0, 0, 1};
+    EXPECT_EQ(engine::Camera::main(), on);
+    EXPECT_FLOAT_EQ(engine::Camera::MainView().position.x, 7);
+    engine::DrawListBuilder builder;
+    const engine::DrawList& list = builder.Build(world);
+    EXPECT_FLOAT_EQ(list.view.position.x, 7);
+    EXPECT_EQ(list.background, on->backgroundColor);
 }
 
 }  // namespace
