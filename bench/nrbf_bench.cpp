@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 
 #include "game/persistence/level_save_format.h"
 #include "tests/game/persistence/sample_records.h"
+#include "tests/interop/run_command.h"
 
 namespace {
 
@@ -49,20 +49,6 @@ void BM_ReadLevelSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLevelSave)->Unit(benchmark::kMillisecond);
 
-std::string Run(const std::string& command, int& status) {
-    std::string text;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        status = -1;
-        return text;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-    status = pclose(pipe);
-    return text;
-}
-
 double Field(const std::string& text, const std::string& name) {
     const std::size_t at = text.find(name + "=");
     return at == std::string::npos ? -1.0 : std::atof(text.c_str() + at + name.size() + 1);
@@ -86,7 +72,7 @@ void BM_MonoBinaryFormatterRatio(benchmark::State& state) {
     fs::create_directories(dir);
     const std::string compile = "mcs -nologo -langversion:7 -out:" + peer.string() + " " +
                                 (sources / "Records.cs").string() + " " + (sources / "NrbfPeer.cs").string();
-    const std::string compileLog = Run(compile, status);
+    const std::string compileLog = test_support::RunCommand(compile, status);
     if (status != 0) {
         state.SkipWithError(
             ("cannot compile the Mono peer (Debian packages mono-mcs, mono-runtime): " + compileLog).c_str());
@@ -101,8 +87,8 @@ void BM_MonoBinaryFormatterRatio(benchmark::State& state) {
     constexpr int kRuns = 40;
     double monoRead = 0, monoWrite = 0, monoBytes = 0, ourRead = 0, ourWrite = 0;
     for (auto _ : state) {
-        const std::string report =
-            Run("mono " + peer.string() + " bench " + file.string() + " " + std::to_string(kRuns), status);
+        const std::string report = test_support::RunCommand(
+            "mono " + peer.string() + " bench " + file.string() + " " + std::to_string(kRuns), status);
         monoRead = Field(report, "read_ms");
         monoWrite = Field(report, "write_ms");
         monoBytes = Field(report, "bytes");

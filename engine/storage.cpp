@@ -9,7 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+
+#include "engine/nrbf/reader.h"
 
 namespace engine {
 namespace {
@@ -140,24 +141,16 @@ bool Storage::WriteFileAtomicForTest(const std::string& path, std::string_view b
     return AtomicWrite(path, bytes, stop, error);
 }
 
+// One capped reader for every file the game reads: the serialiser's, which reads in chunks and
+// never more than one byte past the cap, so a huge or growing file is never read whole.
 std::optional<std::string> Storage::ReadFile(const std::string& path, std::size_t maxBytes,
                                              std::string* error) {
-    auto fail = [&](std::string why) -> std::optional<std::string> {
-        if (error) *error = std::move(why);
+    auto bytes = nrbf::ReadFileCapped(path, maxBytes);
+    if (!bytes) {
+        if (error) *error = bytes.ErrorMessage();
         return std::nullopt;
-    };
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail("cannot open " + path);
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) return fail("cannot read " + path);
-    if (static_cast<std::uint64_t>(size) > maxBytes) {
-        return fail(path + " is larger than " + std::to_string(maxBytes) + " bytes");
     }
-    in.seekg(0, std::ios::beg);
-    std::string data(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(data.data(), size)) return fail("cannot read " + path);
-    return data;
+    return std::string(bytes.Value().begin(), bytes.Value().end());
 }
 
 bool Storage::FileExists(const std::string& path) {

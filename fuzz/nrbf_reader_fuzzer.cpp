@@ -4,21 +4,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/nrbf/reader.h"
-#include "engine/nrbf/record_mapping.h"
-#include "engine/nrbf/writer.h"
 #include "game/core/serialized_game_data.h"
 #include "game/persistence/level_save_format.h"
-#include "game/persistence/level_save_traits.h"
 
 namespace {
 
+// Inputs are at most a few kilobytes (scripts/fuzz.sh sets -max_len), and honest ones decode to
+// far less than this; a smaller budget than the game's keeps each run that ends at it cheap.
+constexpr std::size_t kDecodeBudget = std::size_t{1} << 20;
+
 template <class R>
-void CheckRoundTrip(const nrbf::Graph& graph, bool finiteFloats, std::vector<std::uint8_t> (*write)(const R&),
+void CheckRoundTrip(const nrbf::Result<R>& record, std::vector<std::uint8_t> (*write)(const R&),
                     nrbf::Result<R> (*read)(std::span<const std::uint8_t>)) {
-    auto record = nrbf::GraphDecoder(graph, {.requireFiniteFloats = finiteFloats}).DecodeRoot<R>();
-    if (!record) return;
+    if (!record) {
+        if (record.ErrorMessage().empty()) __builtin_trap();
+        return;
+    }
     const std::vector<std::uint8_t> bytes = write(record.Value());
     auto back = read(bytes);
     if (!back) __builtin_trap();
@@ -33,9 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (graph.ErrorMessage().empty()) __builtin_trap();
         return 0;
     }
-    CheckRoundTrip<game::persistence::SerializedLevelData>(
-        graph.Value(), true, &game::persistence::WriteLevelSave, &game::persistence::ReadLevelSave);
-    CheckRoundTrip<game::SerializedGameData>(graph.Value(), false, &game::WriteSerializedGameData,
-                                             &game::ReadSerializedGameData);
+    // Both decoders on every graph: the one whose root class it is not must refuse it cleanly too.
+    CheckRoundTrip(game::persistence::DecodeLevelSave(graph.Value(), kDecodeBudget),
+                   &game::persistence::WriteLevelSave, &game::persistence::ReadLevelSave);
+    CheckRoundTrip(game::DecodeSerializedGameData(graph.Value(), kDecodeBudget),
+                   &game::WriteSerializedGameData, &game::ReadSerializedGameData);
     return 0;
 }

@@ -118,9 +118,7 @@ private:
         const std::size_t size = PrimitiveSize(type);
         if (size == 0) return Fail("unsupported primitive type " + std::string(PrimitiveName(type)));
         bits = 0;
-        if (!Bytes(&bits, size)) return false;
-        if (type == PrimitiveType::BOOLEAN) bits = bits != 0;
-        return true;
+        return Bytes(&bits, size);
     }
     bool PrimitiveCode(PrimitiveType& out) {
         std::uint8_t code;
@@ -397,11 +395,6 @@ private:
             out = graph_.NewPrimitiveArray(element.primitive, std::move(lengths),
                                            data_.subspan(pos_, static_cast<std::size_t>(count * size)));
             pos_ += static_cast<std::size_t>(count * size);
-            if (element.primitive == PrimitiveType::BOOLEAN) {
-                const std::uint64_t first = graph_.objects[out].first;
-                for (std::uint64_t i = 0; i < count; ++i)
-                    graph_.bytes[first + i] = graph_.bytes[first + i] != 0;
-            }
             return Register(id, out);
         }
         if (!Reserve(count)) return false;

@@ -67,6 +67,17 @@ bool GraphDecoder::Claim(ObjectIndex index) {
     return true;
 }
 
+bool GraphDecoder::Spend(std::uint64_t count, std::size_t size, const char* unit) {
+    // count is at most 2^31 and size a few hundred bytes, so the product cannot wrap.
+    const std::uint64_t bytes = count * size;
+    if (bytes > options_.maxDecodedBytes - spent_) {
+        return Fail(std::to_string(count) + " " + unit + " would take the record past the decode budget of " +
+                    std::to_string(options_.maxDecodedBytes) + " bytes");
+    }
+    spent_ += bytes;
+    return true;
+}
+
 const Object* GraphDecoder::Deref(std::uint64_t slot, ObjectKind kind, std::string_view expected) {
     if (slot == kNullSlot) {
         Fail("null where " + std::string(expected) + " is expected");

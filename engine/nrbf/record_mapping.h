@@ -65,15 +65,6 @@ constexpr PrimitiveType PrimitiveOf() {
 }
 
 template <Primitive T>
-constexpr std::string_view SystemTypeName() {
-    if constexpr (std::same_as<T, bool>) return "System.Boolean";
-    if constexpr (std::same_as<T, std::int32_t>) return "System.Int32";
-    if constexpr (std::same_as<T, std::int64_t>) return "System.Int64";
-    if constexpr (std::same_as<T, float>) return "System.Single";
-    if constexpr (std::same_as<T, double>) return "System.Double";
-}
-
-template <Primitive T>
 std::uint64_t ToBits(T value) {
     std::uint64_t bits = 0;
     if constexpr (std::same_as<T, bool>) {
@@ -84,6 +75,7 @@ std::uint64_t ToBits(T value) {
     return bits;
 }
 
+// The graph keeps a Boolean's byte as the stream has it; any byte but 0 is true, as .NET reads it.
 template <Primitive T>
 T FromBits(std::uint64_t bits) {
     if constexpr (std::same_as<T, bool>) {
@@ -143,6 +135,10 @@ private:
 struct DecodeOptions {
     // Level saves hold positions, timers and speeds only; a NaN or infinity there is corruption.
     bool requireFiniteFloats = false;
+    // Bytes the decoded record may take in arrays, grids and strings together. Runs of nulls and
+    // shared strings cost the stream a few bytes each but the record a whole element or a whole
+    // copy, so without this a small file could ask for gigabytes.
+    std::size_t maxDecodedBytes = kMaxDecodedBytes;
 };
 
 class GraphDecoder {
@@ -164,6 +160,9 @@ public:
     bool Claim(ObjectIndex index);
     // The object a reference slot points at, which must be of the given kind.
     const Object* Deref(std::uint64_t slot, ObjectKind kind, std::string_view expected);
+    // Draws count values of the given size from the decode budget, before they are allocated.
+    // unit names the values in the error line ("entries", "string bytes").
+    bool Spend(std::uint64_t count, std::size_t size, const char* unit);
 
     template <Record R>
     bool DecodeRecord(std::uint64_t slot, R& out);
@@ -199,6 +198,7 @@ private:
     const Graph& graph_;
     DecodeOptions options_;
     std::vector<bool> claimed_;
+    std::uint64_t spent_ = 0;
     std::vector<Segment> path_;
     std::string error_;
     std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> layouts_;
@@ -238,7 +238,9 @@ struct Mapping<std::string> {
         }
         const Object* object = decoder.Deref(slot, ObjectKind::STRING, "a string");
         if (object == nullptr) return false;
-        out = decoder.Source().strings[object->info];
+        const std::string& value = decoder.Source().strings[object->info];
+        if (!decoder.Spend(value.size(), 1, "string bytes")) return false;
+        out = value;
         return true;
     }
 };
@@ -255,12 +257,6 @@ struct Mapping<E> {
 };
 
 namespace detail {
-
-inline std::uint64_t ElementCount(const ArrayShape& shape) {
-    std::uint64_t count = 1;
-    for (std::int32_t length : shape.lengths) count *= static_cast<std::uint64_t>(length);
-    return count;
-}
 
 template <Primitive T>
 std::vector<std::uint8_t> RawOf(const std::vector<T>& values) {
@@ -287,6 +283,7 @@ bool DecodePrimitiveArray(GraphDecoder& decoder, std::uint64_t slot, std::size_t
                             std::to_string(rank) + " is expected");
     }
     if (!decoder.Claim(static_cast<ObjectIndex>(slot))) return false;
+    if (!decoder.Spend(object->count, sizeof(T), "entries")) return false;
     const auto raw = decoder.Source().RawElements(*object);
     out.resize(static_cast<std::size_t>(object->count));
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -386,8 +383,8 @@ struct Mapping<std::optional<std::vector<T>>> {
 template <Primitive T>
 struct Mapping<std::optional<Grid<T>>> {
     static TypeInfo Type(std::int32_t) {
-        return {BinaryType::SYSTEM_CLASS, PrimitiveType::NONE, std::string(SystemTypeName<T>()) + "[,]",
-                kSystemLibrary};
+        return {BinaryType::SYSTEM_CLASS, PrimitiveType::NONE,
+                "System." + std::string(PrimitiveName(PrimitiveOf<T>())) + "[,]", kSystemLibrary};
     }
     static std::uint64_t Encode(GraphBuilder& builder, const std::optional<Grid<T>>& value) {
         if (!value) return kNullSlot;
@@ -433,6 +430,7 @@ struct Mapping<std::optional<Grid<T>>> {
         }
         const Object* object = detail::DerefObjectArray(decoder, slot, 2, detail::ElementClass<T>::Name());
         if (object == nullptr) return false;
+        if (!decoder.Spend(object->count, sizeof(T), "entries")) return false;
         const ArrayShape& shape = decoder.Source().ShapeOf(*object);
         out.emplace();
         out->columns = shape.lengths[0];
@@ -475,6 +473,7 @@ struct Mapping<std::optional<std::vector<T>>> {
         }
         const Object* object = detail::DerefObjectArray(decoder, slot, 1, detail::ElementClass<T>::Name());
         if (object == nullptr) return false;
+        if (!decoder.Spend(object->count, sizeof(T), "entries")) return false;
         out.emplace(static_cast<std::size_t>(object->count));
         for (std::size_t i = 0; i < out->size(); ++i) {
             GraphDecoder::Scope at(decoder, static_cast<std::int64_t>(i));
@@ -616,6 +615,7 @@ template <Record R>
 Result<R> GraphDecoder::DecodeRoot() {
     path_.clear();
     error_.clear();
+    spent_ = 0;
     R record{};
     path_.push_back({RecordTraits<R>::kClassName.data(), -1, -1});
     if (!DecodeRecord(graph_.root, record)) return Error{error_};

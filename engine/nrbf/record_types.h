@@ -1,12 +1,17 @@
 #pragma once
 // Field types of save records that have no direct C++ counterpart: C#'s nullable arrays,
-// rectangular grids and List<int>. Kept apart from the mapping so record headers stay light.
+// rectangular grids and List<int>, and how large a decoded record may be. Kept apart from the
+// mapping so record headers stay light.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace nrbf {
+
+// What decoding one record may allocate for its arrays, grids and strings. A full level decodes
+// to well under a megabyte.
+inline constexpr std::size_t kMaxDecodedBytes = std::size_t{64} << 20;
 
 // A rectangular two-dimensional array indexed [column, row]; rows vary fastest in memory, as
 // in the stream.

@@ -12,9 +12,6 @@
 namespace game {
 namespace {
 
-// A profile is a few kilobytes; anything far larger is not ours.
-constexpr std::size_t kMaxProfileBytes = 1 << 20;
-
 constexpr std::size_t kSavedProgressLength = 12;
 constexpr std::size_t kUpgradeLength = 20;
 constexpr std::size_t kArtifactLength = 30;

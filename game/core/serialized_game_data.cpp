@@ -3,7 +3,7 @@
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/record_mapping.h"
 #include "engine/nrbf/writer.h"
-#include "game/persistence/level_save_format.h"
+#include "game/persistence/save_library.h"
 
 namespace game {
 
@@ -11,12 +11,16 @@ std::vector<std::uint8_t> WriteSerializedGameData(const SerializedGameData& reco
     return nrbf::Write(nrbf::GraphBuilder(std::string(persistence::kSaveLibraryName)).Finish(record));
 }
 
-// No float of the profile is used by the game, so a NaN in one is kept as it is rather than
-// costing the player the whole profile.
+nrbf::Result<SerializedGameData> DecodeSerializedGameData(const nrbf::Graph& graph,
+                                                          std::size_t maxDecodedBytes) {
+    return nrbf::GraphDecoder(graph, {.requireFiniteFloats = false, .maxDecodedBytes = maxDecodedBytes})
+        .DecodeRoot<SerializedGameData>();
+}
+
 nrbf::Result<SerializedGameData> ReadSerializedGameData(std::span<const std::uint8_t> bytes) {
     nrbf::Result<nrbf::Graph> graph = nrbf::Read(bytes);
     if (!graph) return nrbf::Error{graph.ErrorMessage()};
-    return nrbf::GraphDecoder(graph.Value(), {.requireFiniteFloats = false}).DecodeRoot<SerializedGameData>();
+    return DecodeSerializedGameData(graph.Value());
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
 // The player profile as the three profile files store it. GameData copies its fields in and out;
 // the record itself has no behaviour. A new record has every field at its zero value.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/nrbf/graph.h"
 #include "engine/nrbf/record_types.h"
 #include "engine/nrbf/result.h"
 
@@ -60,9 +62,18 @@ struct SerializedGameData {
     bool operator==(const SerializedGameData&) const = default;
 };
 
+// A profile file larger than this is refused unread: a profile is a few kilobytes, so anything
+// far larger is not ours.
+inline constexpr std::size_t kMaxProfileBytes = std::size_t{1} << 20;
+
 // The record as an MS-NRBF stream, laid out as BinaryFormatter writes it.
 std::vector<std::uint8_t> WriteSerializedGameData(const SerializedGameData& record);
-// A profile read from a stream, or one line saying why the bytes do not hold one.
+// The profile held by a stream already read, or one line saying why it holds none. Unlike a level
+// it keeps non-finite floats: no float of the profile is used by the game, so a NaN in one is not
+// worth the player's whole profile.
+nrbf::Result<SerializedGameData> DecodeSerializedGameData(
+    const nrbf::Graph& graph, std::size_t maxDecodedBytes = nrbf::kMaxDecodedBytes);
+// Read and DecodeSerializedGameData in one.
 nrbf::Result<SerializedGameData> ReadSerializedGameData(std::span<const std::uint8_t> bytes);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/nrbf/record_mapping.h"
 #include "engine/nrbf/writer.h"
 #include "game/persistence/level_save_traits.h"
+#include "game/persistence/save_library.h"
 
 namespace game::persistence {
 
@@ -11,10 +12,15 @@ std::vector<std::uint8_t> WriteLevelSave(const SerializedLevelData& record) {
     return nrbf::Write(nrbf::GraphBuilder(std::string(kSaveLibraryName)).Finish(record));
 }
 
+nrbf::Result<SerializedLevelData> DecodeLevelSave(const nrbf::Graph& graph, std::size_t maxDecodedBytes) {
+    return nrbf::GraphDecoder(graph, {.requireFiniteFloats = true, .maxDecodedBytes = maxDecodedBytes})
+        .DecodeRoot<SerializedLevelData>();
+}
+
 nrbf::Result<SerializedLevelData> ReadLevelSave(std::span<const std::uint8_t> bytes) {
     nrbf::Result<nrbf::Graph> graph = nrbf::Read(bytes);
     if (!graph) return nrbf::Error{graph.ErrorMessage()};
-    return nrbf::GraphDecoder(graph.Value(), {.requireFiniteFloats = true}).DecodeRoot<SerializedLevelData>();
+    return DecodeLevelSave(graph.Value());
 }
 
 }  // namespace game::persistence

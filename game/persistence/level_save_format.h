@@ -1,24 +1,25 @@
 #pragma once
 // Level saves (levelProgress<N>.dat) as MS-NRBF streams.
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
+#include "engine/nrbf/graph.h"
+#include "engine/nrbf/record_types.h"
 #include "engine/nrbf/result.h"
 #include "game/persistence/serialized_level_data.h"
 
 namespace game::persistence {
 
-// The library our record classes come from in the stream. Readers never look at it; it only has
-// to be a well-formed assembly name, and the interop peer is built under this name.
-inline constexpr std::string_view kSaveLibraryName =
-    "Tavrenhold, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
-
 std::vector<std::uint8_t> WriteLevelSave(const SerializedLevelData& record);
-// A level record read from a stream, or one line saying why the bytes do not hold one. Besides
+// The level record held by a stream already read, or one line saying why it holds none. Besides
 // the layout it refuses non-finite floats (every float of a level record is a position,
-// direction, scale, speed or timer) and enumeration values outside their range.
+// direction, scale, speed or timer), enumeration values outside their range, and records that
+// would decode to more than maxDecodedBytes.
+nrbf::Result<SerializedLevelData> DecodeLevelSave(const nrbf::Graph& graph,
+                                                  std::size_t maxDecodedBytes = nrbf::kMaxDecodedBytes);
+// Read and DecodeLevelSave in one.
 nrbf::Result<SerializedLevelData> ReadLevelSave(std::span<const std::uint8_t> bytes);
 
 }  // namespace game::persistence

@@ -162,7 +162,13 @@ int Load(const std::string& path, std::optional<SerializedGameData>& profile,
     const nrbf::Object& root = g.objects[g.root];
     const std::string rootName = root.kind == nrbf::ObjectKind::CLASS ? g.ClassOf(root).name : "";
     if (rootName == nrbf::RecordTraits<SerializedGameData>::kClassName) {
-        auto record = nrbf::GraphDecoder(g, {.requireFiniteFloats = false}).DecodeRoot<SerializedGameData>();
+        // The game refuses a profile this large unread, so it is not a readable profile.
+        if (bytes.Value().size() > kMaxProfileBytes) {
+            err << path << ": profile of " << bytes.Value().size() << " bytes is larger than the limit of "
+                << kMaxProfileBytes << " bytes\n";
+            return 1;
+        }
+        auto record = DecodeSerializedGameData(g);
         if (!record) {
             err << path << ": " << record.ErrorMessage() << '\n';
             return 1;
@@ -171,7 +177,7 @@ int Load(const std::string& path, std::optional<SerializedGameData>& profile,
         return 0;
     }
     if (rootName == nrbf::RecordTraits<SerializedLevelData>::kClassName) {
-        auto record = nrbf::GraphDecoder(g, {.requireFiniteFloats = true}).DecodeRoot<SerializedLevelData>();
+        auto record = DecodeLevelSave(g);
         if (!record) {
             err << path << ": " << record.ErrorMessage() << '\n';
             return 1;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include "game/persistence/level_save_traits.h"
 #include "tests/game/persistence/record_dump.h"
 #include "tests/game/persistence/sample_records.h"
+#include "tests/interop/run_command.h"
 
 namespace {
 
@@ -24,15 +24,10 @@ namespace fs = std::filesystem;
 struct Peer {
     // Runs the peer with the given arguments; stdout in out, true on exit code 0.
     static bool Run(const std::string& arguments, std::string* out = nullptr) {
-        const std::string command =
-            std::string(TAVRENHOLD_MONO) + " " + TAVRENHOLD_NRBF_PEER + " " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return false;
-        std::string text;
-        char buffer[65536];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-        const int status = pclose(pipe);
+        int status = 0;
+        std::string text = test_support::RunCommand(
+            std::string(TAVRENHOLD_MONO) + " " + TAVRENHOLD_NRBF_PEER + " " + arguments, status);
+        if (status == -1) return false;
         if (out != nullptr) *out = std::move(text);
         return status == 0;
     }

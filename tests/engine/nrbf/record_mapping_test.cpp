@@ -75,7 +75,11 @@ struct Misfit {
     const char* what;
     std::function<void(nrbf::Graph&)> change;
     const char* expected;
+    nrbf::DecodeOptions options = {};
 };
+
+// A budget far below the default, so the cases that reach it stay small.
+constexpr nrbf::DecodeOptions kSmallBudget{.maxDecodedBytes = std::size_t{1} << 20};
 
 TEST(NrbfRecordMapping, RefusesStreamsThatDoNotFitTheRecord) {
     const std::vector<Misfit> cases = {
@@ -127,12 +131,37 @@ TEST(NrbfRecordMapping, RefusesStreamsThatDoNotFitTheRecord) {
         {"null where an enumeration value is expected",
          [](nrbf::Graph& g) { g.slots[FirstObjectOf(g, "Tree").first + 4] = nrbf::kNullSlot; },
          "Tree.shade: null where Tree+Shade is expected"},
+        // Runs of nulls cost the stream a few bytes for any number of entries.
+        {"more absent leaves than the budget holds",
+         [](nrbf::Graph& g) {
+             Tree tree = SampleTree();
+             tree.leaves->resize(100000);
+             g = nrbf::GraphBuilder("Lib").Finish(tree);
+         },
+         "Tree.leaves: 100000 entries would take the record past the decode budget of 1048576 bytes",
+         kSmallBudget},
+        // A string met again is a five-byte reference in the stream but a whole copy in the record.
+        {"one long string behind every leaf",
+         [](nrbf::Graph& g) {
+             Tree tree = SampleTree();
+             tree.leaves.emplace(2000, Leaf{std::string(1000, 'x'), 0});
+             g = nrbf::GraphBuilder("Lib").Finish(tree);
+             const std::uint32_t leaf = ClassNamed(g, "Leaf");
+             std::optional<std::uint64_t> shared;
+             for (const nrbf::Object& object : g.objects) {
+                 if (object.kind != nrbf::ObjectKind::CLASS || object.info != leaf) continue;
+                 if (!shared) shared = g.slots[object.first];
+                 g.slots[object.first] = *shared;
+             }
+         },
+         ".name: 1000 string bytes would take the record past the decode budget of 1048576 bytes",
+         kSmallBudget},
     };
     for (const Misfit& misfit : cases) {
         SCOPED_TRACE(misfit.what);
         nrbf::Graph graph = SampleGraph();
         misfit.change(graph);
-        auto tree = ReadTree(nrbf::Write(graph));
+        auto tree = ReadTree(nrbf::Write(graph), misfit.options);
         ASSERT_FALSE(tree.Ok());
         EXPECT_NE(tree.ErrorMessage().find(misfit.expected), std::string::npos) << tree.ErrorMessage();
     }

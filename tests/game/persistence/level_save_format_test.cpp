@@ -109,6 +109,10 @@ TEST(LevelSaveFormat, RefusesLevelsWithValuesNoBattleHas) {
              l.cloudCellArray->At(0, 1)->cloudType = static_cast<game::CloudCell::CloudType>(-1);
          },
          "SerializedLevelData.cloudCellArray[0,1].cloudType: value -1 is not a CloudCell+CloudType"},
+        // A file of about a kilobyte, whose runs of nulls would size an array of hundreds of megabytes.
+        {"a million absent bugs", [](SerializedLevelData& l) { l.bugSaveLoadArray->resize(1000000); },
+         "SerializedLevelData.bugSaveLoadArray: 1000000 entries would take the record past the decode budget "
+         "of 67108864 bytes"},
     };
     for (const BadLevel& bad : cases) {
         SCOPED_TRACE(bad.what);
@@ -129,6 +133,31 @@ TEST(LevelSaveFormat, AProfileIsNotALevelAndALevelIsNotAProfile) {
     auto profile = game::ReadSerializedGameData(WriteLevelSave(test_support::SampleLevel(1, Small())));
     ASSERT_FALSE(profile.Ok());
     EXPECT_NE(profile.ErrorMessage().find("where SerializedGameData is expected"), std::string::npos);
+}
+
+// .NET reads any Boolean byte but 0 as true, in a member as in an array; other writers may use others than 1.
+TEST(LevelSaveFormat, AnyBooleanByteButZeroReadsAsTrue) {
+    SerializedGameData profile = test_support::SampleProfile(3);
+    profile.firstLaunch = false;
+    nrbf::Graph graph = nrbf::GraphBuilder("Lib").Finish(profile);
+    graph.slots[graph.objects[graph.root].first + 1] = 0x80;  // firstLaunch
+    std::size_t arrays = 0;
+    for (const nrbf::Object& object : graph.objects) {
+        if (object.kind != nrbf::ObjectKind::PRIMITIVE_ARRAY ||
+            object.primitive != nrbf::PrimitiveType::BOOLEAN)
+            continue;
+        for (std::uint64_t i = 0; i < object.count; ++i) graph.bytes[object.first + i] = 0x80;
+        arrays += object.count > 0;
+    }
+    ASSERT_GT(arrays, 0u);
+    auto back = game::ReadSerializedGameData(nrbf::Write(graph));
+    ASSERT_TRUE(back.Ok()) << back.ErrorMessage();
+    EXPECT_TRUE(back.Value().firstLaunch);
+    for (const auto* values : {&back.Value().hasSavedProgressForThisLevel, &back.Value().thisArtifactUnlocked,
+                               &back.Value().thisLevelIsUnlocked}) {
+        ASSERT_TRUE(values->has_value());
+        for (const bool value : **values) EXPECT_TRUE(value);
+    }
 }
 
 // The list's _size must fit in _items; .NET never writes otherwise, a damaged file might.

@@ -155,6 +155,10 @@ TEST_F(SaveInspect, CheckTellsReadableSavesFromBadOnesInOneLine) {
     nrbf::Graph stringRoot;
     stringRoot.root = stringRoot.NewString("just a string");
     const std::string notASave = Write("string.dat", nrbf::Write(stringRoot));
+    // Well formed, but past the size at which the game refuses a profile unread.
+    game::SerializedGameData huge = test_support::SampleProfile(1);
+    huge.upgradeIntArray = std::vector<std::int32_t>(game::kMaxProfileBytes / 4, 7);
+    const std::string hugeProfile = Write("hugeGameSave.dat", game::WriteSerializedGameData(huge));
 
     EXPECT_EQ(Run({"check", good}), 0);
     EXPECT_EQ(out_.str(), good + ": level save, readable\n");
@@ -164,6 +168,7 @@ TEST_F(SaveInspect, CheckTellsReadableSavesFromBadOnesInOneLine) {
         {text, "not an MS-NRBF stream"},
         {notASave, "not a profile or level save (the root record is not a class record)"},
         {(dir_ / "missing.dat").string(), "cannot open"},
+        {hugeProfile, "larger than the limit of 1048576 bytes"},
     };
     for (const auto& [path, reason] : bad) {
         SCOPED_TRACE(path);
