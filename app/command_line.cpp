@@ -73,8 +73,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << "play" << error.substr(error.find(':')) << '\n';
         return 2;
     }
-    const std::int64_t frames =
-        parsed->frames == SimOptions{}.frames && !Contains(simArgs, "--frames") ? -1 : parsed->frames;
+    const std::int64_t frames = Contains(simArgs, "--frames") ? parsed->frames : -1;
     const int level = parsed->level.value_or(0);
     const int difficulty = parsed->difficulty;
 #if TAVRENHOLD_HAVE_SDL

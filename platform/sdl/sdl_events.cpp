@@ -78,7 +78,6 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown_ = true;
             input_.Push(InputEvent::PointerDown(0, MousePixels(e.button.x, e.button.y, v), true));
             break;
         case SDL_MOUSEMOTION:
@@ -86,18 +85,15 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
             input_.Push(InputEvent::PointerMove(0, MousePixels(e.motion.x, e.motion.y, v), true));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
-                break;
-            mouseDown_ = false;
+            // The input ignores a release with no press it saw (one pressed outside the window).
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             input_.Push(InputEvent::PointerUp(0, MousePixels(e.button.x, e.button.y, v), true));
             break;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             float notches = e.wheel.preciseY;
             if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            input_.Push(InputEvent::Wheel(notches, MousePixels(mx, my, v)));
+            input_.Push(InputEvent::Wheel(notches, MousePixels(e.wheel.mouseX, e.wheel.mouseY, v)));
             break;
         }
         case SDL_KEYDOWN:
@@ -114,7 +110,10 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: Focus(false); break;
                 case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
                 case SDL_WINDOWEVENT_RESTORED: Pause(false); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: r.resized = true; break;
+                // A window moved to a display of another density keeps its size in points but
+                // not in pixels.
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED: r.resized = true; break;
                 default: break;
             }
             break;

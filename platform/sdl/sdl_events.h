@@ -21,7 +21,7 @@ struct SdlViewport {
 struct SdlEventResult {
     bool quit = false;
     bool toggleFullscreen = false;
-    bool resized = false;
+    bool resized = false;  // the drawable may have another size in pixels
 };
 
 class SdlEvents {
@@ -37,7 +37,6 @@ private:
     void Pause(bool paused);
 
     engine::InputSystem& input_;
-    bool mouseDown_ = false;
     // What the engine was last told. A game starts running, not paused; whether it has the
     // focus is not known until SDL says, so the first report of focus always goes through (and
     // restoring a window from maximised, which SDL also reports as restored, unpauses nothing).

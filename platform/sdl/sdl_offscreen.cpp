@@ -22,7 +22,6 @@ SdlOffscreen::SdlOffscreen(int width, int height) : width_(width), height_(heigh
         error_ = SDL_GetError();
         return;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     drawer_ = std::make_unique<SdlRenderer>(renderer_);
 }
 

@@ -24,7 +24,8 @@ SDL_Color Multiply(engine::Color a, engine::Color b) {
 
 // World to SDL pixels (origin top left, y down) for one view.
 struct ScreenMap {
-    float cx, cy, c, s, ppu, halfW, height;
+    float cx = 0, cy = 0, c = 1, s = 0, ppu = 1, halfW = 0, height = 0;
+    ScreenMap() = default;
     explicit ScreenMap(const engine::CameraView& v)
         : cx(v.position.x),
           cy(v.position.y),
@@ -77,13 +78,15 @@ struct SdlRenderer::Batch {
     bool open = false;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    const engine::DrawList* list = nullptr;
-    std::unique_ptr<ScreenMap> map;
+    ScreenMap map;  // of the list being submitted
     std::vector<GlyphQuad> quads;
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), text_(std::make_unique<SdlText>(renderer)), batch_(std::make_unique<Batch>()) {}
+    : renderer_(renderer), text_(std::make_unique<SdlText>(renderer)), batch_(std::make_unique<Batch>()) {
+    // Untextured geometry (meshes with vertex colours) blends by the renderer's own mode.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
 
 SdlRenderer::~SdlRenderer() {
     text_.reset();
@@ -127,7 +130,7 @@ void SdlRenderer::FlushBatch(RenderStats& stats) {
 
 void SdlRenderer::AddSprite(const engine::DrawItem& item) {
     Batch& b = *batch_;
-    const ScreenMap& map = *b.map;
+    const ScreenMap& map = b.map;
     SDL_Color color = ToSdl(item.color);
     // Corners bottom left, bottom right, top right, top left; the texture's v runs downwards.
     const SDL_FPoint uv[4] = {{item.uvMin.x, item.uvMax.y},
@@ -141,7 +144,7 @@ void SdlRenderer::AddSprite(const engine::DrawItem& item) {
 
 void SdlRenderer::AddMesh(const engine::DrawItem& item) {
     Batch& b = *batch_;
-    const ScreenMap& map = *b.map;
+    const ScreenMap& map = b.map;
     const engine::MeshHolder& mesh = *item.mesh;
     int base = static_cast<int>(b.vertices.size());
     bool perVertexColor = mesh.colors.size() == mesh.vertices.size();
@@ -178,7 +181,7 @@ void SdlRenderer::AddMesh(const engine::DrawItem& item) {
 
 void SdlRenderer::AddText(const engine::DrawItem& item) {
     Batch& b = *batch_;
-    const ScreenMap& map = *b.map;
+    const ScreenMap& map = b.map;
     const engine::Affine2& m = item.transform;
     // Raster at the em's size on screen so that text is sharp at any window size and zoom.
     float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
@@ -200,8 +203,7 @@ void SdlRenderer::AddText(const engine::DrawItem& item) {
 RenderStats SdlRenderer::Submit(const engine::DrawList& list) {
     RenderStats stats;
     Batch& b = *batch_;
-    b.list = &list;
-    b.map = std::make_unique<ScreenMap>(list.view);
+    b.map = ScreenMap(list.view);
     SDL_Color bg = ToSdl(list.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);

@@ -100,6 +100,7 @@ void SdlText::Reload() {
     for (Face& f : fonts_) TTF_CloseFont(f.font);
     fonts_.clear();
     fontOf_.clear();
+    lineMetrics_.clear();
     for (const FontFace& face : FindFontChain(script_)) {
         TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), 32, face.index);
         if (!font) {
@@ -116,6 +117,9 @@ void SdlText::Reload() {
 
 void SdlText::ResetAtlas() {
     glyphs_.clear();
+    // Glyphs of the next round land on other pixels than the old ones, and filtering reads the
+    // gutters around them: nothing of the old round may stay.
+    if (atlas_) ClearAtlasRows(std::min(shelfY_ + shelfH_, kAtlasSize));
     shelfX_ = shelfY_ = shelfH_ = 0;
     if (!atlas_) {
         atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize,
@@ -125,10 +129,28 @@ void SdlText::ResetAtlas() {
             return;
         }
         SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
-        // Start transparent so that the gaps between glyphs never show.
-        std::vector<Uint32> clear(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
-        SDL_UpdateTexture(atlas_, nullptr, clear.data(), kAtlasSize * 4);
+        // A new texture holds anything: start transparent so that the gaps between glyphs never show.
+        ClearAtlasRows(kAtlasSize);
     }
+}
+
+void SdlText::ClearAtlasRows(int rows) {
+    // A band at a time: the whole atlas at once would be 16 MB of zeros.
+    constexpr int kBand = 64;
+    const std::vector<Uint32> zeros(static_cast<std::size_t>(kAtlasSize) * kBand, 0);
+    for (int y = 0; y < rows; y += kBand) {
+        SDL_Rect band{0, y, kAtlasSize, std::min(kBand, rows - y)};
+        SDL_UpdateTexture(atlas_, &band, zeros.data(), kAtlasSize * 4);
+    }
+}
+
+const SdlText::LineMetrics& SdlText::LineMetricsAt(int size) {
+    if (auto it = lineMetrics_.find(size); it != lineMetrics_.end()) return it->second;
+    // Setting a size empties SDL_ttf's glyph cache: worth it only once per size.
+    Face& first = fonts_.front();
+    SetSize(first, size);
+    return lineMetrics_.emplace(size, LineMetrics{TTF_FontHeight(first.font), TTF_FontLineSkip(first.font)})
+        .first->second;
 }
 
 void SdlText::SetSize(Face& face, int size) {
@@ -186,9 +208,11 @@ const SdlText::Glyph* SdlText::GetGlyph(int size, char32_t ch) {
                 shelfH_ = 0;
             }
             if (shelfY_ + h + 1 > kAtlasSize) {
-                // Full: start over; glyphs of this frame already drawn stay valid until redrawn.
-                glyphs_.clear();
-                shelfX_ = shelfY_ = shelfH_ = 0;
+                // Full: start over. SDL draws what was queued with the old glyphs before the
+                // texture changes, and Layout measures a whole text before it takes any quad, so
+                // the glyphs a text's quads point at all come after the last start-over (unless
+                // one text has more glyphs than the atlas holds).
+                ResetAtlas();
             }
             if (w + 1 <= kAtlasSize && h + 1 <= kAtlasSize) {
                 SDL_Rect dst{shelfX_, shelfY_, w, h};
@@ -215,10 +239,9 @@ bool SdlText::Layout(const engine::TextField& field, int pixelSize, std::vector<
     if (fonts_.empty() || !atlas_ || pixelSize <= 0) return false;
     std::u32string text = DecodeUtf8(field.text());
 
-    Face& first = fonts_.front();
-    SetSize(first, pixelSize);
-    float fontHeight = static_cast<float>(TTF_FontHeight(first.font));
-    float lineStep = static_cast<float>(TTF_FontLineSkip(first.font)) * field.lineSpacing;
+    const LineMetrics& metrics = LineMetricsAt(pixelSize);
+    float fontHeight = static_cast<float>(metrics.height);
+    float lineStep = static_cast<float>(metrics.lineSkip) * field.lineSpacing;
 
     struct Line {
         std::size_t begin, end;

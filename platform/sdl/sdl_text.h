@@ -65,11 +65,16 @@ private:
         _TTF_Font* font = nullptr;
         int size = 0;  // the size the font is set to now
     };
+    struct LineMetrics {
+        int height = 0, lineSkip = 0;  // of the first font
+    };
     static std::uint64_t Key(int size, char32_t ch) { return (std::uint64_t(size) << 32) | ch; }
     const Glyph* GetGlyph(int size, char32_t ch);
+    const LineMetrics& LineMetricsAt(int size);
     void SetSize(Face& face, int size);
     int PickFont(char32_t ch);
     void ResetAtlas();
+    void ClearAtlasRows(int rows);
     void Reload();
 
     SDL_Renderer* renderer_;
@@ -77,6 +82,7 @@ private:
     std::vector<Face> fonts_;
     std::unordered_map<char32_t, int> fontOf_;  // which font draws a character
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_map<int, LineMetrics> lineMetrics_;  // by pixel size
     SDL_Texture* atlas_ = nullptr;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     static constexpr int kAtlasSize = 2048;

@@ -66,7 +66,6 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
         err << "tavrenhold: no window could be opened (no renderer: " << SDL_GetError() << ")\n";
         return 3;
     }
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
     bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -94,13 +93,16 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
             Uint64 previous = SDL_GetPerformanceCounter();
             bool fullscreen = false;
             for (std::int64_t frame = 0; options.maxFrames < 0 || frame < options.maxFrames; ++frame) {
-                viewport = ReadViewport(window.get(), renderer.get());
-                engine::Screen::SetSize(viewport.pixelWidth, viewport.pixelHeight);
                 SdlEventResult r = events.Pump(viewport);
                 if (r.quit || engine::Application::QuitRequested()) break;
                 if (r.toggleFullscreen) {
                     fullscreen = !fullscreen;
                     SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                }
+                // After a toggle, the new size counts from this frame, not from SDL's later event.
+                if (r.resized || r.toggleFullscreen) {
+                    viewport = ReadViewport(window.get(), renderer.get());
+                    engine::Screen::SetSize(viewport.pixelWidth, viewport.pixelHeight);
                 }
                 Uint64 now = SDL_GetPerformanceCounter();
                 auto seconds =

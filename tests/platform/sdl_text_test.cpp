@@ -1,11 +1,13 @@
 // The font chain: every script the game's languages are written in has glyphs in it, Han
 // characters come from the face of the player's script, and a font file that cannot be read
-// only drops out of the chain.
+// only drops out of the chain. A full glyph atlas starts over clean.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,79 @@ TEST(FontChainTest, AChangeOfScriptRedrawsHanCharactersInTheNewFace) {
     EXPECT_EQ(hanBy[0], hanBy[1]);
     EXPECT_NE(hanBy[1], hanBy[3]);
     EXPECT_NE(hanBy[1], hanBy[4]);
+}
+
+// Enough large Han characters to fill the glyph atlas: after it starts over, the text that made
+// it do so still has a picture of its own for every character, and nothing of the glyphs before
+// is left between them for filtering to pick up.
+TEST(GlyphAtlasTest, StartingOverLeavesNothingOfTheOldGlyphs) {
+    platform::sdl::SdlContext context(false);
+    ASSERT_TRUE(context.ok()) << context.error();
+    constexpr int kAtlas = 2048, kSize = 160, kPerText = 24;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kAtlas, kAtlas, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        platform::sdl::SdlText text(renderer);
+        ASSERT_TRUE(text.HasFonts());
+        engine::World world;
+        auto* field = world.CreateObject("text")->AddComponent<engine::TextField>();
+        struct Rect {
+            int x0, y0, x1, y1;
+        };
+        std::vector<Rect> inUse;  // atlas pixels of the text that made the atlas start over
+        std::vector<platform::sdl::GlyphQuad> quads;
+        for (int round = 0; round < 20 && inUse.empty(); ++round) {
+            std::string utf8;
+            for (int k = 0; k < kPerText; ++k) {
+                auto cp = static_cast<unsigned>(0x4E00 + round * kPerText + k);  // three UTF-8 bytes
+                utf8 += static_cast<char>(0xE0 | (cp >> 12));
+                utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+            }
+            field->SetText(utf8);
+            ASSERT_TRUE(text.Layout(*field, kSize, quads));
+            ASSERT_EQ(quads.size(), static_cast<std::size_t>(kPerText)) << round;
+            // Starting over puts the first new glyph at the corner.
+            bool startedOver = round > 0 && std::any_of(quads.begin(), quads.end(),
+                                                        [](const auto& q) { return q.u0 == 0 && q.v0 == 0; });
+            if (!startedOver) continue;
+            for (const auto& q : quads)
+                inUse.push_back({static_cast<int>(std::lround(q.u0 * kAtlas)),
+                                 static_cast<int>(std::lround(q.v0 * kAtlas)),
+                                 static_cast<int>(std::lround(q.u1 * kAtlas)),
+                                 static_cast<int>(std::lround(q.v1 * kAtlas))});
+        }
+        ASSERT_FALSE(inUse.empty()) << "the atlas never filled";
+        for (std::size_t i = 0; i < inUse.size(); ++i)
+            for (std::size_t j = i + 1; j < inUse.size(); ++j) {
+                const Rect &a = inUse[i], &b = inUse[j];
+                EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+                    << "characters " << i << " and " << j << " share atlas pixels";
+            }
+        // The atlas itself, over black.
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, text.atlas(), nullptr, nullptr);
+        SDL_RenderFlush(renderer);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < kAtlas; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            for (int x = 0; x < kAtlas; ++x) {
+                if ((row[x] & 0xFFFFFF) == 0) continue;
+                bool used = std::any_of(inUse.begin(), inUse.end(), [x, y](const Rect& r) {
+                    return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
+                });
+                ++(used ? inside : outside);
+            }
+        }
+        EXPECT_GT(inside, 1000);
+        EXPECT_EQ(outside, 0) << "pixels of glyphs from before the atlas started over";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
