@@ -10,9 +10,7 @@ void BaseScript::Awake() {
     engine::SceneObject* label = baseFullName.Get();
     if (!label) return;
     if (auto* text = label->GetComponent<engine::TextField>()) {
-        TranslationData* translations = TranslationData::Instance();
-        std::string word = translations ? translations->GetTextBasedOnTextID("base") : std::string("base");
-        text->SetText(word + " " + baseName);
+        text->SetText(TranslationData::Translate("base") + " " + baseName);
     }
 }
 

@@ -58,7 +58,7 @@ protected:
     BugState thisBugState = BugState::MOVING_TO_BASE;
 
 private:
-    float checkIfUndeadTimer = 3;
+    [[maybe_unused]] float checkIfUndeadTimer = 3;  // read by the bugs' behaviour, still to come
 };
 
 }  // namespace game

@@ -17,11 +17,6 @@
 namespace game {
 namespace {
 
-std::string Translate(const std::string& id) {
-    TranslationData* t = TranslationData::Instance();
-    return t ? t->GetTextBasedOnTextID(id) : id;
-}
-
 void SetText(const engine::Ref<engine::TextField>& field, const std::string& text) {
     if (engine::TextField* f = field.Get()) f->SetText(text);
 }
@@ -68,7 +63,7 @@ void BattleData::SetBattleScore(int value) {
 }
 
 void BattleData::ShowScore() {
-    std::string text = Translate("score") + ": " + std::to_string(battleScore);
+    std::string text = TranslationData::Translate("score") + ": " + std::to_string(battleScore);
     LevelUnlocks* unlocks = LevelUnlocks::Instance();
     int next = unlocks ? unlocks->GetNextLockedLevelIDThatShouldBeUnlockedByThisLevel(currentLevelID)
                        : LevelUnlocks::kNoLevelToUnlock;
@@ -91,7 +86,7 @@ void BattleData::SetEnergy(int value) {
     energy = value;
     if (NamesHolder* names = NamesHolder::Instance())
         SetText(names->battleScreenTopPanelEnergyTextMesh,
-                Translate("energy") + ": " + std::to_string(energy));
+                TranslationData::Translate("energy") + ": " + std::to_string(energy));
     if (BaseScript* selected = selectedBaseScript.Get()) selected->RefreshBotProductionPanel();
 }
 
@@ -103,7 +98,8 @@ void BattleData::SetOre(int value) {
         if (value - ore >= 1) SetBattleScore(battleScore + (value - ore));
         ore = value;
         if (NamesHolder* names = NamesHolder::Instance()) {
-            SetText(names->battleScreenTopPanelOreTextMesh, Translate("ore") + ": " + std::to_string(ore));
+            SetText(names->battleScreenTopPanelOreTextMesh,
+                    TranslationData::Translate("ore") + ": " + std::to_string(ore));
             SetText(names->upgradePanelOreCountText, std::to_string(ore));
             SetText(names->upgradePanel2OreCountText, std::to_string(ore));
         }
@@ -163,7 +159,7 @@ void BattleData::AddToOreList(engine::SceneObject* newOre) {
 void BattleData::ShowRobotCount() {
     if (NamesHolder* names = NamesHolder::Instance())
         SetText(names->battleScreenTopPanelRobotsTextMesh,
-                Translate("robots") + ": " + std::to_string(listOfAllAliveBots.size()));
+                TranslationData::Translate("robots") + ": " + std::to_string(listOfAllAliveBots.size()));
 }
 
 void BattleData::AddThisBotToListOfAllAliveBots(engine::SceneObject* bot) {

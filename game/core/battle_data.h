@@ -86,9 +86,11 @@ public:
     static constexpr engine::Color kUpgradeNotAffordableColor{0.9019608f, 0.87058824f, 0.7921569f,
                                                               0.3529412f};
 
+    // Writes "robots: N" (the word translated) on the top panel for the robots alive now.
+    void ShowRobotCount();
+
 private:
     void ShowScore();
-    void ShowRobotCount();
 
     float zoom = 1;
     ObjectList energySourcesList;

@@ -1,7 +1,6 @@
 #include "game/field/ore_script.h"
 
 #include "engine/random.h"
-#include "game/core/battle_data.h"
 #include "game/fog/cloud_cell_lookup.h"
 
 namespace game {
@@ -20,10 +19,7 @@ int OreScript::NewRefillPause() {
 }
 
 bool OreScript::ReturnTrueIfOreShouldBeDiscovered() const {
-    BattleData* battle = BattleData::Instance();
-    if (!battle) return false;
-    const CloudCell* cell = CloudCellUnderPoint(*battle, transform().position());
-    return cell && cell->cloudType != CloudCell::CloudType::FULL;
+    return PointIsOutOfFullCloud(transform().position());
 }
 
 }  // namespace game

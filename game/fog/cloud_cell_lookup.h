@@ -19,4 +19,13 @@ inline const CloudCell* CloudCellUnderPoint(const BattleData& battle, engine::Ve
     return grid.Contains(column, row) ? &grid(column, row) : nullptr;
 }
 
+// Whether an ore deposit or energy source standing at a world point starts discovered: there is a
+// battle with a cloud cell under the point, and that cell is not fully clouded.
+inline bool PointIsOutOfFullCloud(engine::Vector3 point) {
+    const BattleData* battle = BattleData::Instance();
+    if (!battle) return false;
+    const CloudCell* cell = CloudCellUnderPoint(*battle, point);
+    return cell && cell->cloudType != CloudCell::CloudType::FULL;
+}
+
 }  // namespace game

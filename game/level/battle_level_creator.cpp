@@ -32,11 +32,6 @@
 namespace game {
 namespace {
 
-std::string Translate(const std::string& id) {
-    TranslationData* t = TranslationData::Instance();
-    return t ? t->GetTextBasedOnTextID(id) : id;
-}
-
 void DestroyChildrenOf(HolderField holder) {
     engine::SceneObject* parent = RegistryHolder(holder);
     if (!parent) return;
@@ -89,10 +84,7 @@ void BattleLevelCreator::RunCreationSequence(int levelID) {
     battle->SetBattleScore(0);
     battle->SetEnergy(0);
     battle->SetOre(0);
-    if (NamesHolder* names = NamesHolder::Instance())
-        if (engine::TextField* robots = names->battleScreenTopPanelRobotsTextMesh.Get())
-            robots->SetText(Translate("robots") + ": " +
-                            std::to_string(battle->GetListOfRobotObjects().size()));
+    battle->ShowRobotCount();
     SetbasicGameDataParametersForThisLevel();
     PlaceBases();
     PlaceTraps();
@@ -154,7 +146,7 @@ void BattleLevelCreator::PlaceTopAndBottomPanels() {
     float y = camera->safeAreaBottomPixels();
     if (engine::SceneObject* top = names->battleScreenTopMenuPanel.Get()) {
         float z = top->transform().position().z;
-        top->transform().SetPosition({0, s - y / (h * 0.5f / s) - 14.222f, z});
+        top->transform().SetPosition({0, s - y / (h * 0.5f / s) - kTopPanelTopEdge, z});
     }
     if (engine::SceneObject* bottom = names->battleScreenBotProductionPanel.Get()) {
         float z = bottom->transform().position().z;
@@ -231,13 +223,13 @@ void BattleLevelCreator::ShowNewLevelDifficultyMessage() {
     if (!profile || profile->tutorialWasNotShownBefore) return;
     std::string name;
     switch (BattleData::Instance()->levelDifficulty) {
-        case 0: name = Translate("medium"); break;
-        case 1: name = Translate("easy"); break;
-        case 2: name = Translate("hard"); break;
+        case 0: name = TranslationData::Translate("medium"); break;
+        case 1: name = TranslationData::Translate("easy"); break;
+        case 2: name = TranslationData::Translate("hard"); break;
         default: break;
     }
     MessageData message;
-    message.messageText = Translate("difficulty") + ": " + name;
+    message.messageText = TranslationData::Translate("difficulty") + ": " + name;
     if (Messages* messages = Messages::Instance()) messages->ShowMessage(message);
 }
 

@@ -23,6 +23,9 @@ public:
     static constexpr float kCreationDelaySeconds = 0.1f;
     static constexpr int kStartingEnergyEasy = 95;
     static constexpr int kStartingEnergy = 65;
+    // Local y of the top panel that PlaceTopAndBottomPanels puts at the top of the safe area; the
+    // panel's contents are laid out down from it.
+    static constexpr float kTopPanelTopEdge = 14.222f;
 
     // A creation still waiting for its delay is cancelled first, so two quick calls never build
     // two battles into one scene.
@@ -73,10 +76,6 @@ public:
     static engine::Vector3 PlantPosition(int column, int row, float z);
 
 private:
-    // The normalised (u - 0.5, u - 0.5), x drawn first.
-    static engine::Vector2 RandomDirection();
-    // Tile reached from a base's tile along d for n tiles, held within 1 to count - 1.
-    static int ClampToMap(float value, int count);
     bool TileHasOre(int column, int row) const;
     // An island deposit goes only where no ore is yet, so every deposit listed is also in oreArray.
     void PlaceIslandDepositIfFree(const engine::Template* orePrefab, int column, int row);

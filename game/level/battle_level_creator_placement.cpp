@@ -17,8 +17,8 @@
 #include "game/defences/trap_foundation.h"
 #include "game/defences/turret_foundation.h"
 #include "game/field/ore_script.h"
-#include "game/field/plant_script.h"
 #include "game/level/battle_level_creator.h"
+#include "game/level/map_coordinates.h"
 
 namespace game {
 namespace {
@@ -26,12 +26,6 @@ namespace {
 using LandType = LandTypes::LandType;
 
 BattleData& Battle() { return *BattleData::Instance(); }
-
-// Grid cell of an object standing on a tile corner: integer part of the coordinate plus the
-// integer part of half the map.
-int CornerCell(float coordinate, int count) {
-    return static_cast<int>(coordinate) + static_cast<int>(static_cast<float>(count) * 0.5f);
-}
 
 bool IsSand(int column, int row) {
     const auto& land = Battle().landTypeArray;
@@ -61,19 +55,6 @@ bool AnyWithin(const ObjectList& list, float column, float row, float distance, 
 }
 
 }  // namespace
-
-engine::Vector2 BattleLevelCreator::RandomDirection() {
-    float x = engine::Random::Value() - 0.5f;
-    float y = engine::Random::Value() - 0.5f;
-    return engine::Vector2{x, y}.Normalized();
-}
-
-int BattleLevelCreator::ClampToMap(float value, int count) {
-    int i = static_cast<int>(value);
-    if (i <= 0) i = 1;
-    if (i >= count) i = count - 1;
-    return i;
-}
 
 engine::Vector3 BattleLevelCreator::TileCentre(int column, int row, float z) {
     const BattleData& battle = Battle();
@@ -222,10 +203,7 @@ engine::SceneObject* BattleLevelCreator::PlaceTrapFoundationAtThisColumnAndRow(i
 void BattleLevelCreator::PlaceOrePrefabAtThisCoordinate(const engine::Template* orePrefab, int column,
                                                         int row) {
     BattleData& battle = Battle();
-    // Only columns and rows 2 to count - 2 take ore.
-    if (!orePrefab || column <= 1 || row <= 1 || column >= battle.numberOfColumns - 1 ||
-        row >= battle.numberOfRows - 1)
-        return;
+    if (!orePrefab || !InsideMapBorder(column, row, battle.numberOfColumns, battle.numberOfRows)) return;
     if (!battle.oreArray.Contains(column, row)) return;
     engine::SceneObject* object = world().Instantiate(*orePrefab, TileCentre(column, row, ZPositions::oreZ));
     battle.oreArray(column, row) = object;
@@ -245,9 +223,8 @@ void BattleLevelCreator::PlaceOreIslabdsNearBases() {
     BattleData& battle = Battle();
     PlantGrid plants = PlantGenerator::Instance()->CreatePlantArrayFromBattleDataPlantList();
     const engine::Template* orePrefab = PrefabsAndTextures::Instance()->GetOrePrefab();
-    // Copy: placing ore does not change the base list, but keep the walk independent of it.
-    ObjectList bases = battle.baseList;
-    for (const auto& baseRef : bases) {
+    // Placing ore never adds or removes a base, so the list can be walked in place.
+    for (const auto& baseRef : battle.baseList) {
         engine::SceneObject* baseObject = baseRef.Get();
         auto* base = baseObject ? baseObject->GetComponent<BaseScript>() : nullptr;
         if (!base) continue;
@@ -310,7 +287,6 @@ void BattleLevelCreator::PlaceOresAtRandomNearEdgesOfTheMap(int numberOfOres) {
 void BattleLevelCreator::PlantPlantsAtRandomPlaces(int numberOfPlants) {
     BattleData& battle = Battle();
     PlantGrid own(battle.numberOfColumns, battle.numberOfRows);
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     int placed = 0;
     for (int attempt = 0; attempt < numberOfPlants * 100 && placed < numberOfPlants; ++attempt) {
         int column = engine::Random::Range(2, battle.numberOfColumns - 2);
@@ -320,24 +296,14 @@ void BattleLevelCreator::PlantPlantsAtRandomPlaces(int numberOfPlants) {
             continue;
         if (HasPlant(own, column, row) || TileHasOre(column, row)) continue;
         if (TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(column, row, 7)) continue;
-        const engine::Template* plantPrefab = catalogue->GetRandomPlantPrefabDependingOnLevel();
-        if (!plantPrefab) continue;
-        engine::SceneObject* object = world().Instantiate(*plantPrefab, PlantPosition(column, row, -0.1f));
-        own(column, row) = object;
-        battle.AddToEnergySourceList(object);
-        if (auto* plant = object->GetComponent<PlantScript>()) {
-            plant->plantColumn = column;
-            plant->plantRow = row;
-        }
-        ++placed;
+        if (PlantGenerator::PutRandomPlantOnTile(world(), column, row, own)) ++placed;
     }
 }
 
 void BattleLevelCreator::PlacePlantsAtExactDistanceFromBases() {
     BattleData& battle = Battle();
     PlantGrid plants = PlantGenerator::Instance()->CreatePlantArrayFromBattleDataPlantList();
-    ObjectList bases = battle.baseList;
-    for (const auto& baseRef : bases) {
+    for (const auto& baseRef : battle.baseList) {
         engine::SceneObject* baseObject = baseRef.Get();
         auto* base = baseObject ? baseObject->GetComponent<BaseScript>() : nullptr;
         if (!base) continue;
@@ -352,20 +318,9 @@ void BattleLevelCreator::PlacePlantsAtExactDistanceFromBases() {
 }
 
 void BattleLevelCreator::PlaceRandomPlantPrefabAtThisCoordinate(int column, int row, PlantGrid& plantGrid) {
-    BattleData& battle = Battle();
-    if (column <= 1 || row <= 1 || column >= battle.numberOfColumns - 1 || row >= battle.numberOfRows - 1)
-        return;
-    const engine::Template* plantPrefab =
-        PrefabsAndTextures::Instance()->GetRandomPlantPrefabDependingOnLevel();
-    if (!plantPrefab) return;
-    engine::SceneObject* object =
-        world().Instantiate(*plantPrefab, PlantPosition(column, row, ZPositions::plantsZ));
-    if (auto* plant = object->GetComponent<PlantScript>()) {
-        plant->plantColumn = column;
-        plant->plantRow = row;
-    }
-    if (plantGrid.Contains(column, row)) plantGrid(column, row) = object;
-    battle.AddToEnergySourceList(object);
+    const BattleData& battle = Battle();
+    if (!InsideMapBorder(column, row, battle.numberOfColumns, battle.numberOfRows)) return;
+    PlantGenerator::PutRandomPlantOnTile(world(), column, row, plantGrid);
 }
 
 // --- Sleeping bugs ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "game/core/battle_data.h"
 #include "game/core/helper_methods.h"
 #include "game/field/ore_script.h"
+#include "game/level/map_coordinates.h"
 
 namespace game {
 namespace {
@@ -22,9 +23,7 @@ void FieldTypesGenerator::CopyDimensions() {
 void FieldTypesGenerator::FillFieldTypes() {
     CopyDimensions();
     FillArrayWithBaseFieldType();
-    float u1 = engine::Random::Value();
-    float u2 = engine::Random::Value();
-    engine::Vector2 sandDirection = engine::Vector2{u1 - 0.5f, u2 - 0.5f}.Normalized();
+    engine::Vector2 sandDirection = RandomDirection();
     FillMapWithSand(sandDirection);
     HelperMethods* helper = HelperMethods::Instance();
     float opposite = helper->TransformDirectionToDegreesClockWise(sandDirection) + 180;
@@ -159,8 +158,8 @@ int FieldTypesGenerator::GetNumberOfNeighborsOfThisTypes(int currentColumn, int 
 
 void FieldTypesGenerator::BlockUnder(const engine::SceneObject& object) {
     engine::Vector3 p = object.transform().position();
-    int column = std::clamp(static_cast<int>(p.x) + numberOfColumns / 2, 0, numberOfColumns - 1);
-    int row = std::clamp(static_cast<int>(p.y) + numberOfRows / 2, 0, numberOfRows - 1);
+    int column = std::clamp(CornerCell(p.x, numberOfColumns), 0, numberOfColumns - 1);
+    int row = std::clamp(CornerCell(p.y, numberOfRows), 0, numberOfRows - 1);
     GenerateSpecialLandTypesHere(column, row);
 }
 

@@ -11,6 +11,8 @@
 #include "game/core/registry_helpers.h"
 #include "game/core/z_positions.h"
 #include "game/field/plant_script.h"
+#include "game/level/battle_level_creator.h"
+#include "game/level/map_coordinates.h"
 
 namespace game {
 
@@ -55,18 +57,10 @@ void PlantGenerator::PlaceNewPlantsNearBasesIfThereAreNoPlansLeft() {
         }
     }
     if (!bare) return;
-    float u1 = engine::Random::Value();
-    float u2 = engine::Random::Value();
-    engine::Vector2 d = engine::Vector2{u1 - 0.5f, u2 - 0.5f}.Normalized();
+    engine::Vector2 d = RandomDirection();
     float n = static_cast<float>(engine::Random::Range(7, 11));
-    auto clampToMap = [](float value, int count) {
-        int i = static_cast<int>(value);
-        if (i <= 0) i = 1;
-        if (i >= count) i = count - 1;
-        return i;
-    };
-    int column = clampToMap(static_cast<float>(bare->thisBaseColumn) + d.x * n, battle->numberOfColumns);
-    int row = clampToMap(static_cast<float>(bare->thisBaseRow) + d.y * n, battle->numberOfRows);
+    int column = ClampToMap(static_cast<float>(bare->thisBaseColumn) + d.x * n, battle->numberOfColumns);
+    int row = ClampToMap(static_cast<float>(bare->thisBaseRow) + d.y * n, battle->numberOfRows);
     if (!battle->landTypeArray.Contains(column, row)) return;
     if (battle->landTypeArray(column, row) == LandTypes::LandType::SAND) return;
     if (battle->oreArray.Contains(column, row) && battle->oreArray(column, row)) return;
@@ -75,23 +69,27 @@ void PlantGenerator::PlaceNewPlantsNearBasesIfThereAreNoPlansLeft() {
 }
 
 void PlantGenerator::PlaceRandomPlantPrefabAtThisCoordinate(int column, int row) {
-    BattleData* battle = BattleData::Instance();
+    const BattleData* battle = BattleData::Instance();
     PlantGrid plants = CreatePlantArrayFromBattleDataPlantList();
-    int columns = battle->numberOfColumns, rows = battle->numberOfRows;
-    if (column <= 1 || row <= 1 || column >= columns - 1 || row >= rows - 1) return;
+    if (!InsideMapBorder(column, row, battle->numberOfColumns, battle->numberOfRows)) return;
+    // The "popWhenChangingStage" clip is restarted here once plants carry animations.
+    PutRandomPlantOnTile(world(), column, row, plants);
+}
+
+engine::SceneObject* PlantGenerator::PutRandomPlantOnTile(engine::World& world, int column, int row,
+                                                          PlantGrid& plants) {
     const engine::Template* plantTemplate =
         PrefabsAndTextures::Instance()->GetRandomPlantPrefabDependingOnLevel();
-    if (!plantTemplate) return;
-    engine::Vector3 at{static_cast<float>(column) - static_cast<float>(columns) * 0.5f + 0.5f,
-                       static_cast<float>(row) - static_cast<float>(rows) * 0.5f + 0.2f, ZPositions::plantsZ};
-    engine::SceneObject* object = world().Instantiate(*plantTemplate, at);
+    if (!plantTemplate) return nullptr;
+    engine::SceneObject* object = world.Instantiate(
+        *plantTemplate, BattleLevelCreator::PlantPosition(column, row, ZPositions::plantsZ));
     if (auto* plant = object->GetComponent<PlantScript>()) {
         plant->plantColumn = column;
         plant->plantRow = row;
     }
-    // The "popWhenChangingStage" clip is restarted here once plants carry animations.
-    plants(column, row) = object;
-    battle->AddToEnergySourceList(object);
+    if (plants.Contains(column, row)) plants(column, row) = object;
+    BattleData::Instance()->AddToEnergySourceList(object);
+    return object;
 }
 
 }  // namespace game

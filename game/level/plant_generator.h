@@ -4,6 +4,7 @@
 // battle and destroyed with the other managers.
 #include "engine/ref.h"
 #include "engine/scene_object.h"
+#include "engine/world.h"
 #include "game/core/grid.h"
 #include "game/core/singleton2.h"
 
@@ -24,6 +25,13 @@ public:
     int GetNumberOfPlantsNearThisBase(const engine::SceneObject& base1) const;
     void PlaceNewPlantsNearBasesIfThereAreNoPlansLeft();
     void PlaceRandomPlantPrefabAtThisCoordinate(int column, int row);
+
+    // The one way a plant is put on a tile, for new maps and regrowth alike: draws the plant kind
+    // for the level, places it on the tile at plantsZ, records the tile on it, stores it in
+    // `plants` (where the grid has that tile) and lists it as an energy source. Nothing when the
+    // catalogue has no such plant. No check of the tile itself.
+    static engine::SceneObject* PutRandomPlantOnTile(engine::World& world, int column, int row,
+                                                     PlantGrid& plants);
 };
 
 }  // namespace game

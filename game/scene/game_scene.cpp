@@ -6,6 +6,7 @@
 #include "engine/render/text_field.h"
 #include "game/core/names_holder.h"
 #include "game/fog/cloud_mesh_and_uv_generator.h"
+#include "game/level/battle_level_creator.h"
 #include "game/level/land_touch_area.h"
 #include "game/scene/game_templates.h"
 #include "game/ui/battle/camera_aspect_script.h"
@@ -13,8 +14,7 @@
 namespace game {
 namespace {
 
-// Local y of the top of the screen's safe area in the top panel (see PlaceTopAndBottomPanels).
-constexpr float kTopEdge = 14.222f;
+constexpr float kTopEdge = BattleLevelCreator::kTopPanelTopEdge;
 
 // A white text field whose em is 'em' local units high.
 engine::TextField* AddText(engine::World& world, const char* name, engine::SceneObject* parent,

@@ -10,6 +10,8 @@ namespace game {
 class TranslationData : public SingletonMono<TranslationData> {
 public:
     std::string GetTextBasedOnTextID(const std::string& textID) const;
+    // The text of the id from the translation instance, or the id itself while there is none.
+    static std::string Translate(const std::string& textID);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/battle/camera_aspect_script.h"
 
+#include "engine/render/camera_fit.h"
 #include "engine/render/screen.h"
 #include "game/core/names_holder.h"
 
@@ -8,8 +9,7 @@ namespace game {
 float CameraAspectScript::_startingWidthInWorldPoints = 16;
 
 float CameraAspectScript::OrthographicSizeFor(float width, float aspect) {
-    if (!(aspect > 0)) aspect = kNarrowestAspect;
-    return aspect > kNarrowestAspect ? width * 0.5f / kNarrowestAspect : width * 0.5f / aspect;
+    return engine::CameraFit::OrthographicSizeForWidth(width, aspect, kNarrowestAspect);
 }
 
 void CameraAspectScript::Awake() {
