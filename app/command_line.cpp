@@ -58,10 +58,10 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         }
         if (args[i] == "--demo") {
             demo = true;
-        } else if ((args[i] == "--frames" || args[i] == "--level" || args[i] == "--difficulty") &&
-                   i + 1 < args.size()) {
+        } else if (args[i] == "--frames" || args[i] == "--level" || args[i] == "--difficulty") {
+            // sim's parser says which option lacks its value.
             simArgs.push_back(args[i]);
-            simArgs.push_back(args[++i]);
+            if (i + 1 < args.size()) simArgs.push_back(args[++i]);
         } else {
             err << "play: unknown option '" << args[i] << "' (see tavrenhold play --help)\n";
             return 2;

@@ -25,7 +25,7 @@ bool OffscreenView::Capture(engine::World& world, const std::string& file, std::
     }
     impl_->offscreen.Render(view ? impl_->builder.Build(world, *view) : impl_->builder.Build(world));
     if (!impl_->offscreen.SavePng(file)) {
-        error = "cannot write " + file + ": " + impl_->offscreen.error();
+        error = impl_->offscreen.error();
         return false;
     }
     return true;

@@ -14,17 +14,38 @@ public:
     static void SetPersistentDataPath(std::string path);
     static const std::string& DataPath();
     static void SetDataPath(std::string path);
-    // The platform's default folders for this user, made if missing.
+    // The platform's default folder for this user, made if missing; says once on the log where
+    // saves go when the usual folder cannot be used.
     static std::string DefaultPersistentDataPath();
 
+    // Where the default folder comes from, so the choice can be tested without touching the
+    // environment: XDG_DATA_HOME, HOME, the account's home in the user database, the temporary
+    // folder, and the user id that owns a private folder there.
+    struct FolderSources {
+        std::string xdgDataHome;
+        std::string home;
+        std::string accountHome;
+        std::string tempDir;
+        unsigned userId = 0;
+    };
+    // $XDG_DATA_HOME/Tavrenhold, else .local/share/Tavrenhold under HOME or else the account's
+    // home, else a private folder (mode 0700, ours alone) under the temporary folder; never a
+    // folder others can write. note is set to one line whenever the choice is not the usual one.
+    static std::string ChoosePersistentDataPath(const FolderSources& sources, std::string* note);
+
     // Writes through a temporary file in the same folder, flushed, then renamed over the target.
-    // On failure the target is untouched, the temporary removed, and error says why.
+    // A symbolic link is followed to the file it names; a path that holds anything but a regular
+    // file (a folder, device, FIFO) is refused. On failure the target is untouched, the temporary
+    // removed, and error says why.
     static bool WriteFileAtomic(const std::string& path, std::string_view bytes,
                                 std::string* error = nullptr);
     // The whole file, or nothing (missing, unreadable, or larger than maxBytes) with error set.
     static std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes,
                                                std::string* error = nullptr);
     static bool FileExists(const std::string& path);
+    // Removes what interrupted atomic writes left in a folder: temporaries of our own naming
+    // whose writing process has ended. With a file name, only that file's. Returns how many.
+    static std::size_t RemoveStaleTemporaries(const std::string& folder, const std::string& forFile = {});
     static bool MakeDirectories(const std::string& path);
 
     // Test seam: the step of an atomic write at which to stop, as a crash would.

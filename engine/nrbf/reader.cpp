@@ -1,9 +1,13 @@
 #include "engine/nrbf/reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -571,23 +575,41 @@ Result<Graph> Read(std::span<const std::uint8_t> data, const ReadLimits& limits)
 }
 
 Result<std::vector<std::uint8_t>> ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Error{"cannot open " + path.string()};
+    const std::string name = path.string();
+    // Non-blocking, so a FIFO or a device at the path cannot stall the open; anything that is not
+    // a regular file is refused before a byte is read.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Error{"cannot open " + name + ": " + std::strerror(errno)};
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return Error{"cannot read " + name + ": " + std::strerror(errno)};
+    if (S_ISDIR(info.st_mode)) return Error{name + " is a directory, not a file"};
+    if (!S_ISREG(info.st_mode)) return Error{name + " is not a regular file"};
+    auto tooLarge = [&] {
+        return Error{name + " is larger than the limit of " + std::to_string(maxBytes) + " bytes"};
+    };
+    // A huge or sparse file is refused by its size alone; the cap on reading below still holds
+    // for a file that grows while it is read.
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
     std::vector<std::uint8_t> data;
-    // Read in chunks up to one byte past the cap, so a huge or growing file is never read whole.
     constexpr std::size_t kChunk = 64 * 1024;
     while (data.size() <= maxBytes) {
         const std::size_t old = data.size();
         const std::size_t want = std::min(kChunk, maxBytes + 1 - old);
         data.resize(old + want);
-        file.read(reinterpret_cast<char*>(data.data() + old), static_cast<std::streamsize>(want));
-        data.resize(old + static_cast<std::size_t>(file.gcount()));
-        if (file.bad()) return Error{"cannot read " + path.string()};
-        if (!file) break;
+        const ssize_t got = ::read(fd, data.data() + old, want);
+        if (got < 0 && errno == EINTR) {
+            data.resize(old);
+            continue;
+        }
+        if (got < 0) return Error{"cannot read " + name + ": " + std::strerror(errno)};
+        data.resize(old + static_cast<std::size_t>(got));
+        if (got == 0) break;
     }
-    if (data.size() > maxBytes) {
-        return Error{path.string() + " is larger than the limit of " + std::to_string(maxBytes) + " bytes"};
-    }
+    if (data.size() > maxBytes) return tooLarge();
     return data;
 }
 

@@ -1,5 +1,7 @@
 #include "game/core/game_data.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -23,20 +25,50 @@ void PadTo(std::vector<T>& values, std::size_t length, T fill) {
     if (values.size() < length) values.resize(length, fill);
 }
 
-std::optional<SerializedGameData> TryToRead(const std::string& path) {
+// One of the three profile files as the start found it: a record, nothing there, or refused.
+struct ProfileFile {
+    std::string path;
+    std::optional<SerializedGameData> record;
+    // Why a file that is there could not be used; empty when it was read or is absent.
+    std::string refusal;
+};
+
+ProfileFile TryToRead(const std::string& path) {
+    ProfileFile file{path, std::nullopt, {}};
+    std::error_code ec;
+    // Absent is the normal first start and says nothing; whatever else stands there is reported.
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
+        return file;
     std::string error;
     auto bytes = engine::Storage::ReadFile(path, kMaxProfileBytes, &error);
     if (!bytes) {
         PrintWrapper::Print(error);
-        return std::nullopt;
+        file.refusal = error;
+        return file;
     }
     auto record = ReadSerializedGameData(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
     if (!record) {
-        engine::Debug::LogWarning("profile " + path + " is unreadable: " + record.ErrorMessage());
-        return std::nullopt;
+        file.refusal = "not a readable profile: " + record.ErrorMessage();
+        return file;
     }
-    return std::move(record).Value();
+    file.record = std::move(record).Value();
+    return file;
+}
+
+// Moves a refused primary out of the way of the next save, so that nothing the player had is
+// overwritten: "gameSave.dat.bad", or "gameSave.dat.bad2" and on when that is taken. Returns the
+// new name, or "" when it could not be moved.
+std::string KeepAside(const std::string& path) {
+    for (int n = 1; n <= 9; ++n) {
+        const std::string aside = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+        std::error_code ec;
+        if (std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found)
+            continue;
+        if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        return "";
+    }
+    return "";
 }
 
 // A null array in the file reads as empty; the repair step gives it its length.
@@ -90,23 +122,32 @@ void GameData::SetHardcodedValues() {
 
 void GameData::TryToLoadData() {
     // All three are always tried, in this order; the first that read wins.
-    std::optional<SerializedGameData> primary = TryToRead(PrimaryPath());
-    std::optional<SerializedGameData> spare = TryToRead(SparePath());
-    std::optional<SerializedGameData> secondSpare = TryToRead(SecondSparePath());
-    if (primary) {
-        loadedFrom = 1;
-        CopyDataFromSerializedData(*primary);
-    } else if (spare) {
-        loadedFrom = 2;
-        CopyDataFromSerializedData(*spare);
-    } else if (secondSpare) {
-        loadedFrom = 3;
-        CopyDataFromSerializedData(*secondSpare);
-    } else {
-        loadedFrom = 0;
+    const ProfileFile files[] = {TryToRead(PrimaryPath()), TryToRead(SparePath()),
+                                 TryToRead(SecondSparePath())};
+    loadedFrom = 0;
+    for (int i = 0; i < 3 && loadedFrom == 0; ++i)
+        if (files[i].record) loadedFrom = i + 1;
+    // Every refused file is said once, with the copy that stands in for it.
+    const std::string used =
+        loadedFrom == 0 ? "starting from a new profile" : "using " + files[loadedFrom - 1].path + " instead";
+    for (int i = 0; i < 3; ++i) {
+        if (files[i].refusal.empty()) continue;
+        std::string line = "profile " + files[i].path + " refused (" + files[i].refusal + "); ";
+        line += i < loadedFrom - 1 || loadedFrom == 0
+                    ? used
+                    : "the profile comes from " + files[loadedFrom - 1].path;
+        if (i == 0) {
+            const std::string aside = KeepAside(files[i].path);
+            line += aside.empty() ? "; it could not be moved aside and the next save replaces it"
+                                  : "; the refused file is kept as " + aside;
+        }
+        engine::Debug::LogWarning(line);
+    }
+    if (loadedFrom == 0) {
         SetDefaultValues();
         return;
     }
+    CopyDataFromSerializedData(*files[loadedFrom - 1].record);
     ValidateLoadedValues();
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/nrbf/graph.h"
@@ -19,6 +20,11 @@ std::vector<std::uint8_t> WriteLevelSave(const SerializedLevelData& record);
 // would decode to more than maxDecodedBytes.
 nrbf::Result<SerializedLevelData> DecodeLevelSave(const nrbf::Graph& graph,
                                                   std::size_t maxDecodedBytes = nrbf::kMaxDecodedBytes);
+// What keeps the loader from rebuilding a battle out of a well-formed record, in one line, or ""
+// when there is nothing: map sizes below one tile, a terrain, rotation or fog grid that is
+// absent or does not have the map's size (the fog has one cell per 4 x 4 tiles), an object on a
+// tile off the map.
+std::string LevelLoadProblem(const SerializedLevelData& level);
 // Read and DecodeLevelSave in one.
 nrbf::Result<SerializedLevelData> ReadLevelSave(std::span<const std::uint8_t> bytes);
 

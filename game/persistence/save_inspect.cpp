@@ -207,6 +207,12 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::optional<SerializedLevelData> level;
     if (const int code = Load(args[1], profile, level, err); code != 0) return code;
     if (args[0] == "check") {
+        // Well formed is not enough: the game must be able to resume the battle from it. A dump
+        // still shows such a file, to see what is wrong with it.
+        if (const std::string problem = level ? LevelLoadProblem(*level) : ""; !problem.empty()) {
+            err << args[1] << ": " << problem << '\n';
+            return 1;
+        }
         out << args[1] << ": " << (profile ? "profile" : "level save") << ", readable\n";
         return 0;
     }

@@ -29,7 +29,8 @@ public:
     RenderStats Render(const engine::DrawList& list);
     // RGBA of a pixel of the last render, origin top left.
     std::uint32_t PixelRGBA(int x, int y) const;
-    // Writes the last render; false with error() set when the file cannot be written.
+    // Writes the last render as PNG, atomically: on any failure the file at that path is as it was,
+    // and error() says why in one line naming the file.
     bool SavePng(const std::string& file);
     SdlRenderer& renderer() { return *drawer_; }
 

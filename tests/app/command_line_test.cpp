@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
@@ -7,7 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -75,12 +78,18 @@ TEST(CommandLine, BadUsageGivesOneLineAndExitCodeTwo) {
         {"play", "--level", "9"},
         {"play", "--difficulty", "-1"},
         {"play", "--bogus"},
+        {"play", "--frames"},
+        {"play", "--level"},
     };
     for (const auto& args : cases) {
         CliRun r = Call(args);
         EXPECT_EQ(r.code, 2) << args.back();
         EXPECT_EQ(Lines(r.err), 1) << r.err;
         EXPECT_TRUE(r.out.empty());
+        // An option without its value says so, whichever command it is given to.
+        if (args.size() == 2 && args[1].rfind("--", 0) == 0 && args[1] != "--bogus") {
+            EXPECT_NE(r.err.find(args[1] + " needs a value"), std::string::npos) << r.err;
+        }
     }
 }
 
@@ -158,6 +167,91 @@ TEST(CommandLine, SaveCheckAndDumpAreReachable) {
     CliRun help = Call({"save", "--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_FALSE(help.out.empty());
+}
+
+// What may stand at the path of an output file. A failure exits 1 with one line and leaves what
+// stood there as it was; a link is followed to the file it names and stays a link.
+TEST(Executable, OutputFilesNeverReplaceWhatIsNotAFileAndFailAloud) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / ("cli_outputs_" + std::to_string(::getpid()));
+    struct Case {
+        const char* what;
+        std::function<fs::path()> make;
+        int code;
+        const char* reason;
+        // File size limit of the run in blocks, as a full disk would stop the write; 0 for none.
+        int sizeLimit = 0;
+    };
+    auto previous = [&] {
+        std::ofstream(dir / "out") << "previous";
+        return dir / "out";
+    };
+    const std::vector<Case> cases = {
+        {"a full disk", previous, 1, "File too large", 1},
+        {"a device", [] { return fs::path("/dev/full"); }, 1, "not a regular file"},
+        {"a FIFO",
+         [&] {
+             ::mkfifo((dir / "fifo").c_str(), 0644);
+             return dir / "fifo";
+         },
+         1, "not a regular file"},
+        {"a folder",
+         [&] {
+             fs::create_directories(dir / "folder");
+             return dir / "folder";
+         },
+         1, "it is a folder"},
+        {"a link loop",
+         [&] {
+             fs::create_symlink("loop-b", dir / "loop-a");
+             fs::create_symlink("loop-a", dir / "loop-b");
+             return dir / "loop-a";
+         },
+         1, "too many levels of symbolic links"},
+        {"a link to a file",
+         [&] {
+             previous();
+             fs::create_symlink("out", dir / "link");
+             return dir / "link";
+         },
+         0, ""},
+    };
+    auto contents = [](const fs::path& p) {
+        std::error_code ec;
+        return fs::is_regular_file(p, ec) ? ReadFile(p.string()) : "";
+    };
+    for (const char* option : {"--state-json", "--screenshot"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(option) + " to " + c.what);
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            const fs::path path = c.make();
+            const fs::file_type kind = fs::symlink_status(path).type();
+            const std::string before = contents(path);
+            const std::string err = (dir / "err.txt").string();
+            std::string cmd = "trap '' XFSZ; ";
+            if (c.sizeLimit > 0) cmd += "ulimit -f " + std::to_string(c.sizeLimit) + "; ";
+            cmd += std::string("exec ") + TAVRENHOLD_EXE + " sim --level 0 --seconds 0 --view 64x64 " +
+                   option + " '" + path.string() + "' >/dev/null 2>'" + err + "'";
+            const int status = std::system(("sh -c \"" + cmd + "\"").c_str());
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), c.code);
+            EXPECT_EQ(fs::symlink_status(path).type(), kind);
+            const std::string line = ReadFile(err);
+            if (c.code == 0) {
+                EXPECT_EQ(line, "");
+                EXPECT_NE(contents(path), before) << "the file the link names was written";
+                continue;
+            }
+            EXPECT_EQ(Lines(line), 1) << line;
+            EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+            EXPECT_EQ(contents(path), before);
+            // Nothing is left beside it but what the case made.
+            for (const auto& entry : fs::directory_iterator(dir))
+                EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        }
+    }
+    fs::remove_all(dir);
 }
 
 TEST(Executable, ExitCodesReachTheShell) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "engine/application.h"
 #include "engine/log.h"
@@ -125,6 +129,77 @@ TEST_F(GameDataTest, NextPrimarySaveRewritesACorruptPrimary) {
     engine::World world;
     EXPECT_EQ(GameData::Instance()->loadedFrom, 1);
     EXPECT_EQ(GameData::Instance()->thisLevelHighScore[0], 777);
+}
+
+// Whatever stands at the primary's path and cannot be read: the start says so once, names the
+// copy it used instead, and moves the refused file aside so the next save cannot destroy it.
+TEST_F(GameDataTest, ARefusedPrimaryIsSaidOnceAndKeptAside) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+        bool spare;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }, "is a directory",
+         true},
+        {"a link loop",
+         [](const std::string& p) {
+             fs::create_symlink(p + ".other", p);
+             fs::create_symlink(p, p + ".other");
+         },
+         "Too many levels of symbolic links", false},
+        {"over the size cap",
+         [](const std::string& p) { std::ofstream(p) << std::string(game::kMaxProfileBytes + 1, 'x'); },
+         "larger than the limit", true},
+        {"a sparse file of 2 GB",
+         [](const std::string& p) {
+             const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT, 0644);
+             ASSERT_GE(fd, 0);
+             ASSERT_EQ(::ftruncate(fd, off_t{2} << 30), 0);
+             ::close(fd);
+         },
+         "larger than the limit", false},
+        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "not a regular file", true},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "not a regular file", false},
+        {"garbage", [](const std::string& p) { std::ofstream(p) << "not a profile"; },
+         "not a readable profile", true},
+    };
+    engine::Debug::SetEchoToStderr(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        Storage::SetPersistentDataPath((dir / "persistent").string());
+        Storage::SetDataPath((dir / "data").string());
+        // The spare first: making its record starts a profile of its own.
+        if (c.spare) Write(GameData::SparePath(), Saved(12, 200));
+        const std::string primary = GameData::PrimaryPath();
+        c.make(primary);
+        const fs::file_type kind = fs::symlink_status(primary).type();
+        engine::Debug::Clear();
+        engine::World world;
+        GameData* p = GameData::Instance();
+        EXPECT_EQ(p->loadedFrom, c.spare ? 2 : 0);
+        EXPECT_EQ(p->thisLevelHighScore[0], c.spare ? 200 : 0);
+        const std::vector<engine::LogLine> lines = engine::Debug::Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string& line = lines[0].text;
+        EXPECT_EQ(lines[0].level, engine::LogLevel::WARNING);
+        EXPECT_NE(line.find("profile " + primary + " refused"), std::string::npos) << line;
+        EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+        EXPECT_NE(line.find(c.spare ? "using " + GameData::SparePath() + " instead"
+                                    : "starting from a new profile"),
+                  std::string::npos)
+            << line;
+        EXPECT_NE(line.find("kept as " + primary + ".bad"), std::string::npos) << line;
+        // The next save writes a fresh primary and leaves the refused file as it was.
+        EXPECT_TRUE(p->SaveGameData1());
+        EXPECT_EQ(fs::symlink_status(primary + ".bad").type(), kind);
+        EXPECT_EQ(fs::symlink_status(primary).type(), fs::file_type::regular);
+    }
+    engine::Debug::SetEchoToStderr(true);
 }
 
 TEST_F(GameDataTest, LoadedValuesAreRepaired) {

@@ -160,6 +160,12 @@ TEST_F(SaveInspect, CheckTellsReadableSavesFromBadOnesInOneLine) {
     huge.upgradeIntArray = std::vector<std::int32_t>(game::kMaxProfileBytes / 4, 7);
     const std::string hugeProfile = Write("hugeGameSave.dat", game::WriteSerializedGameData(huge));
 
+    // Neither may stall or be read whole: a FIFO with no writer, a sparse file of 2 GB.
+    const std::string fifo = (dir_ / "fifo.dat").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string sparse = (dir_ / "sparse.dat").string();
+    fs::resize_file(Write("sparse.dat", {}), std::uintmax_t{2} << 30);
+
     EXPECT_EQ(Run({"check", good}), 0);
     EXPECT_EQ(out_.str(), good + ": level save, readable\n");
 
@@ -169,6 +175,8 @@ TEST_F(SaveInspect, CheckTellsReadableSavesFromBadOnesInOneLine) {
         {notASave, "not a profile or level save (the root record is not a class record)"},
         {(dir_ / "missing.dat").string(), "cannot open"},
         {hugeProfile, "larger than the limit of 1048576 bytes"},
+        {fifo, "not a regular file"},
+        {sparse, "larger than the limit"},
     };
     for (const auto& [path, reason] : bad) {
         SCOPED_TRACE(path);
@@ -179,6 +187,47 @@ TEST_F(SaveInspect, CheckTellsReadableSavesFromBadOnesInOneLine) {
         EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
         EXPECT_EQ(Run({"dump", path}), 1);
         EXPECT_TRUE(out_.str().empty());
+    }
+}
+
+// A well-formed level the game could not resume from: check refuses it as the loader would,
+// while dump still shows it.
+TEST_F(SaveInspect, CheckRefusesALevelWhoseGridsOrObjectsDoNotFitItsMap) {
+    struct Case {
+        const char* what;
+        std::function<void(game::persistence::SerializedLevelData&)> change;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"land grid of 8 x 0", [](auto& l) { l.landTypeArray.emplace(8, 0); },
+         "landTypeArray is 8 x 0 where the map needs 8 x 8"},
+        {"rotation grid absent", [](auto& l) { l.landRotationArray.reset(); }, "landRotationArray is absent"},
+        {"fog grid of a larger map", [](auto& l) { l.cloudCellArray.emplace(3, 2); },
+         "cloudCellArray is 3 x 2 where the map needs 2 x 2"},
+        {"map of no rows", [](auto& l) { l.numberOfRows = 0; }, "numberOfColumns x numberOfRows is 8 x 0"},
+        {"ore off the map", [](auto& l) { (*l.oreSaveLoadDataArray)[1]->thisOreRow = 8; },
+         "oreSaveLoadDataArray[1] stands on tile"},
+        {"trap foundation at a negative column",
+         [](auto& l) { (*l.trapFoundationSaveLoadArray)[0]->col = -1; },
+         "trapFoundationSaveLoadArray[0] stands on tile (-1, "},
+    };
+    test_support::LevelCounts counts;
+    counts.columns = counts.rows = 8;
+    counts.plants = counts.ores = counts.robots = counts.bugs = counts.deadBugs = counts.containers =
+        counts.turretFoundations = counts.trapFoundations = 2;
+    const std::string fits =
+        Write("fits.dat", game::persistence::WriteLevelSave(test_support::SampleLevel(2, counts)));
+    EXPECT_EQ(Run({"check", fits}), 0) << err_.str();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::persistence::SerializedLevelData level = test_support::SampleLevel(2, counts);
+        c.change(level);
+        const std::string path = Write("bad.dat", game::persistence::WriteLevelSave(level));
+        EXPECT_EQ(Run({"check", path}), 1);
+        const std::string line = err_.str();
+        EXPECT_EQ(line.rfind(path + ": SerializedLevelData." + c.reason, 0), 0u) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+        EXPECT_EQ(Run({"dump", path}), 0);
     }
 }
 
