@@ -181,6 +181,17 @@ bool PrivateFolder(const std::string& path, unsigned userId) {
     return S_ISDIR(info.st_mode) && info.st_uid == userId && (info.st_mode & 077) == 0;
 }
 
+// Makes a folder that saves go to, and says once when it cannot be made: every save into it
+// would fail.
+void FolderForSaves(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (!ec && !fs::is_directory(path, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec)
+        Debug::LogWarning("cannot make the folder " + path + " (" + ec.message() +
+                          "); saves into it will fail");
+}
+
 std::string AccountHome() {
     const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::string buffer(size > 0 ? static_cast<std::size_t>(size) : 16384, '\0');
@@ -204,7 +215,7 @@ const std::string& Storage::PersistentDataPath() {
 }
 
 void Storage::SetPersistentDataPath(std::string path) {
-    MakeDirectories(path);
+    FolderForSaves(path);
     RemoveStaleTemporaries(path);
     PersistentPath() = std::move(path);
 }
@@ -212,14 +223,14 @@ void Storage::SetPersistentDataPath(std::string path) {
 const std::string& Storage::DataPath() {
     if (DataFolder().empty()) {
         DataFolder() = PersistentDataPath() + "/data";
-        MakeDirectories(DataFolder());
+        FolderForSaves(DataFolder());
         RemoveStaleTemporaries(DataFolder());
     }
     return DataFolder();
 }
 
 void Storage::SetDataPath(std::string path) {
-    MakeDirectories(path);
+    FolderForSaves(path);
     RemoveStaleTemporaries(path);
     DataFolder() = std::move(path);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/analytics.h"
 #include "engine/key_value_store.h"
+#include "engine/log.h"
 #include "engine/storage.h"
 
 namespace {
@@ -177,6 +178,12 @@ TEST_F(StorageTest, SavesGoToAFolderOfTheUsersOwnAndSayWhereWhenItIsNotTheUsualO
             }
         }
     }
+    // A folder that cannot be made is said when it is set, not only at the first lost save.
+    const std::string previousData = Storage::DataPath();
+    engine::Debug::Clear();
+    Storage::SetDataPath((homeFile / "data").string());
+    EXPECT_EQ(engine::Debug::Count("cannot make the folder " + (homeFile / "data").string()), 1u);
+    Storage::SetDataPath(previousData);
 }
 
 TEST_F(StorageTest, KeyValueStoreKeepsIntegersAcrossReloadsAndSurvivesDamage) {
