@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -458,6 +461,41 @@ TEST_F(LevelCreation, StateJsonHasTheDocumentedKeys) {
     }
     EXPECT_EQ(depth, 0);
     EXPECT_NE(game::BattleStateJson(std::nullopt).find("\"seed\":null"), std::string::npos);
+}
+
+// FNV-1a, 64 bits: small, stable across compilers and platforms.
+std::uint64_t Fnv1a64(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : bytes) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// Golden hashes of each level's new map with seed 1 and medium difficulty (0): any change in
+// what a seed makes, even one pair of random draws taken in the other order, shows here. When
+// map making changes on purpose, check the new maps and put their hashes here (a failure prints
+// each new one). Each is the FNV-1a 64 of the file that `tavrenhold sim --level L --difficulty 0
+// --seed 1 --frames 0 --state-json FILE` writes, without its final line break.
+TEST_F(LevelCreation, SeedOneMapsOfEveryLevelMatchTheirGoldenHashes) {
+    const std::uint64_t golden[] = {
+        0xde883ebaf5af4fe8ull, 0x80c3811b2ff04326ull, 0xdcc8a1b8f0ccbcebull,
+        0xcf9359c9e1c77058ull, 0x8dc6c91e6e712f47ull,
+    };
+    for (int level = 0; level <= 4; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        // Seeded before the scene is built, as the command line does.
+        world.reset();
+        engine::Random::InitState(1);
+        world = std::make_unique<engine::World>();
+        game::BuildGameScene(*world);
+        Create(level, 0);
+        const std::uint64_t hash = Fnv1a64(game::BattleStateJson(1));
+        char hex[19];
+        std::snprintf(hex, sizeof hex, "0x%016llx", static_cast<unsigned long long>(hash));
+        EXPECT_EQ(hash, golden[level]) << "hash now " << hex;
+    }
 }
 
 }  // namespace
