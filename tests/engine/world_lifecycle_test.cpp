@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,24 @@ TEST_F(WorldTest, HandlesEmptyAtTheFlushAndNotBefore) {
     EXPECT_EQ(compRef.Get(), nullptr);
     EXPECT_EQ(world.LiveObjectCount(), 0u);
     EXPECT_EQ(world.LiveComponentCount(), 0u);
+}
+
+TEST_F(WorldTest, OnDestroyReachesAParentBeforeItsChildren) {
+    SceneObject* parent = world.CreateObject("parent");
+    SceneObject* child = world.CreateObject("child", parent);
+    SceneObject* grandchild = world.CreateObject("grandchild", child);
+    // Added deepest first, so neither creation nor component order puts the parent first.
+    grandchild->AddComponent<Recorder>("grandchild");
+    child->AddComponent<Recorder>("child");
+    parent->AddComponent<Recorder>("parent");
+    journal.clear();
+    world.Destroy(parent);
+    world.FlushDestroyed();
+    std::vector<std::string> destroyed;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(destroyed),
+                 [](const std::string& entry) { return entry.ends_with(":OnDestroy"); });
+    EXPECT_EQ(destroyed,
+              (std::vector<std::string>{"parent:OnDestroy", "child:OnDestroy", "grandchild:OnDestroy"}));
 }
 
 TEST_F(WorldTest, SlotReuseGivesANewGeneration) {

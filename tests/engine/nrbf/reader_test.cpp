@@ -88,6 +88,8 @@ TEST(NrbfReader, RefusesEveryKindOfBadInputWithOneLine) {
         {"not a stream", [] { return StreamBytes().U8(5).I32(1).Bytes(); }, "not an MS-NRBF stream"},
         {"other version", [] { return StreamBytes().U8(0).I32(1).I32(-1).I32(2).I32(0).End().Bytes(); },
          "unsupported format version 2.0"},
+        {"other minor version", [] { return StreamBytes().U8(0).I32(1).I32(-1).I32(1).I32(1).End().Bytes(); },
+         "unsupported format version 1.1"},
         {"truncated record",
          [] {
              auto b = OneInt().Bytes();
@@ -137,6 +139,21 @@ TEST(NrbfReader, RefusesEveryKindOfBadInputWithOneLine) {
              StreamBytes s;
              s.Header().Library(2).U8(7).I32(1).U8(0).I32(1).I32(2).U8(4).Str("N").I32(2);
              return s.U8(13).U8(3).End().Bytes();
+         },
+         "run of nulls does not fit its array"},
+        // Both entries are there; only the empty runs before them are wrong.
+        {"run of no nulls, short form",
+         [] {
+             StreamBytes s;
+             s.Header().Library(2).U8(7).I32(1).U8(0).I32(1).I32(2).U8(4).Str("N").I32(2);
+             return s.U8(13).U8(0).Null().Null().End().Bytes();
+         },
+         "run of nulls does not fit its array"},
+        {"run of no nulls, long form",
+         [] {
+             StreamBytes s;
+             s.Header().Library(2).U8(7).I32(1).U8(0).I32(1).I32(2).U8(4).Str("N").I32(2);
+             return s.U8(14).I32(0).Null().Null().End().Bytes();
          },
          "run of nulls does not fit its array"},
         {"rectangular array of 2^31 elements",

@@ -35,8 +35,21 @@ nrbf::Result<Tree> ReadTree(const std::vector<std::uint8_t>& bytes, nrbf::Decode
     return nrbf::GraphDecoder(graph.Value(), options).DecodeRoot<Tree>();
 }
 
+// The sample tree with a run of absent leaves between two present ones.
+Tree TreeWithNullRun(std::size_t nulls) {
+    Tree tree = SampleTree();
+    std::vector<std::optional<Leaf>> leaves(nulls + 2);
+    leaves.front() = Leaf{"first", 1};
+    leaves.back() = Leaf{"last", 2};
+    tree.leaves = std::move(leaves);
+    return tree;
+}
+
 TEST(NrbfRecordMapping, WritesAndReadsBackEveryField) {
-    for (const Tree& tree : {SampleTree(), Tree{}}) {
+    // Runs of nulls either side of the largest count the one-byte form holds.
+    for (const Tree& tree :
+         {SampleTree(), Tree{}, TreeWithNullRun(255), TreeWithNullRun(256), TreeWithNullRun(257)}) {
+        SCOPED_TRACE(tree.leaves ? tree.leaves->size() : 0);
         auto back = ReadTree(nrbf::Write(nrbf::GraphBuilder("Lib").Finish(tree)));
         ASSERT_TRUE(back.Ok()) << back.ErrorMessage();
         EXPECT_EQ(back.Value(), tree);

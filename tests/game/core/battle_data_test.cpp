@@ -35,16 +35,17 @@ TEST_F(BattleDataTest, OreGainsRaiseTheScoreAndSpendingNeverLowersIt) {
         int ore;
         int expectedScore;
     };
-    const Step steps[] = {{10, 10}, {25, 25}, {5, 25}, {5, 25}, {-3, 25}, {4, 29}};
+    // The last step is a single ore, what a level-0 miner brings.
+    const Step steps[] = {{10, 10}, {25, 25}, {5, 25}, {5, 25}, {-3, 25}, {4, 29}, {5, 30}};
     for (const Step& step : steps) {
         battle->SetOre(step.ore);
         EXPECT_EQ(battle->BattleScore(), step.expectedScore) << "ore " << step.ore;
         EXPECT_EQ(battle->Ore(), step.ore < 0 ? 0 : step.ore);
     }
-    EXPECT_EQ(Text(names->battleScreenTopPanelOreTextMesh), "ore: 4");
-    EXPECT_EQ(Text(names->upgradePanelOreCountText), "4");
-    EXPECT_EQ(Text(names->upgradePanel2OreCountText), "4");
-    EXPECT_EQ(Text(names->battleScreenTopPanelScoreTextMesh), "score: 29");
+    EXPECT_EQ(Text(names->battleScreenTopPanelOreTextMesh), "ore: 5");
+    EXPECT_EQ(Text(names->upgradePanelOreCountText), "5");
+    EXPECT_EQ(Text(names->upgradePanel2OreCountText), "5");
+    EXPECT_EQ(Text(names->battleScreenTopPanelScoreTextMesh), "score: 30");
 }
 
 TEST_F(BattleDataTest, NegativeValuesAreStoredAsZeroAndEnergyTextIsThenLeftAlone) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "engine/application.h"
 #include "engine/log.h"
@@ -21,9 +23,11 @@ namespace fs = std::filesystem;
 using engine::Storage;
 using game::GameData;
 
-class GermanDevice : public engine::PlatformServices {
+// A device whose system language the test chooses; German unless a test says otherwise.
+class Device : public engine::PlatformServices {
 public:
-    engine::SystemLanguage GetSystemLanguage() override { return engine::SystemLanguage::GERMAN; }
+    engine::SystemLanguage GetSystemLanguage() override { return language; }
+    engine::SystemLanguage language = engine::SystemLanguage::GERMAN;
 };
 
 class GameDataTest : public ::testing::Test {
@@ -36,7 +40,7 @@ protected:
         oldData = Storage::DataPath();
         Storage::SetPersistentDataPath((dir / "persistent").string());
         Storage::SetDataPath((dir / "data").string());
-        engine::Application::SetServices(&german);
+        engine::Application::SetServices(&device);
     }
     void TearDown() override {
         engine::Application::SetServices(nullptr);
@@ -59,7 +63,7 @@ protected:
 
     fs::path dir;
     std::string oldPersistent, oldData;
-    GermanDevice german;
+    Device device;
 };
 
 TEST_F(GameDataTest, DefaultsOnAGermanDeviceWithoutFiles) {
@@ -83,6 +87,47 @@ TEST_F(GameDataTest, DefaultsOnAGermanDeviceWithoutFiles) {
     EXPECT_EQ(p->scoreRequirementToUnlockThisLevel, (std::array<int, 5>{0, 1200, 1800, 4000, 1300}));
     EXPECT_EQ(p->levelIDToUnlockThisLevel, (std::array<int, 5>{0, 0, 1, 2, 1}));
     EXPECT_FALSE(Storage::FileExists(GameData::PrimaryPath())) << "defaults are not written until a save";
+}
+
+TEST_F(GameDataTest, SystemLanguageChoosesTheDefaultLanguage) {
+    using engine::SystemLanguage;
+    struct Case {
+        SystemLanguage system;
+        int expectedID;
+    };
+    // Every system language the platform can report; 18 is nobody's default.
+    const Case cases[] = {
+        {SystemLanguage::UNKNOWN, 10},
+        {SystemLanguage::ENGLISH, 10},
+        {SystemLanguage::RUSSIAN, 11},
+        {SystemLanguage::UKRAINIAN, 11},
+        {SystemLanguage::BELARUSIAN, 11},
+        {SystemLanguage::FRENCH, 12},
+        {SystemLanguage::GERMAN, 13},
+        {SystemLanguage::PORTUGUESE, 14},
+        {SystemLanguage::ITALIAN, 15},
+        {SystemLanguage::SPANISH, 16},
+        {SystemLanguage::POLISH, 17},
+        {SystemLanguage::KOREAN, 19},
+        {SystemLanguage::JAPANESE, 20},
+        {SystemLanguage::CHINESE_SIMPLIFIED, 21},
+        {SystemLanguage::CHINESE_TRADITIONAL, 22},
+        {SystemLanguage::DUTCH, 23},
+        {SystemLanguage::SWEDISH, 24},
+        {SystemLanguage::TURKISH, 25},
+    };
+    static_assert(std::size(cases) == static_cast<std::size_t>(SystemLanguage::TURKISH) + 1,
+                  "one row per system language");
+    engine::World world;
+    GameData* p = GameData::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.system));
+        device.language = c.system;
+        // Start from an id no row gives, so a row that sets nothing is seen.
+        p->languageID = 18;
+        p->SetLanguageToSystem();
+        EXPECT_EQ(p->languageID, c.expectedID);
+    }
 }
 
 TEST_F(GameDataTest, FirstReadableFileWinsInTheFixedOrder) {
@@ -219,6 +264,26 @@ TEST_F(GameDataTest, LoadedValuesAreRepaired) {
     EXPECT_TRUE(p->thisLevelIsUnlocked.at(0));
     EXPECT_EQ(p->languageID, 13) << "an unknown language falls back to the system's";
     EXPECT_EQ(p->generalInt2, 0);
+}
+
+TEST_F(GameDataTest, LoadedLanguageIsKeptOnlyWithinTheTable) {
+    struct Case {
+        int saved;
+        int expectedID;
+    };
+    // The device is German (13); the table runs from 10 to 25.
+    const Case cases[] = {{9, 13}, {10, 10}, {25, 25}, {26, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Write(GameData::PrimaryPath(), Saved(c.saved, 5));
+        engine::Debug::Clear();
+        engine::World world;
+        GameData* p = GameData::Instance();
+        ASSERT_EQ(p->loadedFrom, 1);
+        EXPECT_EQ(p->languageID, c.expectedID);
+        EXPECT_EQ(engine::Debug::Count("profile language " + std::to_string(c.saved) + " is unknown"),
+                  c.saved == c.expectedID ? 0u : 1u);
+    }
 }
 
 TEST_F(GameDataTest, FailedSaveIsLoggedAndKeepsTheOldFile) {

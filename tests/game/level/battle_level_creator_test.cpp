@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
 #include <set>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "battle_fixture.h"
 #include "engine/render/camera.h"
@@ -29,6 +37,29 @@ using LandType = LandTypes::LandType;
 using game_test::BattleFixture;
 
 float PlaneDistance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Signed angle in degrees from the direction of a to that of b, seen from the origin.
+float TurnDegrees(float ax, float ay, float bx, float by) {
+    return std::atan2(ax * by - ay * bx, ax * bx + ay * by) * 180.0f / std::numbers::pi_v<float>;
+}
+
+// The least and greatest turn from p to where p may have been before its coordinates were cut to
+// whole units (toward zero): the corners of that unit box bound it.
+std::pair<float, float> TurnsBeforeTheCut(engine::Vector3 p) {
+    auto span = [](float v) {
+        return v > 0 ? std::pair{v, v + 1} : v < 0 ? std::pair{v - 1, v} : std::pair{-1.0f, 1.0f};
+    };
+    auto [x0, x1] = span(p.x);
+    auto [y0, y1] = span(p.y);
+    float least = 0, greatest = 0;
+    for (float x : {x0, x1})
+        for (float y : {y0, y1}) {
+            const float turn = TurnDegrees(p.x, p.y, x, y);
+            least = std::min(least, turn);
+            greatest = std::max(greatest, turn);
+        }
+    return {least, greatest};
+}
 
 template <class T>
 std::vector<T*> Components(const game::ObjectList& list) {
@@ -192,6 +223,8 @@ TEST_F(LevelCreation, PanelsAreHungUnderTheCamera) {
 
 // Invariants that hold on every generated map, checked over many seeds on every level.
 TEST_F(LevelCreation, MapInvariantsHoldOverManySeedsAndAllLevels) {
+    // Whether base 2 lay clockwise of base 1, as seen from base 0; both ways turn up.
+    std::set<bool> baseTwoClockwise;
     for (int level = 0; level <= 4; ++level) {
         for (std::uint64_t seed = 1; seed <= 8; ++seed) {
             engine::Random::InitState(seed * 7919 + static_cast<std::uint64_t>(level));
@@ -214,6 +247,22 @@ TEST_F(LevelCreation, MapInvariantsHoldOverManySeedsAndAllLevels) {
                 EXPECT_GE(r, 22.4f - 1.5f);
                 EXPECT_LE(r, 28.0f + 0.01f);
                 EXPECT_EQ(bases[i]->baseName, std::to_string(i + 1));
+            }
+            // Bases 1 and 2 lie 121 to 140 degrees apart around base 0, before their positions
+            // were cut to whole units.
+            {
+                const engine::Vector3 a = bases[1]->transform().position(),
+                                      c = bases[2]->transform().position();
+                const float turn = TurnDegrees(a.x, a.y, c.x, c.y);
+                const auto [leastA, greatestA] = TurnsBeforeTheCut(a);
+                const auto [leastC, greatestC] = TurnsBeforeTheCut(c);
+                // The turn before the cut, as an angle between 0 and 180 degrees.
+                float lowest = turn + leastC - greatestA, highest = turn + greatestC - leastA;
+                if (turn < 0) std::tie(lowest, highest) = std::pair{-highest, -lowest};
+                const float rounding = 0.01f;
+                EXPECT_GE(highest, 121.0f - rounding) << turn;
+                EXPECT_LE(lowest, 140.0f + rounding) << turn;
+                baseTwoClockwise.insert(turn < 0);
             }
             // Turret foundations stand on tile corners about 11 units from a base.
             auto turrets = Components<game::TurretFoundation>(b.turretFoundationList);
@@ -244,6 +293,36 @@ TEST_F(LevelCreation, MapInvariantsHoldOverManySeedsAndAllLevels) {
                     EXPECT_GE(std::hypot(trap->thisTrapFoundationColumn - base->thisBaseColumn,
                                          trap->thisTrapFoundationRow - base->thisBaseRow),
                               8.0f);
+            }
+            // One try per cell of a 5 x 5 lattice, column bands 20i - 4 to 20i + 4 and row bands
+            // 20j - 4 to 20j + 4 (i, j = 1 to 5), tried column band by column band. Tries never
+            // come within 8 tiles of each other, so a cell stays empty only where a base may
+            // have refused its try.
+            if (level == 3) {
+                int previousCell = -1;
+                std::set<int> filled;
+                for (auto* trap : traps) {
+                    const int c = trap->thisTrapFoundationColumn, r = trap->thisTrapFoundationRow;
+                    const int i = (c + 10) / 20, j = (r + 10) / 20;
+                    EXPECT_LE(std::abs(c - 20 * i), 4) << c;
+                    EXPECT_LE(std::abs(r - 20 * j), 4) << r;
+                    const int cell = (i - 1) * 5 + (j - 1);
+                    EXPECT_GT(cell, previousCell) << "one trap per cell, in lattice order";
+                    previousCell = cell;
+                    filled.insert(cell);
+                }
+                for (int i = 1; i <= 5; ++i)
+                    for (int j = 1; j <= 5; ++j) {
+                        if (filled.count((i - 1) * 5 + (j - 1))) continue;
+                        bool refusable = false;
+                        for (auto* base : bases) {
+                            const int nearC = std::clamp(base->thisBaseColumn, 20 * i - 4, 20 * i + 4);
+                            const int nearR = std::clamp(base->thisBaseRow, 20 * j - 4, 20 * j + 4);
+                            refusable |=
+                                std::hypot(nearC - base->thisBaseColumn, nearR - base->thisBaseRow) < 8.0f;
+                        }
+                        EXPECT_TRUE(refusable) << "cell " << i << "," << j << " has no trap and no base near";
+                    }
             }
 
             // Ore: columns and rows 2 to 110 only (never 0, 1 or 111), and every listed deposit is in
@@ -291,6 +370,7 @@ TEST_F(LevelCreation, MapInvariantsHoldOverManySeedsAndAllLevels) {
             }
         }
     }
+    EXPECT_EQ(baseTwoClockwise.size(), 2u);
 }
 
 // Checked right after placement, before the stone scattered around ore may cover any tile: base
@@ -381,6 +461,41 @@ TEST_F(LevelCreation, StateJsonHasTheDocumentedKeys) {
     }
     EXPECT_EQ(depth, 0);
     EXPECT_NE(game::BattleStateJson(std::nullopt).find("\"seed\":null"), std::string::npos);
+}
+
+// FNV-1a, 64 bits: small, stable across compilers and platforms.
+std::uint64_t Fnv1a64(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : bytes) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// Golden hashes of each level's new map with seed 1 and medium difficulty (0): any change in
+// what a seed makes, even one pair of random draws taken in the other order, shows here. When
+// map making changes on purpose, check the new maps and put their hashes here (a failure prints
+// each new one). Each is the FNV-1a 64 of the file that `tavrenhold sim --level L --difficulty 0
+// --seed 1 --frames 0 --state-json FILE` writes, without its final line break.
+TEST_F(LevelCreation, SeedOneMapsOfEveryLevelMatchTheirGoldenHashes) {
+    const std::uint64_t golden[] = {
+        0xde883ebaf5af4fe8ull, 0x80c3811b2ff04326ull, 0xdcc8a1b8f0ccbcebull,
+        0xcf9359c9e1c77058ull, 0x8dc6c91e6e712f47ull,
+    };
+    for (int level = 0; level <= 4; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        // Seeded before the scene is built, as the command line does.
+        world.reset();
+        engine::Random::InitState(1);
+        world = std::make_unique<engine::World>();
+        game::BuildGameScene(*world);
+        Create(level, 0);
+        const std::uint64_t hash = Fnv1a64(game::BattleStateJson(1));
+        char hex[19];
+        std::snprintf(hex, sizeof hex, "0x%016llx", static_cast<unsigned long long>(hash));
+        EXPECT_EQ(hash, golden[level]) << "hash now " << hex;
+    }
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ TEST_F(TerrainTest, RefinementMarksLonelyTilesOnly) {
     EXPECT_EQ(At(50, 50), LandType::SAND_FIELD);
     EXPECT_EQ(At(61, 61), LandType::SAND);        // four sand neighbours
     EXPECT_EQ(At(60, 60), LandType::SAND_FIELD);  // corner: two sand neighbours
+    EXPECT_EQ(At(60, 61), LandType::SAND_FIELD);  // edge: three sand neighbours
     EXPECT_EQ(At(0, 5), LandType::STONE);
 }
 
