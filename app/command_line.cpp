@@ -41,7 +41,7 @@ void PrintPlayHelp(std::ostream& out) {
            "The game in a window (F11: fullscreen). Exits with 3 when no window can be opened.\n"
            "\n"
            "  --level L       the battle to start, level 0 to 4 (default 0)\n"
-           "  --difficulty D  its difficulty: 0 easy, 1 normal, 2 hard (default 0)\n"
+           "  --difficulty D  its difficulty: 0 medium, 1 easy, 2 hard (default 0)\n"
            "  --demo          the renderer's demo scene instead of the game\n"
            "  --frames N      close after N frames\n"
            "  --help          this text\n";

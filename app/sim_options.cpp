@@ -32,7 +32,7 @@ void PrintSimHelp(std::ostream& out) {
            "  --seed S        seed of the random generator, for replayable runs\n"
            "  --speed X       game speed (time scale), 0 to 3 (default 1)\n"
            "  --level L       start a new battle of level L (0 to 4) before the run\n"
-           "  --difficulty D  its difficulty: 0 easy, 1 normal, 2 hard (default 0)\n"
+           "  --difficulty D  its difficulty: 0 medium, 1 easy, 2 hard (default 0)\n"
            "  --state-json F  write the battle state as JSON to F at the end of the run\n"
            "  --screenshot F  write a PNG of the view to F (drawn offscreen, no display needed)\n"
            "  --screenshot-at T  take it at T seconds of game time (default: at the end)\n"
