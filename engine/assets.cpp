@@ -46,7 +46,8 @@ void Assets::SetRoot(std::string root) { RootSlot() = std::move(root); }
 std::optional<std::string> Assets::FindFile(const std::string& assetPath,
                                             const std::vector<std::string>& extensions) {
     if (!IsSafeAssetPath(assetPath)) {
-        Debug::LogError("refused asset path \"" + assetPath + "\"");
+        Debug::WriteOnce(LogLevel::ERROR, "refused asset path " + assetPath,
+                         "refused asset path \"" + assetPath + "\"");
         return std::nullopt;
     }
     for (const std::string& ext : extensions) {

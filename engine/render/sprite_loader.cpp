@@ -29,7 +29,9 @@ SpritePtr SpriteLoader::LoadRect(const std::string& assetPath, float x, float y,
                                  Vector2 pivot, float pixelsPerUnit) {
     auto file = Assets::FindFile(assetPath, {".png"});
     if (!file) {
-        Debug::LogError("sprite \"" + assetPath + "\": no image file");
+        // Failed loads are tried again at each request (and atlas cells share a file): once is enough.
+        Debug::WriteOnce(LogLevel::ERROR, "no sprite file " + assetPath,
+                         "sprite \"" + assetPath + "\": no image file");
         return nullptr;
     }
     return LoadRectFrom(*file, assetPath, x, y, width, height, pivot, pixelsPerUnit);
@@ -40,7 +42,8 @@ SpritePtr SpriteLoader::LoadRectFrom(const std::string& file, const std::string&
     std::uint32_t w = 0, h = 0;
     std::string why;
     if (!ReadPngSize(file, w, h, &why)) {
-        Debug::LogError("sprite \"" + assetPath + "\": " + file + " not loaded: " + why);
+        Debug::WriteOnce(LogLevel::ERROR, "bad sprite file " + file,
+                         "sprite \"" + assetPath + "\": " + file + " not loaded: " + why);
         return nullptr;
     }
     auto fw = static_cast<float>(w), fh = static_cast<float>(h);

@@ -11,8 +11,8 @@ namespace engine {
 
 class SpriteLoader {
 public:
-    // The whole image as a sprite with a centred pivot, or nullptr (and one log line) when the
-    // file is missing or is not a PNG of a size ImageLimits allows.
+    // The whole image as a sprite with a centred pivot, or nullptr when the file is missing or
+    // is not a PNG of a size ImageLimits allows (one log line per file, however often asked).
     static SpritePtr Load(const std::string& assetPath, float pixelsPerUnit = 100);
     // The same for callers to whom a missing asset is no error: no file gives nullptr without a
     // log line (a file that is there but unreadable is still logged).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "engine/log.h"
 #include "engine/render/image_limits.h"
@@ -38,6 +39,29 @@ TEST(SpriteLoader, BadFilesGiveNoSpriteAndALogLine) {
         EXPECT_FALSE(SpriteLoader::Load(path)) << path;
         EXPECT_GE(engine::Debug::Lines().size(), 1u) << path;
     }
+}
+
+// The catalogue asks again after each failed load, and atlas cells share a file: a fault is told
+// once per file, however often that file is asked for and by whichever call.
+TEST(SpriteLoader, AFaultIsLoggedOncePerFileHoweverOftenTheFileIsAskedFor) {
+    render_test::TempAssetRoot root("sprite_loader_once");
+    std::filesystem::create_directories(root.dir() / "T");
+    std::ofstream(root.dir() / "T/Text.png") << "this is not an image at all, only text";
+    std::ofstream(root.dir() / "T/Other.png") << "nor is this one";
+    render_test::WritePngHeader(root.dir() / "T/Huge.png", 100000, 10);
+    engine::Debug::Clear();
+    for (int round = 0; round < 3; ++round) {
+        for (const char* path : {"T/Missing", "T/Text", "T/Other", "T/Huge", "../T/Text"}) {
+            EXPECT_FALSE(SpriteLoader::Load(path)) << path;
+            EXPECT_FALSE(SpriteLoader::LoadRect(path, 0, 0, 1, 1)) << path;
+            EXPECT_FALSE(SpriteLoader::LoadIfPresent(path)) << path;
+        }
+    }
+    const char* needles[] = {"\"T/Missing\": no image file",     "T/Text.png not loaded",
+                             "T/Other.png not loaded",           "T/Huge.png not loaded",
+                             "refused asset path \"../T/Text\"", "\"../T/Text\": no image file"};
+    for (const char* needle : needles) EXPECT_EQ(engine::Debug::Count(needle), 1u) << needle;
+    EXPECT_EQ(engine::Debug::Lines().size(), std::size(needles));
 }
 
 // Every image is held to one cap on each side and on the pixel count, read from its header.

@@ -88,6 +88,18 @@ TEST_F(CatalogueTest, SpriteIsLoadedOnceFromItsPngAndKeptAcrossRequests) {
     EXPECT_EQ(catalogue->spriteEntries().size(), 1u);
 }
 
+TEST_F(CatalogueTest, AnUnreadableSpriteFileIsLoggedOnceThoughEveryRequestTriesItAgain) {
+    std::string root = testing::TempDir() + "/catalogue_broken_assets";
+    std::filesystem::create_directories(root + "/Textures/Robots");
+    std::ofstream(root + "/Textures/Robots/Miner.png") << "no image in here";
+    engine::Assets::SetRoot(root);
+    // As for every miner that is made.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(catalogue->GetSpriteForThisBotID(1), nullptr);
+    EXPECT_EQ(catalogue->spriteEntries().size(), 5u);
+    EXPECT_EQ(Debug::Count("Textures/Robots/Miner.png not loaded"), 1u);
+    std::filesystem::remove_all(root);
+}
+
 TEST_F(CatalogueTest, EveryTemplatePathOfTheCatalogueResolves) {
     std::vector<const engine::Template*> found{catalogue->GetBasePrefab(),
                                                catalogue->GetOrePrefab(),
