@@ -63,7 +63,10 @@ TEST_F(CatalogueTest, MissingTemplateIsLoggedAndTriedAgainWithAMessageAboutTheEm
 }
 
 TEST_F(CatalogueTest, MissingSpriteIsSilentAndCachedAsAnEmptyEntryEachTime) {
-    engine::Assets::SetRoot(testing::TempDir() + "/no_assets_here");
+    // A folder that is there but empty: a missing folder is told apart, in a line of its own.
+    const std::string root = testing::TempDir() + "/no_assets_here";
+    std::filesystem::create_directories(root);
+    engine::Assets::SetRoot(root);
     EXPECT_EQ(catalogue->GetBaseFinishedSprite(), nullptr);
     EXPECT_EQ(catalogue->GetBaseFinishedSprite(), nullptr);
     EXPECT_EQ(catalogue->spriteEntries().size(), 2u);
