@@ -1,6 +1,7 @@
 #include "engine/assets.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/log.h"
 #include "engine/storage.h"
@@ -12,9 +13,15 @@
 namespace engine {
 namespace {
 
-std::string& RootSlot() {
-    static std::string root;
-    return root;
+struct RootState {
+    std::string root;
+    bool fromEnvironment = false;
+    bool checked = false;  // whether the folder was looked at since it was set
+};
+
+RootState& RootSlot() {
+    static RootState state;
+    return state;
 }
 
 bool IsSafeAssetPath(const std::string& path) {
@@ -33,20 +40,41 @@ bool IsSafeAssetPath(const std::string& path) {
 }  // namespace
 
 const std::string& Assets::Root() {
-    std::string& root = RootSlot();
-    if (root.empty()) {
+    RootState& s = RootSlot();
+    if (s.root.empty()) {
         const char* env = std::getenv("TAVRENHOLD_ASSETS");
-        root = (env && *env) ? env : TAVRENHOLD_BUILD_ASSET_DIR;
+        s.fromEnvironment = env && *env;
+        s.root = s.fromEnvironment ? env : TAVRENHOLD_BUILD_ASSET_DIR;
     }
-    return root;
+    if (!s.checked) {
+        s.checked = true;
+        // Without it every sprite, sound and text is missing, each for itself; say why once.
+        std::error_code ec;
+        bool exists = std::filesystem::exists(s.root, ec);
+        if (!exists || !std::filesystem::is_directory(s.root, ec)) {
+            Debug::WriteOnce(LogLevel::ERROR, "asset folder " + s.root,
+                             "asset folder \"" + s.root + "\"" +
+                                 (s.fromEnvironment ? " (from TAVRENHOLD_ASSETS)" : "") +
+                                 (exists ? " is not a folder" : " does not exist") +
+                                 "; no sprite, sound or text can be loaded (TAVRENHOLD_ASSETS can name the "
+                                 "folder of baked assets)");
+        }
+    }
+    return s.root;
 }
 
-void Assets::SetRoot(std::string root) { RootSlot() = std::move(root); }
+void Assets::SetRoot(std::string root) {
+    RootState& s = RootSlot();
+    s.root = std::move(root);
+    s.fromEnvironment = false;
+    s.checked = false;
+}
 
 std::optional<std::string> Assets::FindFile(const std::string& assetPath,
                                             const std::vector<std::string>& extensions) {
     if (!IsSafeAssetPath(assetPath)) {
-        Debug::LogError("refused asset path \"" + assetPath + "\"");
+        Debug::WriteOnce(LogLevel::ERROR, "refused asset path " + assetPath,
+                         "refused asset path \"" + assetPath + "\"");
         return std::nullopt;
     }
     for (const std::string& ext : extensions) {

@@ -11,6 +11,7 @@ namespace engine {
 class Assets {
 public:
     // The folder of baked assets: SetRoot, else $TAVRENHOLD_ASSETS, else the build's own folder.
+    // One log line names it when it is not there.
     static const std::string& Root();
     static void SetRoot(std::string root);
     // The file for an asset path with one of the extensions, or nothing. Paths that would leave

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <set>
 
 namespace engine {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::deque<LogLine> lines;
+    std::set<std::string, std::less<>> onceKeys;
     bool echo = true;
     LogLevel threshold = LogLevel::INFO;
 };
@@ -28,16 +30,28 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+void WriteLocked(LogState& s, LogLevel level, std::string_view text) {
+    if (s.lines.size() == Debug::kCapacity) s.lines.pop_front();
+    s.lines.push_back({level, std::string(text)});
+    if (s.echo && level >= s.threshold) {
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    }
+}
+
 }  // namespace
 
 void Debug::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.lines.size() == kCapacity) s.lines.pop_front();
-    s.lines.push_back({level, std::string(text)});
-    if (s.echo && level >= s.threshold) {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
-    }
+    WriteLocked(s, level, text);
+}
+
+bool Debug::WriteOnce(LogLevel level, std::string_view key, std::string_view text) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.onceKeys.emplace(key).second) return false;
+    WriteLocked(s, level, text);
+    return true;
 }
 
 std::vector<LogLine> Debug::Lines() {
@@ -50,6 +64,7 @@ void Debug::Clear() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.lines.clear();
+    s.onceKeys.clear();
 }
 
 std::size_t Debug::Count(std::string_view needle) {

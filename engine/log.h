@@ -20,9 +20,13 @@ public:
     static void LogWarning(std::string_view text) { Write(LogLevel::WARNING, text); }
     static void LogError(std::string_view text) { Write(LogLevel::ERROR, text); }
     static void Write(LogLevel level, std::string_view text);
+    // Writes the line only the first time this key comes (a file's or a setting's name), for
+    // faults that would otherwise be told again at every use; true when it wrote.
+    static bool WriteOnce(LogLevel level, std::string_view key, std::string_view text);
 
     // The most recent lines, oldest first (at most kCapacity of them).
     static std::vector<LogLine> Lines();
+    // Empties the buffer and forgets the keys of WriteOnce, so that each test starts afresh.
     static void Clear();
     // How many lines contain the given text.
     static std::size_t Count(std::string_view needle);

@@ -1,29 +1,23 @@
 #include "engine/render/sprite_loader.h"
 
-#include <array>
 #include <fstream>
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/render/image_limits.h"
 
 namespace engine {
 
-bool SpriteLoader::ReadPngSize(const std::string& file, std::uint32_t& width, std::uint32_t& height) {
+bool SpriteLoader::ReadPngSize(const std::string& file, std::uint32_t& width, std::uint32_t& height,
+                               std::string* why) {
     std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
-    static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    for (std::size_t i = 0; i < kSignature.size(); ++i)
-        if (head[i] != kSignature[i]) return false;
-    if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return false;
-    auto be32 = [&](std::size_t at) {
-        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
-               (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
-    };
-    width = be32(16);
-    height = be32(20);
-    // Larger images than this are no sprite of ours and would not fit a texture anyway.
-    return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+    std::string head(ImageLimits::kPngHeaderBytes, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    std::string refusal =
+        in.is_open() ? ImageLimits::CheckPngHeader(head, width, height) : std::string("cannot be opened");
+    if (why) *why = refusal;
+    return refusal.empty();
 }
 
 std::string SpriteLoader::TextureFile(const std::string& assetPath) {
@@ -35,7 +29,9 @@ SpritePtr SpriteLoader::LoadRect(const std::string& assetPath, float x, float y,
                                  Vector2 pivot, float pixelsPerUnit) {
     auto file = Assets::FindFile(assetPath, {".png"});
     if (!file) {
-        Debug::LogError("sprite \"" + assetPath + "\": no image file");
+        // Failed loads are tried again at each request (and atlas cells share a file): once is enough.
+        Debug::WriteOnce(LogLevel::ERROR, "no sprite file " + assetPath,
+                         "sprite \"" + assetPath + "\": no image file");
         return nullptr;
     }
     return LoadRectFrom(*file, assetPath, x, y, width, height, pivot, pixelsPerUnit);
@@ -44,8 +40,10 @@ SpritePtr SpriteLoader::LoadRect(const std::string& assetPath, float x, float y,
 SpritePtr SpriteLoader::LoadRectFrom(const std::string& file, const std::string& assetPath, float x, float y,
                                      float width, float height, Vector2 pivot, float pixelsPerUnit) {
     std::uint32_t w = 0, h = 0;
-    if (!ReadPngSize(file, w, h)) {
-        Debug::LogError("sprite \"" + assetPath + "\": " + file + " is not a readable PNG");
+    std::string why;
+    if (!ReadPngSize(file, w, h, &why)) {
+        Debug::WriteOnce(LogLevel::ERROR, "bad sprite file " + file,
+                         "sprite \"" + assetPath + "\": " + file + " not loaded: " + why);
         return nullptr;
     }
     auto fw = static_cast<float>(w), fh = static_cast<float>(h);

@@ -11,8 +11,8 @@ namespace engine {
 
 class SpriteLoader {
 public:
-    // The whole image as a sprite with a centred pivot, or nullptr (and one log line) when the
-    // file is missing or is not a PNG of sane size.
+    // The whole image as a sprite with a centred pivot, or nullptr when the file is missing or
+    // is not a PNG of a size ImageLimits allows (one log line per file, however often asked).
     static SpritePtr Load(const std::string& assetPath, float pixelsPerUnit = 100);
     // The same for callers to whom a missing asset is no error: no file gives nullptr without a
     // log line (a file that is there but unreadable is still logged).
@@ -21,8 +21,10 @@ public:
     // when the image is unreadable or the rectangle leaves it.
     static SpritePtr LoadRect(const std::string& assetPath, float x, float y, float width, float height,
                               Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
-    // Width and height from a PNG file's signature and IHDR chunk; false for anything else.
-    static bool ReadPngSize(const std::string& file, std::uint32_t& width, std::uint32_t& height);
+    // Width and height from a PNG file's signature and IHDR chunk; false, with why set, for
+    // anything else and for sizes ImageLimits refuses.
+    static bool ReadPngSize(const std::string& file, std::uint32_t& width, std::uint32_t& height,
+                            std::string* why = nullptr);
     // The baked file of a texture asset path, or "" when there is none.
     static std::string TextureFile(const std::string& assetPath);
 

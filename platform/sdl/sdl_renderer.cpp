@@ -4,11 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/render/image_limits.h"
 #include "engine/render/mesh_holder.h"
 #include "engine/render/text_field.h"
+#include "engine/storage.h"
 #include "platform/sdl/sdl_text.h"
 
 namespace platform::sdl {
@@ -71,6 +74,25 @@ void PushQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, cons
     for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
 }
 
+// The file is read once, with a cap, and its header is checked and its pixels decoded from those
+// same bytes: the image that passed the size check is the image decoded.
+SDL_Texture* LoadTexture(SDL_Renderer* renderer, const std::string& file) {
+    std::string why;
+    auto bytes = engine::Storage::ReadFile(file, engine::ImageLimits::kMaxFileBytes, &why);
+    if (bytes) {
+        std::uint32_t width = 0, height = 0;
+        why = engine::ImageLimits::CheckPngHeader(*bytes, width, height);
+    }
+    if (why.empty()) {
+        static_assert(engine::ImageLimits::kMaxFileBytes <= INT_MAX, "SDL sizes memory in int");
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        if (SDL_Texture* tex = rw ? IMG_LoadTextureTyped_RW(renderer, rw, 1, "PNG") : nullptr) return tex;
+        why = IMG_GetError();
+    }
+    engine::Debug::LogError("image " + file + " not loaded: " + why + "; drawn as nothing");
+    return nullptr;
+}
+
 }  // namespace
 
 struct SdlRenderer::Batch {
@@ -98,12 +120,8 @@ SdlRenderer::~SdlRenderer() {
 SDL_Texture* SdlRenderer::Texture(const std::string& file) {
     auto it = textures_.find(file);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* tex = IMG_LoadTexture(renderer_, file.c_str());
-    if (!tex) {
-        engine::Debug::LogError("image " + file + " not loaded: " + IMG_GetError() + "; drawn as nothing");
-    } else {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    }
+    SDL_Texture* tex = LoadTexture(renderer_, file);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     textures_.emplace(file, tex);
     return tex;
 }

@@ -35,7 +35,8 @@ public:
     // Makes SDL carry out what was queued (the software renderer rasterises here).
     void Flush();
     SdlText& text() { return *text_; }
-    // The texture of an image file, loaded on first use; nullptr (logged once) when unreadable.
+    // The texture of a PNG file, loaded on first use; nullptr (logged once) when unreadable or
+    // larger than engine::ImageLimits allows.
     SDL_Texture* Texture(const std::string& file);
 
 private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/log.h"
 #include "engine/render/text_field.h"
@@ -25,6 +26,24 @@ long CjkFaceIndex(engine::FontScript script) {
         case engine::FontScript::CHINESE_TRADITIONAL: return 3;
         default: return 0;
     }
+}
+
+// Whether the path is a file that can join the chain. A path that is there but is no file, and
+// the player's own font that is not there, get one line each (the chain is found again at every
+// change of language); a package's font that is not installed is no news.
+bool UsableFontFile(const std::string& file, bool fromEnvironment) {
+    if (engine::Storage::FileExists(file)) return true;
+    std::error_code ec;
+    const char* why = std::filesystem::is_directory(file, ec) ? "is a folder, not a font file"
+                      : std::filesystem::exists(file, ec)     ? "is not a regular file"
+                      : fromEnvironment                       ? "does not exist"
+                                                              : nullptr;
+    if (why) {
+        engine::Debug::WriteOnce(
+            engine::LogLevel::WARNING, "font path " + file,
+            "font " + file + (fromEnvironment ? " (from TAVRENHOLD_FONT) " : " ") + why + "; skipped");
+    }
+    return false;
 }
 
 }  // namespace
@@ -61,7 +80,7 @@ std::u32string DecodeUtf8(const std::string& s) {
 
 std::vector<FontFace> FindFontChain(engine::FontScript script) {
     std::vector<FontFace> chain;
-    if (const char* own = std::getenv("TAVRENHOLD_FONT"); own && *own && engine::Storage::FileExists(own))
+    if (const char* own = std::getenv("TAVRENHOLD_FONT"); own && *own && UsableFontFile(own, true))
         chain.push_back({own, 0});
     long cjk = CjkFaceIndex(script);
     const FontFace candidates[] = {
@@ -71,7 +90,7 @@ std::vector<FontFace> FindFontChain(engine::FontScript script) {
         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0},
     };
     for (const FontFace& f : candidates) {
-        if (engine::Storage::FileExists(f.file)) chain.push_back(f);
+        if (UsableFontFile(f.file, false)) chain.push_back(f);
     }
     return chain;
 }

@@ -27,7 +27,8 @@ struct FontFace {
 };
 
 // The faces tried in order for each character, for a Han preference; empty when no font file
-// is installed. $TAVRENHOLD_FONT, when set to a readable file, goes first.
+// is installed. $TAVRENHOLD_FONT, when set to a readable file, goes first; set to anything else,
+// it is skipped with one log line.
 std::vector<FontFace> FindFontChain(engine::FontScript script);
 
 // One glyph quad in text-local pixels: x right, y down from the top of the text block.

@@ -2,7 +2,14 @@
 
 #include <SDL.h>
 
+#ifdef TAVRENHOLD_SANITIZE
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/audio/audio_device.h"
@@ -25,6 +32,33 @@ struct WindowDeleter {
 };
 struct RendererDeleter {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+// The leak report at exit names the library of each frame from what is mapped then. A library
+// unloaded before (Mesa unloads its DRI driver with the GL context) shows as no library or as
+// whichever one now lies near, our own executable included, and no suppression can single it
+// out. So the sanitizer build keeps every library loaded at the end of the run until the process
+// ends; other builds unload as usual.
+struct LibrariesKeptForLeakReport {
+    LibrariesKeptForLeakReport() = default;
+    LibrariesKeptForLeakReport(const LibrariesKeptForLeakReport&) = delete;
+    LibrariesKeptForLeakReport& operator=(const LibrariesKeptForLeakReport&) = delete;
+    ~LibrariesKeptForLeakReport() {
+#ifdef TAVRENHOLD_SANITIZE
+        std::vector<std::string> names;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void* out) {
+                if (info->dlpi_name && *info->dlpi_name)
+                    static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+                return 0;
+            },
+            &names);
+        // Outside the walk, which holds the loader's lock. RTLD_NODELETE sticks to the library;
+        // the handle itself is not needed.
+        for (const std::string& name : names)
+            if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+#endif
+    }
 };
 
 SdlViewport ReadViewport(SDL_Window* window, SDL_Renderer* renderer) {
@@ -66,6 +100,8 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
         err << "tavrenhold: no window could be opened (no renderer: " << SDL_GetError() << ")\n";
         return 3;
     }
+    // Declared after the renderer, so it runs before the renderer and the window are destroyed.
+    LibrariesKeptForLeakReport keepLibraries;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
     bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;

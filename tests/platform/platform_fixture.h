@@ -67,6 +67,72 @@ inline bool WritePng(const std::string& file, int width, int height, const std::
     return ok;
 }
 
+// A grey 8-bit PNG whose image data inflates to dataBytes zeros: height * (width + 1) fills the
+// image, fewer cut it short. Zeros go as repeats of the previous 258 bytes in 13 bits, so a large
+// one is a decompression bomb: 1.6 MB of file for a 16000 x 16000 image.
+inline std::string GreyPngOfZeros(std::uint32_t width, std::uint32_t height, std::uint64_t dataBytes) {
+    auto be32 = [](std::string& out, std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+    };
+    auto crc32 = [](const std::string& bytes) {
+        std::uint32_t c = 0xFFFFFFFF;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xFFFFFFFF;
+    };
+    std::string png = "\x89PNG\r\n\x1a\n";
+    auto chunk = [&](const char* type, const std::string& data) {
+        be32(png, static_cast<std::uint32_t>(data.size()));
+        std::string body = type + data;
+        png += body;
+        be32(png, crc32(body));
+    };
+    std::string header;
+    be32(header, width);
+    be32(header, height);
+    header += std::string("\x08\0\0\0\0", 5);  // 8-bit grey, deflate, no filter, no interlace
+    // A zlib stream of one deflate block with the fixed codes. Bits go into each byte from its
+    // lowest; Huffman codes go in from their highest bit, other fields from their lowest.
+    std::string z = "\x78\x01";
+    std::uint32_t acc = 0;
+    int bits = 0;
+    auto put = [&](std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) {
+            acc |= ((value >> i) & 1u) << bits;
+            if (++bits == 8) {
+                z.push_back(static_cast<char>(acc));
+                acc = 0;
+                bits = 0;
+            }
+        }
+    };
+    auto code = [&](std::uint32_t value, int count) {
+        for (int i = count - 1; i >= 0; --i) put((value >> i) & 1u, 1);
+    };
+    put(1, 1);  // the last block
+    put(1, 2);  // fixed codes
+    std::uint64_t left = dataBytes;
+    if (left > 0) {
+        code(0x30, 8);  // the literal 0
+        --left;
+    }
+    for (; left >= 258; left -= 258) {
+        code(0xC5, 8);  // length 258
+        code(0, 5);     // distance 1
+    }
+    for (; left > 0; --left) code(0x30, 8);
+    code(0, 7);  // end of block
+    if (bits > 0) z.push_back(static_cast<char>(acc));
+    // Adler-32 of zeros: the sum is 1, the sum of sums one per byte.
+    be32(z, static_cast<std::uint32_t>((dataBytes % 65521) << 16 | 1));
+    chunk("IHDR", header);
+    chunk("IDAT", z);
+    chunk("IEND", "");
+    return png;
+}
+
 // A 16-bit mono PCM WAV file: a sine tone of the given length.
 inline void WriteWav(const std::string& file, double seconds, int rate = 22050) {
     auto frames = static_cast<std::uint32_t>(seconds * rate);

@@ -1,6 +1,7 @@
 // Pixels of the software renderer: a hand-made draw list whose every colour is known exactly,
-// the demo scene's fixed layout, and images that cannot be read.
+// the demo scene's fixed layout, and images that cannot be read or are too large to be.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -216,6 +217,32 @@ TEST_F(HandMadeListTest, AnUnreadableImageIsLoggedOnceAndDrawnAsNothing) {
     // Asked again, drawn twice: still one line each.
     for (const std::string* file : {&missing, &corrupt, &truncated})
         EXPECT_EQ(engine::Debug::Count(*file), 1u) << *file;
+}
+
+// The largest resident set the process has had so far, in kilobytes.
+long PeakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(HandMadeListTest, ImagesBeyondTheSizeCapsAreRefusedFromTheHeaderBeforeDecoding) {
+    ASSERT_TRUE(offscreen.ok()) << offscreen.error();
+    const std::string small = dir.File("small.png"), huge = dir.File("huge.png"), bomb = dir.File("bomb.png");
+    // Made as the two below, at an allowed size: it loads, so theirs is refused for size alone.
+    platform_test::WriteBytes(small, platform_test::GreyPngOfZeros(8, 8, 8 * 9));
+    // A million pixels a side, 4 TB as RGBA, behind a token of data.
+    platform_test::WriteBytes(huge, platform_test::GreyPngOfZeros(1000000, 1000000, 1000));
+    // Whole: 256 MB of zeros from 1.6 MB of file, and four times that as a texture.
+    platform_test::WriteBytes(bomb, platform_test::GreyPngOfZeros(16000, 16000, 16000ull * 16001));
+    engine::Debug::Clear();
+    EXPECT_NE(offscreen.renderer().Texture(small), nullptr);
+    const long before = PeakRssKb();
+    for (const std::string* file : {&huge, &bomb}) {
+        EXPECT_EQ(offscreen.renderer().Texture(*file), nullptr) << *file;
+        EXPECT_EQ(engine::Debug::Count(*file + " not loaded: the header claims"), 1u) << *file;
+    }
+    EXPECT_LT(PeakRssKb() - before, 64 * 1024) << "a refused image was decoded";
 }
 
 // The demo scene as the game's portrait screen shows it, after a few frames.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,33 @@ TEST(FontChainTest, AFontFileOfTheEnvironmentGoesFirstAndAnUnreadableOneDropsOut
         // Whatever the first file is, the rest of the chain still draws all four scripts.
         EXPECT_GT(LightPixelsOfText("Tavrenhold Дом 日本 한국"), normal / 2) << c.what;
         EXPECT_EQ(engine::Debug::Count("font " + c.file + " not opened"), c.logged ? 1u : 0u) << c.what;
+    }
+}
+
+// A font the player names that cannot be a font file is skipped with one line naming it, however
+// often the chain is found again (at every change of language).
+TEST(FontChainTest, AFontPathOfTheEnvironmentThatIsNoFileIsNamedOnceAndSkipped) {
+    platform_test::ScratchDir dir("font_paths");
+    std::filesystem::create_directories(dir.File("fonts.ttf"));
+    const struct {
+        std::string file;
+        const char* why;
+    } cases[] = {
+        {dir.File("fonts.ttf"), "is a folder, not a font file"},
+        {dir.File("missing.ttf"), "does not exist"},
+    };
+    for (const auto& c : cases) {
+        platform_test::ScopedEnv font("TAVRENHOLD_FONT", c.file);
+        engine::Debug::Clear();
+        for (FontScript script : kPreferences) {
+            std::vector<FontFace> chain = FindFontChain(script);
+            ASSERT_FALSE(chain.empty()) << c.file;
+            EXPECT_NE(chain.front().file, c.file);
+        }
+        EXPECT_EQ(engine::Debug::Count("font " + c.file + " (from TAVRENHOLD_FONT) " + c.why + "; skipped"),
+                  1u)
+            << c.file;
+        EXPECT_EQ(engine::Debug::Lines().size(), 1u) << c.file;
     }
 }
 

@@ -63,7 +63,10 @@ TEST_F(CatalogueTest, MissingTemplateIsLoggedAndTriedAgainWithAMessageAboutTheEm
 }
 
 TEST_F(CatalogueTest, MissingSpriteIsSilentAndCachedAsAnEmptyEntryEachTime) {
-    engine::Assets::SetRoot(testing::TempDir() + "/no_assets_here");
+    // A folder that is there but empty: a missing folder is told apart, in a line of its own.
+    const std::string root = testing::TempDir() + "/no_assets_here";
+    std::filesystem::create_directories(root);
+    engine::Assets::SetRoot(root);
     EXPECT_EQ(catalogue->GetBaseFinishedSprite(), nullptr);
     EXPECT_EQ(catalogue->GetBaseFinishedSprite(), nullptr);
     EXPECT_EQ(catalogue->spriteEntries().size(), 2u);
@@ -86,6 +89,18 @@ TEST_F(CatalogueTest, SpriteIsLoadedOnceFromItsPngAndKeptAcrossRequests) {
     std::filesystem::remove_all(root);
     EXPECT_EQ(catalogue->GetOreSpriteOfThisStage(2), sprite);
     EXPECT_EQ(catalogue->spriteEntries().size(), 1u);
+}
+
+TEST_F(CatalogueTest, AnUnreadableSpriteFileIsLoggedOnceThoughEveryRequestTriesItAgain) {
+    std::string root = testing::TempDir() + "/catalogue_broken_assets";
+    std::filesystem::create_directories(root + "/Textures/Robots");
+    std::ofstream(root + "/Textures/Robots/Miner.png") << "no image in here";
+    engine::Assets::SetRoot(root);
+    // As for every miner that is made.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(catalogue->GetSpriteForThisBotID(1), nullptr);
+    EXPECT_EQ(catalogue->spriteEntries().size(), 5u);
+    EXPECT_EQ(Debug::Count("Textures/Robots/Miner.png not loaded"), 1u);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(CatalogueTest, EveryTemplatePathOfTheCatalogueResolves) {
