@@ -7,8 +7,6 @@ scripts/setup.sh scripts/packages-run.txt scripts/packages-test.txt
 cmake --preset test >/dev/null
 cmake --build --preset test
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-# What system libraries leave behind is no leak of ours; anything else still fails the run.
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 ctest --preset test -j "$(nproc)"
 # The save reader's fuzzer, for a bounded time, with its committed corpus.
 scripts/fuzz.sh

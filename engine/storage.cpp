@@ -181,13 +181,18 @@ bool PrivateFolder(const std::string& path, unsigned userId) {
     return S_ISDIR(info.st_mode) && info.st_uid == userId && (info.st_mode & 077) == 0;
 }
 
-// Makes a folder that saves go to, and says once when it cannot be made: every save into it
-// would fail.
-void FolderForSaves(const std::string& path) {
+// Makes the folder if it is missing; why it is not a folder afterwards, or no error.
+std::error_code MakeFolder(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
     if (!ec && !fs::is_directory(path, ec)) ec = std::make_error_code(std::errc::not_a_directory);
-    if (ec)
+    return ec;
+}
+
+// Makes a folder that saves go to, and says once when it cannot be made: every save into it
+// would fail.
+void FolderForSaves(const std::string& path) {
+    if (const std::error_code ec = MakeFolder(path))
         Debug::LogWarning("cannot make the folder " + path + " (" + ec.message() +
                           "); saves into it will fail");
 }
@@ -254,12 +259,9 @@ std::string Storage::ChoosePersistentDataPath(const FolderSources& sources, std:
     // What was tried and could not be used, said before the folder that is used instead.
     std::string tried;
     auto usable = [&](const std::string& folder) {
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (!ec && fs::is_directory(folder, ec)) return true;
-        if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
-        tried += "cannot use " + folder + " (" + ec.message() + "); ";
-        return false;
+        const std::error_code ec = MakeFolder(folder);
+        if (ec) tried += "cannot use " + folder + " (" + ec.message() + "); ";
+        return !ec;
     };
     auto chosen = [&](std::string folder, const std::string& remark) {
         if (note) *note = tried.empty() && remark.empty() ? "" : tried + "saves go to " + folder + remark;

@@ -40,9 +40,6 @@ struct RendererDeleter {
 // out. So the sanitizer build keeps every library loaded at the end of the run until the process
 // ends; other builds unload as usual.
 struct LibrariesKeptForLeakReport {
-    LibrariesKeptForLeakReport() = default;
-    LibrariesKeptForLeakReport(const LibrariesKeptForLeakReport&) = delete;
-    LibrariesKeptForLeakReport& operator=(const LibrariesKeptForLeakReport&) = delete;
     ~LibrariesKeptForLeakReport() {
 #ifdef TAVRENHOLD_SANITIZE
         std::vector<std::string> names;
