@@ -10,8 +10,8 @@
 #include "engine/scene_object.h"
 #include "game/core/grid.h"
 #include "game/core/singleton2.h"
-#include "game/fog/cloud_cell.h"
-#include "game/level/land_types.h"
+#include "game/core/cloud_cell.h"
+#include "game/core/land_types.h"
 
 namespace game {
 

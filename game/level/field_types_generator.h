@@ -7,7 +7,7 @@
 
 #include "engine/math.h"
 #include "game/core/singleton_mono.h"
-#include "game/level/land_types.h"
+#include "game/core/land_types.h"
 
 namespace game {
 

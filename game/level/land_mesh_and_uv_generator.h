@@ -11,7 +11,7 @@
 #include "engine/render/mesh_holder.h"
 #include "game/core/grid.h"
 #include "game/core/singleton_mono.h"
-#include "game/level/land_types.h"
+#include "game/core/land_types.h"
 
 namespace game {
 

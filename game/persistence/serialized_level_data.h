@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/nrbf/record_types.h"
-#include "game/fog/cloud_cell.h"
-#include "game/level/land_types.h"
+#include "game/core/cloud_cell.h"
+#include "game/core/land_types.h"
 #include "game/persistence/base_save_load_data.h"
 #include "game/persistence/bug_save_load.h"
 #include "game/persistence/container_save_load.h"
