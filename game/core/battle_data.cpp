@@ -1,25 +1,17 @@
 #include "game/core/battle_data.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
-#include "game/bases/base_script.h"
 #include "game/core/base_data.h"
+#include "game/core/battle_view.h"
 #include "game/core/bot_data.h"
-#include "game/core/game_data.h"
 #include "game/core/names_holder.h"
 #include "game/core/registry_helpers.h"
-#include "game/robots/main_robot_script.h"
-#include "game/text/translation_data.h"
-#include "game/ui/battle/camera_aspect_script.h"
-#include "game/ui/menu/level_unlocks.h"
 
 namespace game {
 namespace {
-
-void SetText(const engine::Ref<engine::TextField>& field, const std::string& text) {
-    if (engine::TextField* f = field.Get()) f->SetText(text);
-}
 
 void Remove(ObjectList& list, engine::SceneObject* object) {
     engine::Ref<engine::SceneObject> ref(object);
@@ -27,84 +19,41 @@ void Remove(ObjectList& list, engine::SceneObject* object) {
     if (it != list.end()) list.erase(it);
 }
 
-BaseScript* MotherBaseOf(engine::SceneObject* robot) {
-    if (!robot) return nullptr;
-    auto* script = robot->GetComponent<MainRobotScript>();
-    if (!script) return nullptr;
-    engine::SceneObject* base = script->motherBase.Get();
-    return base ? base->GetComponent<BaseScript>() : nullptr;
+BattleView* View() {
+    NamesHolder* names = NamesHolder::Instance();
+    return names ? names->battleView.Get() : nullptr;
 }
 
 }  // namespace
 
 void BattleData::SetZoom(float value) {
     zoom = std::clamp(value, 0.5f, 4.0f);
-    if (CameraAspectScript* camera = CameraAspectScript::Instance()) camera->ChangeCameraZoom(zoom);
-    NamesHolder* names = NamesHolder::Instance();
-    if (!names) return;
-    engine::SceneObject* button = names->battleScreenZoomButton.Get();
-    if (!button) return;
-    if (zoom == 1.0f) {
-        if (button->activeSelf()) button->SetActive(false);
-    } else if (!button->activeSelf()) {
-        button->SetActive(true);
-    }
+    if (BattleView* view = View()) view->ZoomChanged(zoom);
 }
 
 void BattleData::SetBattleScore(int value) {
-    if (value < 0) {
-        battleScore = 0;
-    } else {
-        battleScore = value;
-        if (LevelUnlocks* unlocks = LevelUnlocks::Instance())
-            unlocks->CheckIfThisScoreOnThisLevelUnlocksOtherLevels(battleScore, currentLevelID);
-    }
-    ShowScore();
-}
-
-void BattleData::ShowScore() {
-    std::string text = TranslationData::Translate("score") + ": " + std::to_string(battleScore);
-    LevelUnlocks* unlocks = LevelUnlocks::Instance();
-    int next = unlocks ? unlocks->GetNextLockedLevelIDThatShouldBeUnlockedByThisLevel(currentLevelID)
-                       : LevelUnlocks::kNoLevelToUnlock;
-    if (next != LevelUnlocks::kNoLevelToUnlock) {
-        GameData* profile = GameData::Instance();
-        // A failed lookup leaves the text without its target.
-        if (profile && next >= 0 &&
-            next < static_cast<int>(profile->scoreRequirementToUnlockThisLevel.size()))
-            text += " / " + std::to_string(
-                                profile->scoreRequirementToUnlockThisLevel[static_cast<std::size_t>(next)]);
-    }
-    if (NamesHolder* names = NamesHolder::Instance()) SetText(names->battleScreenTopPanelScoreTextMesh, text);
+    battleScore = value < 0 ? 0 : value;
+    if (BattleView* view = View()) view->ScoreChanged(battleScore);
 }
 
 void BattleData::SetEnergy(int value) {
-    if (value < 0) {
-        energy = 0;
-        return;
-    }
-    energy = value;
-    if (NamesHolder* names = NamesHolder::Instance())
-        SetText(names->battleScreenTopPanelEnergyTextMesh,
-                TranslationData::Translate("energy") + ": " + std::to_string(energy));
-    if (BaseScript* selected = selectedBaseScript.Get()) selected->RefreshBotProductionPanel();
+    energy = value < 0 ? 0 : value;
+    if (BattleView* view = View()) view->EnergyChanged(energy);
 }
 
 void BattleData::SetOre(int value) {
-    if (value < 0) {
-        ore = 0;
-    } else {
-        // Every gain of ore adds to the score; spending never lowers it.
-        if (value - ore >= 1) SetBattleScore(battleScore + (value - ore));
-        ore = value;
-        if (NamesHolder* names = NamesHolder::Instance()) {
-            SetText(names->battleScreenTopPanelOreTextMesh,
-                    TranslationData::Translate("ore") + ": " + std::to_string(ore));
-            SetText(names->upgradePanelOreCountText, std::to_string(ore));
-            SetText(names->upgradePanel2OreCountText, std::to_string(ore));
-        }
-    }
+    if (value < 0) value = 0;
+    // Every gain of ore adds to the score; spending never lowers it.
+    if (value - ore >= 1) SetBattleScore(SaturatingAdd(battleScore, value - ore));
+    ore = value;
+    if (BattleView* view = View()) view->OreChanged(ore);
     SetCorrectBackgroundColorForUpgradeButton();
+}
+
+int BattleData::SaturatingAdd(int a, int b) {
+    long long sum = static_cast<long long>(a) + static_cast<long long>(b);
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 void BattleData::InitiateAndNullifyData() {
@@ -133,6 +82,7 @@ void BattleData::InitiateAndNullifyData() {
     fpsTimeCounter = 0;
     frameCounter = 0;
     FPS = 0;
+    lastRobotID = 0;
 }
 
 void BattleData::AddToEnemiesList(engine::SceneObject* newEnemy) {
@@ -157,22 +107,20 @@ void BattleData::AddToOreList(engine::SceneObject* newOre) {
 }
 
 void BattleData::ShowRobotCount() {
-    if (NamesHolder* names = NamesHolder::Instance())
-        SetText(names->battleScreenTopPanelRobotsTextMesh,
-                TranslationData::Translate("robots") + ": " + std::to_string(listOfAllAliveBots.size()));
+    if (BattleView* view = View()) view->RobotCountChanged(static_cast<int>(listOfAllAliveBots.size()));
 }
 
 void BattleData::AddThisBotToListOfAllAliveBots(engine::SceneObject* bot) {
     listOfAllAliveBots.emplace_back(bot);
     ShowRobotCount();
-    if (BaseScript* mother = MotherBaseOf(bot)) mother->UpdateBotProductionNumbersOnTheBotProductionPanel();
+    if (BattleView* view = View()) view->RobotListChanged(bot);
     coefficientForPingTime = CalculatePingTimerCoefficient();
     MoveUnderHolder(bot, &NamesHolder::battleScreenItemsRobotsHolder);
 }
 
 void BattleData::RemoveFromRobotList(engine::SceneObject* robot) {
-    if (BaseScript* mother = MotherBaseOf(robot)) mother->UpdateBotProductionNumbersOnTheBotProductionPanel();
     Remove(listOfAllAliveBots, robot);
+    if (BattleView* view = View()) view->RobotListChanged(robot);
     ShowRobotCount();
 }
 
@@ -181,11 +129,7 @@ float BattleData::CalculatePingTimerCoefficient() const {
 }
 
 void BattleData::SetCorrectBackgroundColorForUpgradeButton() {
-    NamesHolder* names = NamesHolder::Instance();
-    if (!names) return;
-    if (engine::TextField* label = names->battleScreenUpgradesButtonTextMesh.Get())
-        label->SetColor(TrueIfHaveEnoughOreToUpgradeAtLeastOneThing() ? kUpgradeAffordableColor
-                                                                      : kUpgradeNotAffordableColor);
+    if (BattleView* view = View()) view->UpgradeAffordabilityChanged(TrueIfHaveEnoughOreToUpgradeAtLeastOneThing());
 }
 
 bool BattleData::TrueIfHaveEnoughOreToUpgradeAtLeastOneThing() const {

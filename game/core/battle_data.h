@@ -21,7 +21,8 @@ using ObjectList = std::vector<engine::Ref<engine::SceneObject>>;
 
 class BattleData : public Singleton2<BattleData> {
 public:
-    // Properties. Each setter keeps the battle screen's counters in step.
+    // Properties. Each setter keeps the battle screen's counters in step (through the registry's
+    // battle view); a negative value is stored, and shown, as 0.
     float Zoom() const { return zoom; }
     void SetZoom(float value);
     int BattleScore() const { return battleScore; }
@@ -30,6 +31,10 @@ public:
     void SetEnergy(int value);
     int Ore() const { return ore; }
     void SetOre(int value);
+    // Gains and refunds: the sum saturates at the largest int instead of wrapping.
+    void AddEnergy(int amount) { SetEnergy(SaturatingAdd(energy, amount)); }
+    void AddOre(int amount) { SetOre(SaturatingAdd(ore, amount)); }
+    static int SaturatingAdd(int a, int b);
 
     // 0 medium, 1 easy, 2 hard.
     int levelDifficulty = 0;
@@ -86,12 +91,12 @@ public:
     static constexpr engine::Color kUpgradeNotAffordableColor{0.9019608f, 0.87058824f, 0.7921569f,
                                                               0.3529412f};
 
-    // Writes "robots: N" (the word translated) on the top panel for the robots alive now.
+    // Shows the number of robots alive now on the top panel.
     void ShowRobotCount();
+    // The next robot's number: unique within the battle, in creation order from 1.
+    int TakeNextRobotID() { return ++lastRobotID; }
 
 private:
-    void ShowScore();
-
     float zoom = 1;
     ObjectList energySourcesList;
     ObjectList enemiesList;
@@ -100,6 +105,7 @@ private:
     int battleScore = 0;
     int energy = 0;
     int ore = 0;
+    int lastRobotID = 0;
 };
 
 }  // namespace game

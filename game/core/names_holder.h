@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_field.h"
 #include "engine/scene_object.h"
+#include "game/core/battle_view.h"
 #include "game/core/singleton_mono.h"
 
 namespace game {
@@ -68,6 +69,8 @@ public:
     engine::Ref<engine::SceneObject> menuDustParticles;
     // Button that resets the zoom; shown whenever the zoom is not 1
     engine::Ref<engine::SceneObject> battleScreenZoomButton;
+    // What the battle state shows on the battle screen; the battle interface's view component
+    engine::Ref<BattleView> battleView;
     // The whole battle screen
     engine::Ref<engine::SceneObject> battleScreen;
     // Scene object that carries the land mesh and the camera input component

@@ -1,39 +1,19 @@
 #include "game/scene/game_scene.h"
 
 #include "engine/render/mesh_holder.h"
-#include "engine/render/sprite_loader.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/text_field.h"
 #include "game/core/names_holder.h"
 #include "game/fog/cloud_mesh_and_uv_generator.h"
 #include "game/level/battle_level_creator.h"
 #include "game/level/land_touch_area.h"
 #include "game/scene/game_templates.h"
+#include "game/ui/battle/battle_screen_view.h"
+#include "game/ui/battle/bot_production_panel.h"
 #include "game/ui/battle/camera_aspect_script.h"
+#include "game/ui/battle/top_panel.h"
+#include "game/ui/battle/upgrade_panel.h"
+#include "game/ui/battle/zoom_button.h"
 
 namespace game {
-namespace {
-
-constexpr float kTopEdge = BattleLevelCreator::kTopPanelTopEdge;
-
-// A white text field whose em is 'em' local units high.
-engine::TextField* AddText(engine::World& world, const char* name, engine::SceneObject* parent,
-                           engine::Vector3 at, float em = 0.2f,
-                           engine::TextAnchor anchor = engine::TextAnchor::MIDDLE_CENTER) {
-    engine::SceneObject* object = world.CreateObject(name, parent);
-    object->transform().SetLocalPosition(at);
-    auto* text = object->AddComponent<engine::TextField>();
-    text->SetColor({1, 1, 1, 1});
-    text->characterSize =
-        em / (static_cast<float>(text->fontSize) * engine::TextField::kWorldUnitsPerPointAndCharacterSize);
-    text->anchor = anchor;
-    text->alignment = anchor == engine::TextAnchor::MIDDLE_LEFT    ? engine::TextAlignment::LEFT
-                      : anchor == engine::TextAnchor::MIDDLE_RIGHT ? engine::TextAlignment::RIGHT
-                                                                   : engine::TextAlignment::CENTER;
-    return text;
-}
-
-}  // namespace
 
 void BuildGameScene(engine::World& world) {
     RegisterGameTemplates(world.templates());
@@ -87,47 +67,11 @@ void BuildGameScene(engine::World& world) {
     // Interface panels; level creation hangs the holder under the camera.
     engine::SceneObject* panels = world.CreateObject("BattleUIPanelsHolder", battleScreen);
     names->battleUIPanelsHolder = panels;
-    engine::SceneObject* topPanel = world.CreateObject("TopMenuPanel", panels);
-    names->battleScreenTopMenuPanel = topPanel;
-    // The panel's origin is placed so that local y 14.222 is the top of the safe area: a dark
-    // strip there with the counters in one row, the clock and frame rate just below it.
-    engine::SceneObject* strip = world.CreateObject("Background", topPanel);
-    strip->transform().SetLocalPosition({0, kTopEdge - 0.65f, 0.01f});
-    strip->AddComponent<engine::SpriteRenderer>()->SetSprite(
-        engine::SpriteLoader::LoadIfPresent("Textures/UI/TopPanelStrip"));
-    const float row = kTopEdge - 0.6f, below = kTopEdge - 1.75f;
-    names->battleScreenTopPanelEnergyTextMesh =
-        AddText(world, "EnergyText", topPanel, {-7.7f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
-    names->battleScreenTopPanelOreTextMesh =
-        AddText(world, "OreText", topPanel, {-3.9f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
-    names->battleScreenTopPanelRobotsTextMesh =
-        AddText(world, "RobotsText", topPanel, {-0.5f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
-    names->battleScreenTopPanelScoreTextMesh =
-        AddText(world, "ScoreText", topPanel, {7.7f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_RIGHT);
-    names->battleScreenTopPanelFPSTextMesh =
-        AddText(world, "FPSText", topPanel, {7.7f, below, 0}, 0.35f, engine::TextAnchor::MIDDLE_RIGHT);
-    names->battleScreenTimeTextMesh = AddText(world, "TimeText", topPanel, {0, below, 0}, 0.45f);
-    engine::SceneObject* upgradesButton = world.CreateObject("UpgradesButton", topPanel);
-    names->battleScreenUpgradeButtonBackgroundSpriteRenderer1 =
-        upgradesButton->AddComponent<engine::SpriteRenderer>();
-    engine::SceneObject* upgradesBackground2 = world.CreateObject("Background2", upgradesButton);
-    names->battleScreenUpgradeButtonBackgroundSpriteRenderer2 =
-        upgradesBackground2->AddComponent<engine::SpriteRenderer>();
-    names->battleScreenUpgradesButtonTextMesh =
-        AddText(world, "UpgradesLabel", upgradesButton, {0, 0, -0.01f});
-    engine::SceneObject* zoomButton = world.CreateObject("ZoomButton", panels);
-    zoomButton->SetActive(false);
-    names->battleScreenZoomButton = zoomButton;
-    engine::SceneObject* productionPanel = world.CreateObject("BotProductionPanel", panels);
-    names->battleScreenBotProductionPanel = productionPanel;
-    engine::SceneObject* upgradePanel = world.CreateObject("UpgradePanel", panels);
-    upgradePanel->SetActive(false);
-    names->upgradePanel = upgradePanel;
-    names->upgradePanelOreCountText = AddText(world, "OreCount", upgradePanel, {0, 8, 0});
-    engine::SceneObject* upgradePanel2 = world.CreateObject("UpgradePanel2", panels);
-    upgradePanel2->SetActive(false);
-    names->upgradePanel2 = upgradePanel2;
-    names->upgradePanel2OreCountText = AddText(world, "OreCount", upgradePanel2, {0, 8, 0});
+    names->battleView = panels->AddComponent<BattleScreenView>();
+    BuildTopPanel(world, panels, *names);
+    BuildZoomButton(world, panels, *names);
+    BuildBotProductionPanel(world, panels, *names);
+    BuildUpgradePanels(world, panels, *names);
 }
 
 }  // namespace game

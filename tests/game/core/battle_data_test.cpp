@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/world.h"
 #include "game/core/names_holder.h"
 #include "game/robots/main_robot_script.h"
@@ -48,15 +50,36 @@ TEST_F(BattleDataTest, OreGainsRaiseTheScoreAndSpendingNeverLowersIt) {
     EXPECT_EQ(Text(names->battleScreenTopPanelScoreTextMesh), "score: 30");
 }
 
-TEST_F(BattleDataTest, NegativeValuesAreStoredAsZeroAndEnergyTextIsThenLeftAlone) {
+TEST_F(BattleDataTest, NegativeValuesAreStoredAndShownAsZero) {
     battle->SetEnergy(40);
     battle->SetEnergy(-5);
     EXPECT_EQ(battle->Energy(), 0);
-    EXPECT_EQ(Text(names->battleScreenTopPanelEnergyTextMesh), "energy: 40");
+    EXPECT_EQ(Text(names->battleScreenTopPanelEnergyTextMesh), "energy: 0");
+    battle->SetOre(9);
+    battle->SetOre(-2);
+    EXPECT_EQ(battle->Ore(), 0);
+    EXPECT_EQ(Text(names->battleScreenTopPanelOreTextMesh), "ore: 0");
+    EXPECT_EQ(Text(names->upgradePanelOreCountText), "0");
     battle->SetBattleScore(12);
     battle->SetBattleScore(-1);
     EXPECT_EQ(battle->BattleScore(), 0);
     EXPECT_EQ(Text(names->battleScreenTopPanelScoreTextMesh), "score: 0");
+}
+
+TEST_F(BattleDataTest, GainsSaturateInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    // A large saved score: an ore gain must not wrap it negative.
+    battle->SetBattleScore(kMax - 3);
+    battle->SetOre(10);
+    EXPECT_EQ(battle->BattleScore(), kMax);
+    battle->SetEnergy(kMax - 1);
+    battle->AddEnergy(5);
+    EXPECT_EQ(battle->Energy(), kMax);
+    battle->AddOre(kMax);
+    EXPECT_EQ(battle->Ore(), kMax);
+    EXPECT_EQ(battle->BattleScore(), kMax);
+    battle->AddEnergy(-kMax);
+    EXPECT_EQ(battle->Energy(), 0);
 }
 
 TEST_F(BattleDataTest, UpgradeButtonIsAmberOnlyWhenSomethingCostsStrictlyLessThanTheOreHeld) {

@@ -1,0 +1,68 @@
+#pragma once
+// What happened in a battle, for the headless bench and the tests: one record per event with the
+// battle time (BattleData::timeSinceRoundStart, the state file's clock), a type and named values
+// in the order given. A normal game has no listener and pays only the check; the simulation's
+// --events file is one listener.
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace game {
+
+using EventValue = std::variant<std::nullptr_t, bool, long long, double, std::string>;
+
+struct BattleEvent {
+    double t = 0;
+    std::string type;
+    std::vector<std::pair<std::string, EventValue>> fields;
+
+    // The value of a field, or nullptr-alternative when absent.
+    const EventValue* Find(const std::string& key) const;
+    long long IntOr(const std::string& key, long long fallback) const;
+};
+
+class BattleEventSink {
+public:
+    virtual ~BattleEventSink() = default;
+    virtual void Write(const BattleEvent& event) = 0;
+};
+
+// Keeps every event, for tests.
+class RecordingEventSink : public BattleEventSink {
+public:
+    void Write(const BattleEvent& event) override { events.push_back(event); }
+    std::vector<const BattleEvent*> OfType(const std::string& type) const;
+    std::vector<BattleEvent> events;
+};
+
+struct EventField {
+    EventField(const char* k, int v) : key(k), value(static_cast<long long>(v)) {}
+    EventField(const char* k, long long v) : key(k), value(v) {}
+    EventField(const char* k, double v) : key(k), value(v) {}
+    EventField(const char* k, float v) : key(k), value(static_cast<double>(v)) {}
+    EventField(const char* k, bool v) : key(k), value(v) {}
+    EventField(const char* k, const char* v) : key(k), value(std::string(v)) {}
+    EventField(const char* k, std::string v) : key(k), value(std::move(v)) {}
+    EventField(const char* k, std::nullptr_t) : key(k), value(nullptr) {}
+    const char* key;
+    EventValue value;
+};
+
+class BattleEvents {
+public:
+    // Installs a listener (or none) and returns the one it replaces. The caller owns it and
+    // removes it before it goes.
+    static BattleEventSink* SetSink(BattleEventSink* sink);
+    static bool Listening() { return sink_ != nullptr; }
+    // Sends an event stamped with the battle's time; nothing when no one listens.
+    static void Emit(const char* type, std::initializer_list<EventField> fields = {});
+    // One line of JSON, without the newline: {"t":..,"type":..,<fields>}.
+    static std::string ToJsonLine(const BattleEvent& event);
+
+private:
+    static BattleEventSink* sink_;
+};
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/ui/battle/top_panel.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/time.h"
+#include "game/core/battle_data.h"
+#include "game/core/names_holder.h"
+#include "game/level/battle_level_creator.h"
+#include "game/ui/battle/ui_building.h"
+
+namespace game {
+
+void TopPanel::Update() {
+    BattleData* battle = BattleData::Instance();
+    if (!battle) return;
+    float dt = engine::Time::deltaTime();
+    if (battle->battleIsActive) {
+        battle->timeSinceRoundStart += dt;
+        ShowFPS();
+        ShowTimeBeforeNextWave();
+    }
+    battle->timeSinceLastBugAppearance += dt;
+}
+
+void TopPanel::ShowFPS() {
+    BattleData* battle = BattleData::Instance();
+    battle->fpsTimeCounter += engine::Time::deltaTime();
+    battle->frameCounter += 1;
+    if (battle->fpsTimeCounter >= 1) {
+        battle->FPS = static_cast<float>(battle->frameCounter);
+        battle->fpsTimeCounter = 0;
+        battle->frameCounter = 0;
+    }
+    // The counter counts scaled seconds; times the scale it is frames per real second.
+    NamesHolder* names = NamesHolder::Instance();
+    engine::TextField* text = names ? names->battleScreenTopPanelFPSTextMesh.Get() : nullptr;
+    if (!text) return;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "FPS: %g", static_cast<double>(battle->FPS * engine::Time::timeScale()));
+    if (text->text() != buffer) text->SetText(buffer);
+}
+
+std::string TopPanel::TimeBeforeNextWaveText(float timeSinceRoundStart) {
+    float x = std::fmod(timeSinceRoundStart, 180.0f);
+    int s = static_cast<int>(180.0f - x);
+    return std::to_string(s / 60) + ":" + std::to_string(s % 60);
+}
+
+void TopPanel::ShowTimeBeforeNextWave() {
+    NamesHolder* names = NamesHolder::Instance();
+    engine::TextField* text = names ? names->battleScreenTimeTextMesh.Get() : nullptr;
+    if (!text) return;
+    std::string clock = TimeBeforeNextWaveText(BattleData::Instance()->timeSinceRoundStart);
+    if (text->text() != clock) text->SetText(clock);
+}
+
+engine::SceneObject* BuildTopPanel(engine::World& world, engine::SceneObject* panels, NamesHolder& names) {
+    using ui::AddText;
+    constexpr float kTopEdge = BattleLevelCreator::kTopPanelTopEdge;
+    engine::SceneObject* topPanel = world.CreateObject("TopMenuPanel", panels);
+    topPanel->AddComponent<TopPanel>();
+    names.battleScreenTopMenuPanel = topPanel;
+    // The panel's origin is placed so that local y 14.222 is the top of the safe area: a dark
+    // strip there with the counters in one row, the clock and frame rate just below it.
+    ui::AddSpriteObject(world, "Background", topPanel, "Textures/UI/TopPanelStrip", {0, kTopEdge - 0.65f, 0.01f});
+    const float row = kTopEdge - 0.6f, below = kTopEdge - 1.75f;
+    names.battleScreenTopPanelEnergyTextMesh =
+        AddText(world, "EnergyText", topPanel, {-7.7f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
+    names.battleScreenTopPanelOreTextMesh =
+        AddText(world, "OreText", topPanel, {-3.9f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
+    names.battleScreenTopPanelRobotsTextMesh =
+        AddText(world, "RobotsText", topPanel, {-0.5f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
+    names.battleScreenTopPanelScoreTextMesh =
+        AddText(world, "ScoreText", topPanel, {7.7f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_RIGHT);
+    names.battleScreenTopPanelFPSTextMesh =
+        AddText(world, "FPSText", topPanel, {7.7f, below, 0}, 0.35f, engine::TextAnchor::MIDDLE_RIGHT);
+    names.battleScreenTimeTextMesh = AddText(world, "TimeText", topPanel, {0, below, 0}, 0.45f);
+    engine::SceneObject* upgradesButton = world.CreateObject("UpgradesButton", topPanel);
+    names.battleScreenUpgradeButtonBackgroundSpriteRenderer1 = upgradesButton->AddComponent<engine::SpriteRenderer>();
+    engine::SceneObject* upgradesBackground2 = world.CreateObject("Background2", upgradesButton);
+    names.battleScreenUpgradeButtonBackgroundSpriteRenderer2 =
+        upgradesBackground2->AddComponent<engine::SpriteRenderer>();
+    names.battleScreenUpgradesButtonTextMesh = AddText(world, "UpgradesLabel", upgradesButton, {0, 0, -0.01f});
+    return topPanel;
+}
+
+}  // namespace game
