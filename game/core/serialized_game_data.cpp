@@ -3,7 +3,7 @@
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/record_mapping.h"
 #include "engine/nrbf/writer.h"
-#include "game/persistence/save_library.h"
+#include "game/core/save_library.h"
 
 namespace game {
 

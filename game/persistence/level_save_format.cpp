@@ -4,7 +4,7 @@
 #include "engine/nrbf/record_mapping.h"
 #include "engine/nrbf/writer.h"
 #include "game/persistence/level_save_traits.h"
-#include "game/persistence/save_library.h"
+#include "game/core/save_library.h"
 
 namespace game::persistence {
 
