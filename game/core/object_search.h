@@ -1,0 +1,68 @@
+#pragma once
+// Every search of the battle's lists for the first or the nearest object goes through here, so
+// that a faster index can later replace the walk without changing any answer. Entries that name
+// a destroyed object, or an object without the component asked for, are skipped. Distances are
+// taken in the map plane (depth ignored). Ties go to the earlier entry of the list.
+#include <cmath>
+
+#include "engine/math.h"
+#include "game/core/battle_data.h"
+
+namespace game {
+
+inline float PlanarDistance(engine::Vector3 a, engine::Vector3 b) {
+    float dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// True when both coordinates differ by less than 'distance': a square, not a circle.
+inline bool WithinSquare(engine::Vector3 a, engine::Vector3 b, float distance) {
+    return std::fabs(a.x - b.x) < distance && std::fabs(a.y - b.y) < distance;
+}
+
+// Calls visit(component, object) for every live entry carrying C, in list order. The list may
+// not change during the walk.
+template <class C, class Visit>
+void ForEachInList(const ObjectList& list, Visit visit) {
+    for (const auto& ref : list) {
+        engine::SceneObject* object = ref.Get();
+        if (!object) continue;
+        C* component = object->GetComponent<C>();
+        if (!component) continue;
+        visit(*component, *object);
+    }
+}
+
+// The first live entry carrying C for which accept(component, object) holds, or nullptr.
+template <class C, class Accept>
+C* FindFirstInList(const ObjectList& list, Accept accept) {
+    for (const auto& ref : list) {
+        engine::SceneObject* object = ref.Get();
+        if (!object) continue;
+        C* component = object->GetComponent<C>();
+        if (component && accept(*component, *object)) return component;
+    }
+    return nullptr;
+}
+
+// The accepted live entry carrying C nearest to 'from', counting only distances strictly below
+// 'below'; nullptr when there is none.
+template <class C, class Accept>
+C* FindNearestInList(const ObjectList& list, engine::Vector3 from, float below, Accept accept) {
+    C* best = nullptr;
+    float bestDistance = below;
+    for (const auto& ref : list) {
+        engine::SceneObject* object = ref.Get();
+        if (!object) continue;
+        C* component = object->GetComponent<C>();
+        if (!component || !accept(*component, *object)) continue;
+        float d = PlanarDistance(object->transform().position(), from);
+        if (d < bestDistance) {
+            best = component;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+}  // namespace game
