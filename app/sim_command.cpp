@@ -8,14 +8,19 @@
 
 #include "app/offscreen_view.h"
 #include "engine/application.h"
+#include "engine/input/input.h"
 #include "engine/random.h"
 #include "engine/render/demo/demo_scene.h"
 #include "engine/render/screen.h"
+#include "engine/storage.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "game/core/battle_data.h"
+#include "game/core/battle_events.h"
 #include "game/level/battle_runner.h"
 #include "game/level/battle_state_json.h"
 #include "game/scene/game_scene.h"
+#include "game/ui/battle/player_orders.h"
 #include "platform/null/null_platform.h"
 
 namespace app {
@@ -23,6 +28,25 @@ namespace app {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// An orders file is a script written by hand or by a tool; anything this large is a mistake.
+constexpr std::size_t kLargestOrdersFile = 16u << 20;
+
+// Keeps the battle's events as JSON lines until the run ends; installed for the run only.
+class EventLines : public game::BattleEventSink {
+public:
+    EventLines() { previous_ = game::BattleEvents::SetSink(this); }
+    ~EventLines() override { game::BattleEvents::SetSink(previous_); }
+    EventLines(const EventLines&) = delete;
+    EventLines& operator=(const EventLines&) = delete;
+    void Write(const game::BattleEvent& event) override {
+        text += game::BattleEvents::ToJsonLine(event);
+        text += '\n';
+    }
+    std::string text;
+
+private:
+    game::BattleEventSink* previous_ = nullptr;
+};
 
 }  // namespace
 
@@ -30,6 +54,22 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     if (options.screenshot && !OffscreenView::Available()) {
         err << "sim: this build cannot draw screenshots (built without SDL)\n";
         return 1;
+    }
+    std::vector<game::PlayerOrder> orders;
+    if (options.orders) {
+        std::string error;
+        std::optional<std::string> text =
+            engine::Storage::ReadFile(*options.orders, kLargestOrdersFile, &error);
+        if (!text) {
+            err << "sim: cannot read the orders " << *options.orders << ": " << error << '\n';
+            return 1;
+        }
+        auto parsed = game::ParsePlayerOrders(*text, *options.orders, error);
+        if (!parsed) {
+            err << "sim: " << error << '\n';
+            return 2;
+        }
+        orders = std::move(*parsed);
     }
     platform::NullServices services;
     engine::Application::SetServices(&services);
@@ -73,6 +113,11 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         };
 
         engine::World world;
+        // Orders are taps: they take the same input path as a finger on the window.
+        engine::InputSystem input(world);
+        std::optional<EventLines> events;
+        if (options.events) events.emplace();
+        game::PlayerOrders player(std::move(orders), input);
         if (options.demo) {
             engine::demo::BuildDemoScene(world);
         } else {
@@ -87,7 +132,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             }
         }
         engine::Time::SetTimeScale(options.speed);
+        game::BattleData* battle = game::BattleData::Instance();
         for (std::int64_t i = 0; i < frames && !failed && !engine::Application::QuitRequested(); ++i) {
+            if (options.level) player.CarryOutDueOrders(battle->timeSinceRoundStart);
             world.Frame(kFrameSeconds);
             if (view && !shot && options.screenshotAt && world.time().time + 1e-9 >= *options.screenshotAt)
                 takeShot(world);
@@ -102,6 +149,13 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             std::string error;
             if (!game::WriteBattleStateJson(*options.stateJson, options.seed, &error)) {
                 err << "sim: cannot write the battle state: " << error << '\n';
+                failed = true;
+            }
+        }
+        if (events && !failed) {
+            std::string error;
+            if (!engine::Storage::WriteFileAtomic(*options.events, events->text, &error)) {
+                err << "sim: cannot write the events: " << error << '\n';
                 failed = true;
             }
         }

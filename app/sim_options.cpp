@@ -34,6 +34,9 @@ void PrintSimHelp(std::ostream& out) {
            "  --level L       start a new battle of level L (0 to 4) before the run\n"
            "  --difficulty D  its difficulty: 0 medium, 1 easy, 2 hard (default 0)\n"
            "  --state-json F  write the battle state as JSON to F at the end of the run\n"
+           "  --orders F      carry out the player's orders of F (lines SECONDS VERB ARGS, see\n"
+           "                  docs/sim.md) as taps on the battle's controls\n"
+           "  --events F      write what happens in the battle to F, one JSON object a line\n"
            "  --screenshot F  write a PNG of the view to F (drawn offscreen, no display needed)\n"
            "  --screenshot-at T  take it at T seconds of game time (default: at the end)\n"
            "  --view V        what the screenshot shows: camera, map (the whole map of a battle,\n"
@@ -88,6 +91,18 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
          [&](const std::string& v) {
              if (v.empty() || v.front() == '-') return false;
              o.stateJson = v;
+             return true;
+         }},
+        {"--orders",
+         [&](const std::string& v) {
+             if (v.empty() || v.front() == '-') return false;
+             o.orders = v;
+             return true;
+         }},
+        {"--events",
+         [&](const std::string& v) {
+             if (v.empty() || v.front() == '-') return false;
+             o.events = v;
              return true;
          }},
         {"--screenshot",
@@ -152,6 +167,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     }
     if (o.demo && o.stateJson) {
         error = "sim: --state-json needs the game, not --demo";
+        return std::nullopt;
+    }
+    if ((o.orders || o.events) && !o.level) {
+        error = std::string("sim: ") + (o.orders ? "--orders" : "--events") + " needs --level";
         return std::nullopt;
     }
     if (o.viewMode == SimOptions::ViewMode::MAP && !o.level) {

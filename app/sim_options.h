@@ -29,6 +29,9 @@ struct SimOptions {
     int difficulty = 0;
     // The battle state as JSON, written at the end of the run.
     std::optional<std::string> stateJson;
+    // The player's orders to carry out, and the file the battle's events go to (JSON Lines).
+    std::optional<std::string> orders;
+    std::optional<std::string> events;
 
     int ViewWidth() const { return viewWidth.value_or(ShowsMap() ? 1120 : 540); }
     int ViewHeight() const { return viewHeight.value_or(ShowsMap() ? 1120 : 960); }

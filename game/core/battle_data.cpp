@@ -52,8 +52,8 @@ void BattleData::SetOre(int value) {
 
 int BattleData::SaturatingAdd(int a, int b) {
     long long sum = static_cast<long long>(a) + static_cast<long long>(b);
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void BattleData::InitiateAndNullifyData() {
@@ -129,7 +129,8 @@ float BattleData::CalculatePingTimerCoefficient() const {
 }
 
 void BattleData::SetCorrectBackgroundColorForUpgradeButton() {
-    if (BattleView* view = View()) view->UpgradeAffordabilityChanged(TrueIfHaveEnoughOreToUpgradeAtLeastOneThing());
+    if (BattleView* view = View())
+        view->UpgradeAffordabilityChanged(TrueIfHaveEnoughOreToUpgradeAtLeastOneThing());
 }
 
 bool BattleData::TrueIfHaveEnoughOreToUpgradeAtLeastOneThing() const {

@@ -8,10 +8,10 @@
 
 #include "engine/ref.h"
 #include "engine/scene_object.h"
-#include "game/core/grid.h"
-#include "game/core/singleton2.h"
 #include "game/core/cloud_cell.h"
+#include "game/core/grid.h"
 #include "game/core/land_types.h"
+#include "game/core/singleton2.h"
 
 namespace game {
 

@@ -32,7 +32,8 @@ void BattleScreenView::EnergyChanged(int energy) {
 void BattleScreenView::OreChanged(int ore) {
     NamesHolder* names = NamesHolder::Instance();
     if (!names) return;
-    SetText(names->battleScreenTopPanelOreTextMesh, TranslationData::Translate("ore") + ": " + std::to_string(ore));
+    SetText(names->battleScreenTopPanelOreTextMesh,
+            TranslationData::Translate("ore") + ": " + std::to_string(ore));
     SetText(names->upgradePanelOreCountText, std::to_string(ore));
     SetText(names->upgradePanel2OreCountText, std::to_string(ore));
 }
@@ -48,9 +49,10 @@ void BattleScreenView::ScoreChanged(int score) {
     if (next != LevelUnlocks::kNoLevelToUnlock) {
         GameData* profile = GameData::Instance();
         // A failed lookup leaves the text without its target.
-        if (profile && next >= 0 && next < static_cast<int>(profile->scoreRequirementToUnlockThisLevel.size()))
-            text += " / " +
-                    std::to_string(profile->scoreRequirementToUnlockThisLevel[static_cast<std::size_t>(next)]);
+        if (profile && next >= 0 &&
+            next < static_cast<int>(profile->scoreRequirementToUnlockThisLevel.size()))
+            text += " / " + std::to_string(
+                                profile->scoreRequirementToUnlockThisLevel[static_cast<std::size_t>(next)]);
     }
     if (NamesHolder* names = NamesHolder::Instance()) SetText(names->battleScreenTopPanelScoreTextMesh, text);
 }

@@ -4,7 +4,8 @@
 
 namespace game {
 
-engine::SceneObject* BuildBotProductionPanel(engine::World& world, engine::SceneObject* panels, NamesHolder& names) {
+engine::SceneObject* BuildBotProductionPanel(engine::World& world, engine::SceneObject* panels,
+                                             NamesHolder& names) {
     engine::SceneObject* panel = world.CreateObject("BotProductionPanel", panels);
     panel->AddComponent<BotProductionPanel>();
     names.battleScreenBotProductionPanel = panel;

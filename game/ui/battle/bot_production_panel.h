@@ -15,6 +15,7 @@ public:
 };
 
 // Builds the panel under 'panels' and fills the registry's fields for it.
-engine::SceneObject* BuildBotProductionPanel(engine::World& world, engine::SceneObject* panels, NamesHolder& names);
+engine::SceneObject* BuildBotProductionPanel(engine::World& world, engine::SceneObject* panels,
+                                             NamesHolder& names);
 
 }  // namespace game

@@ -39,7 +39,8 @@ void TopPanel::ShowFPS() {
     engine::TextField* text = names ? names->battleScreenTopPanelFPSTextMesh.Get() : nullptr;
     if (!text) return;
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "FPS: %g", static_cast<double>(battle->FPS * engine::Time::timeScale()));
+    std::snprintf(buffer, sizeof buffer, "FPS: %g",
+                  static_cast<double>(battle->FPS * engine::Time::timeScale()));
     if (text->text() != buffer) text->SetText(buffer);
 }
 
@@ -65,7 +66,8 @@ engine::SceneObject* BuildTopPanel(engine::World& world, engine::SceneObject* pa
     names.battleScreenTopMenuPanel = topPanel;
     // The panel's origin is placed so that local y 14.222 is the top of the safe area: a dark
     // strip there with the counters in one row, the clock and frame rate just below it.
-    ui::AddSpriteObject(world, "Background", topPanel, "Textures/UI/TopPanelStrip", {0, kTopEdge - 0.65f, 0.01f});
+    ui::AddSpriteObject(world, "Background", topPanel, "Textures/UI/TopPanelStrip",
+                        {0, kTopEdge - 0.65f, 0.01f});
     const float row = kTopEdge - 0.6f, below = kTopEdge - 1.75f;
     names.battleScreenTopPanelEnergyTextMesh =
         AddText(world, "EnergyText", topPanel, {-7.7f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
@@ -79,11 +81,13 @@ engine::SceneObject* BuildTopPanel(engine::World& world, engine::SceneObject* pa
         AddText(world, "FPSText", topPanel, {7.7f, below, 0}, 0.35f, engine::TextAnchor::MIDDLE_RIGHT);
     names.battleScreenTimeTextMesh = AddText(world, "TimeText", topPanel, {0, below, 0}, 0.45f);
     engine::SceneObject* upgradesButton = world.CreateObject("UpgradesButton", topPanel);
-    names.battleScreenUpgradeButtonBackgroundSpriteRenderer1 = upgradesButton->AddComponent<engine::SpriteRenderer>();
+    names.battleScreenUpgradeButtonBackgroundSpriteRenderer1 =
+        upgradesButton->AddComponent<engine::SpriteRenderer>();
     engine::SceneObject* upgradesBackground2 = world.CreateObject("Background2", upgradesButton);
     names.battleScreenUpgradeButtonBackgroundSpriteRenderer2 =
         upgradesBackground2->AddComponent<engine::SpriteRenderer>();
-    names.battleScreenUpgradesButtonTextMesh = AddText(world, "UpgradesLabel", upgradesButton, {0, 0, -0.01f});
+    names.battleScreenUpgradesButtonTextMesh =
+        AddText(world, "UpgradesLabel", upgradesButton, {0, 0, -0.01f});
     return topPanel;
 }
 

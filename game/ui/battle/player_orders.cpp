@@ -1,0 +1,203 @@
+#include "game/ui/battle/player_orders.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/input/input.h"
+#include "engine/input/touch_area.h"
+#include "engine/render/camera.h"
+#include "game/bases/base_script.h"
+#include "game/core/battle_data.h"
+#include "game/core/battle_events.h"
+#include "game/core/names_holder.h"
+#include "game/core/object_search.h"
+
+namespace game {
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(out)) return false;
+    return ec == std::errc() && ptr == end;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+struct VerbSpec {
+    const char* name;
+    PlayerOrder::Verb verb;
+    int arguments;
+};
+constexpr VerbSpec kVerbs[] = {
+    {"tap", PlayerOrder::Verb::TAP, 2},
+    {"focus", PlayerOrder::Verb::FOCUS, 2},
+    {"focus-base", PlayerOrder::Verb::FOCUS_BASE, 1},
+    {"produce", PlayerOrder::Verb::PRODUCE, 1},
+    {"cancel", PlayerOrder::Verb::CANCEL, 1},
+};
+
+// World points beyond this are certainly not on any map; it keeps the numbers sane.
+constexpr float kLargestCoordinate = 100000;
+
+}  // namespace
+
+const char* PlayerOrder::VerbName(Verb verb) {
+    for (const VerbSpec& spec : kVerbs)
+        if (spec.verb == verb) return spec.name;
+    return "?";
+}
+
+std::optional<std::vector<PlayerOrder>> ParsePlayerOrders(std::string_view text, const std::string& fileName,
+                                                          std::string& error) {
+    std::vector<PlayerOrder> orders;
+    int lineNumber = 0;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNumber;
+        if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        std::vector<std::string_view> words = Words(line);
+        if (words.empty()) {
+            if (end == text.size()) break;
+            continue;
+        }
+        auto fail = [&](const std::string& why) {
+            error = fileName + ":" + std::to_string(lineNumber) + ": " + why;
+            return std::nullopt;
+        };
+        PlayerOrder order;
+        order.line = lineNumber;
+        if (!ParseNumber(words[0], order.seconds) || order.seconds < 0 || order.seconds > 1e7)
+            return fail("'" + std::string(words[0]) + "' is not a time in seconds");
+        if (words.size() < 2) return fail("an order needs a verb after its time");
+        const VerbSpec* spec = nullptr;
+        for (const VerbSpec& s : kVerbs)
+            if (words[1] == s.name) spec = &s;
+        if (!spec) return fail("unknown verb '" + std::string(words[1]) + "'");
+        order.verb = spec->verb;
+        if (static_cast<int>(words.size()) - 2 != spec->arguments)
+            return fail(std::string(spec->name) + " takes " + std::to_string(spec->arguments) +
+                        (spec->arguments == 1 ? " argument" : " arguments"));
+        if (spec->arguments == 2) {
+            if (!ParseNumber(words[2], order.point.x) || !ParseNumber(words[3], order.point.y) ||
+                std::fabs(order.point.x) > kLargestCoordinate ||
+                std::fabs(order.point.y) > kLargestCoordinate)
+                return fail(std::string(spec->name) + " takes a world point X Y");
+        } else {
+            if (!ParseNumber(words[2], order.number))
+                return fail(std::string(spec->name) + " takes a whole number");
+            bool kind = order.verb == PlayerOrder::Verb::PRODUCE || order.verb == PlayerOrder::Verb::CANCEL;
+            if (kind && (order.number < 0 || order.number > 4))
+                return fail("robot kind " + std::to_string(order.number) + " is not 0 to 4");
+        }
+        orders.push_back(order);
+        if (end == text.size()) break;
+    }
+    return orders;
+}
+
+PlayerOrders::PlayerOrders(std::vector<PlayerOrder> orders, engine::InputSystem& input)
+    : orders_(std::move(orders)), input_(input) {}
+
+void PlayerOrders::CarryOutDueOrders(double battleTime) {
+    while (next_ < orders_.size() && battleTime + 1e-9 >= orders_[next_].seconds) {
+        const PlayerOrder& order = orders_[next_++];
+        std::string refusal = CarryOut(order);
+        if (refusal.empty())
+            BattleEvents::Emit("orderDone",
+                               {{"line", order.line}, {"verb", PlayerOrder::VerbName(order.verb)}});
+        else
+            BattleEvents::Emit(
+                "orderRefused",
+                {{"line", order.line}, {"verb", PlayerOrder::VerbName(order.verb)}, {"reason", refusal}});
+    }
+}
+
+std::string PlayerOrders::CarryOut(const PlayerOrder& order) {
+    NamesHolder* names = NamesHolder::Instance();
+    BattleData* battle = BattleData::Instance();
+    if (!names || !battle) return "no battle";
+    auto moveCamera = [&](engine::Vector2 to) -> std::string {
+        engine::SceneObject* holder = names->cameraHolder.Get();
+        if (!holder) return "no camera";
+        engine::Vector3 at = holder->transform().position();
+        holder->transform().SetPosition({to.x, to.y, at.z});
+        return "";
+    };
+    switch (order.verb) {
+        case PlayerOrder::Verb::TAP: return TapWorldPoint(order.point);
+        case PlayerOrder::Verb::FOCUS: return moveCamera(order.point);
+        case PlayerOrder::Verb::FOCUS_BASE: {
+            BaseScript* base = FindFirstInList<BaseScript>(
+                battle->baseList,
+                [&](const BaseScript& b, const engine::SceneObject&) { return b.baseID == order.number; });
+            if (!base) return "no base " + std::to_string(order.number);
+            engine::Vector3 p = base->transform().position();
+            return moveCamera({p.x, p.y});
+        }
+        case PlayerOrder::Verb::PRODUCE:
+        case PlayerOrder::Verb::CANCEL: {
+            if (!battle->selectedBaseScript) return "no base selected";
+            auto k = static_cast<std::size_t>(order.number);
+            engine::SceneObject* button =
+                order.verb == PlayerOrder::Verb::PRODUCE
+                    ? names->battleScreenBotProductionBackgroundSprite[k].Get()
+                    : names->battleScreenBotProductionCancelProductionButton[k].Get();
+            engine::TouchArea* area = button ? button->GetComponent<engine::TouchArea>() : nullptr;
+            if (order.verb == PlayerOrder::Verb::PRODUCE)
+                return TapControl(area, "control not shown", "not enough energy");
+            return TapControl(area, "nothing of that kind queued", "control disabled");
+        }
+    }
+    return "unknown order";
+}
+
+std::string PlayerOrders::TapWorldPoint(engine::Vector2 world) {
+    engine::CameraView view = engine::Camera::MainView();
+    engine::Vector2 screen = view.WorldToScreenPoint({world.x, world.y, 0});
+    if (!(screen.x >= 0 && screen.y >= 0 && screen.x < static_cast<float>(view.pixelWidth) &&
+          screen.y < static_cast<float>(view.pixelHeight)))
+        return "off screen";
+    PushTap(screen);
+    return "";
+}
+
+std::string PlayerOrders::TapControl(engine::TouchArea* area, const char* hiddenReason,
+                                     const char* disabledReason) {
+    if (!area || !area->gameObject().activeInHierarchy()) return hiddenReason;
+    if (!area->enabled()) return disabledReason;
+    engine::Vector3 centre = area->transform().TransformPoint({area->offset.x, area->offset.y, 0});
+    engine::CameraView view = engine::Camera::MainView();
+    engine::Vector2 screen = view.WorldToScreenPoint(centre);
+    if (!(screen.x >= 0 && screen.y >= 0 && screen.x < static_cast<float>(view.pixelWidth) &&
+          screen.y < static_cast<float>(view.pixelHeight)))
+        return "control not shown";
+    if (input_.HitTest(screen) != area) return "control covered";
+    PushTap(screen);
+    return "";
+}
+
+void PlayerOrders::PushTap(engine::Vector2 screen) {
+    std::int64_t pointer = nextPointer_++;
+    input_.Push(engine::InputEvent::PointerDown(pointer, screen));
+    input_.Push(engine::InputEvent::PointerUp(pointer, screen));
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+// The player's orders for the headless simulation: lines "SECONDS VERB ARGS..." ('#' starts a
+// comment). Each order is carried out as the taps a finger would make on the control it names,
+// pushed into the engine's input system and hit-tested there like any touch, on the first frame
+// whose battle time has reached its SECONDS, in file order. An order the game cannot take (no
+// base selected, not enough energy, its control not shown or covered) is refused with a reason;
+// that is an outcome, not an error. Every outcome goes to the battle's events.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+class InputSystem;
+class TouchArea;
+}  // namespace engine
+
+namespace game {
+
+struct PlayerOrder {
+    enum class Verb { TAP, FOCUS, FOCUS_BASE, PRODUCE, CANCEL };
+    double seconds = 0;
+    int line = 0;
+    Verb verb = Verb::TAP;
+    // TAP and FOCUS: a world point; FOCUS_BASE: a base id; PRODUCE and CANCEL: a robot kind.
+    engine::Vector2 point{};
+    int number = 0;
+
+    static const char* VerbName(Verb verb);
+};
+
+// Parses an orders file. On a line that cannot be parsed returns nothing and sets error to one
+// line naming the file's line.
+std::optional<std::vector<PlayerOrder>> ParsePlayerOrders(std::string_view text, const std::string& fileName,
+                                                          std::string& error);
+
+class PlayerOrders {
+public:
+    PlayerOrders(std::vector<PlayerOrder> orders, engine::InputSystem& input);
+
+    // Carries out every order due at this battle time; call before each frame.
+    void CarryOutDueOrders(double battleTime);
+    bool Finished() const { return next_ >= orders_.size(); }
+
+private:
+    // Empty when done; otherwise why the game refused it.
+    std::string CarryOut(const PlayerOrder& order);
+    std::string TapWorldPoint(engine::Vector2 world);
+    std::string TapControl(engine::TouchArea* area, const char* hiddenReason, const char* disabledReason);
+    void PushTap(engine::Vector2 screen);
+
+    std::vector<PlayerOrder> orders_;
+    std::size_t next_ = 0;
+    engine::InputSystem& input_;
+    // Each tap is a finger of its own, so two taps in one frame never merge.
+    std::int64_t nextPointer_ = 1'000'000;
+};
+
+}  // namespace game
