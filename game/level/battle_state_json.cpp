@@ -1,12 +1,10 @@
 #include "game/level/battle_state_json.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "engine/storage.h"
 #include "game/bases/base_script.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/battle_data.h"
+#include "game/core/json_writer.h"
 #include "game/defences/trap_foundation.h"
 #include "game/defences/turret_foundation.h"
 #include "game/field/ore_script.h"
@@ -15,72 +13,7 @@
 namespace game {
 namespace {
 
-// A small writer: comma placement and number formatting in one place.
-class Json {
-public:
-    void Open(char bracket) {
-        Separate();
-        out_ += bracket;
-        first_ = true;
-    }
-    void Close(char bracket) {
-        out_ += bracket;
-        first_ = false;
-    }
-    void Key(const char* key) {
-        Separate();
-        out_ += '"';
-        out_ += key;
-        out_ += "\":";
-        afterKey_ = true;
-    }
-    void Int(long long v) {
-        Separate();
-        out_ += std::to_string(v);
-    }
-    void Bool(bool v) {
-        Separate();
-        out_ += v ? "true" : "false";
-    }
-    void Null() {
-        Separate();
-        out_ += "null";
-    }
-    void Float(double v) {
-        Separate();
-        if (!std::isfinite(v)) {
-            out_ += "null";
-            return;
-        }
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.6g", v);
-        out_ += buffer;
-    }
-    template <class T>
-    void Field(const char* key, T v) {
-        Key(key);
-        if constexpr (std::is_same_v<T, bool>)
-            Bool(v);
-        else if constexpr (std::is_floating_point_v<T>)
-            Float(v);
-        else
-            Int(static_cast<long long>(v));
-    }
-    std::string Take() { return std::move(out_); }
-
-private:
-    void Separate() {
-        if (afterKey_) {
-            afterKey_ = false;
-            return;
-        }
-        if (!first_) out_ += ',';
-        first_ = false;
-    }
-    std::string out_;
-    bool first_ = true;
-    bool afterKey_ = false;
-};
+using Json = JsonWriter;
 
 template <class Component, class Writer>
 void WriteList(Json& json, const char* key, const ObjectList& list, Writer write) {
@@ -159,7 +92,19 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
         json.Field("built", b.baseIsBuilt);
         json.Field("discovered", b.baseIsDiscovered);
         json.Field("hp", b.baseCurrentHP);
+        json.Key("queue");
+        json.Open('[');
+        for (int kind : b.productionQueueList) json.Int(kind);
+        json.Close(']');
+        json.Field("producing", b.baseIsProducingBot);
+        json.Field("productionTimer", static_cast<double>(b.productionTimer));
+        json.Field("underAttack", b.baseIsUnderAttackRightNow);
     });
+    json.Key("selectedBase");
+    if (const BaseScript* selected = battle.selectedBaseScript.Get())
+        json.Int(selected->baseID);
+    else
+        json.Null();
     WriteList<TurretFoundation>(json, "turretFoundations", battle.turretFoundationList,
                                 [&](const TurretFoundation& f, engine::Vector3 p) {
                                     json.Field("column", f.thisTurretFoundationColumn);
@@ -181,6 +126,7 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
         json.Field("row", o.thisOreRow);
         json.Field("currentOre", o.currentOre);
         json.Field("stage", o.stage);
+        json.Field("discovered", o.oreIsDiscovered);
     });
     WriteList<PlantScript>(json, "plants", battle.GetEnergySourceList(),
                            [&](const PlantScript& plant, engine::Vector3 p) {
@@ -190,6 +136,7 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
                                json.Field("x", static_cast<double>(p.x));
                                json.Field("y", static_cast<double>(p.y));
                                json.Field("stage", plant.stage);
+                               json.Field("discovered", plant.energySourceIsDiscovered);
                            });
     WriteList<MainBugScript>(json, "bugs", battle.GetEnemiesList(),
                              [&](const MainBugScript& bug, engine::Vector3 p) {
@@ -201,6 +148,29 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
     // Robots and containers come with later parts of the game; for now their places.
     WritePositions(json, "robots", battle.GetListOfRobotObjects());
     WritePositions(json, "containers", battle.listOfContainers);
+
+    const Grid<CloudCell>& cells = battle.cloudCellArray;
+    int clear = 0;
+    json.Key("fog");
+    json.Open('{');
+    json.Key("cells");
+    json.Open('[');
+    for (int c = 0; c < cells.columns(); ++c) {
+        json.Open('[');
+        for (int r = 0; r < cells.rows(); ++r) {
+            json.Int(static_cast<int>(cells(c, r).cloudType));
+            if (cells(c, r).cloudType != CloudCell::CloudType::FULL) ++clear;
+        }
+        json.Close(']');
+    }
+    json.Close(']');
+    json.Field("clearCells", clear);
+    json.Close('}');
+    int robotsAlive = 0, energySources = 0;
+    for (const auto& robot : battle.GetListOfRobotObjects()) robotsAlive += robot ? 1 : 0;
+    for (const auto& source : battle.GetEnergySourceList()) energySources += source ? 1 : 0;
+    json.Field("robotsAlive", robotsAlive);
+    json.Field("energySources", energySources);
     json.Close('}');
     return json.Take();
 }

@@ -73,6 +73,8 @@ TEST(CommandLine, BadUsageGivesOneLineAndExitCodeTwo) {
         {"sim", "--view", "map"},
         {"sim", "--view", "10x10"},
         {"sim", "--state-json", "--seed"},
+        {"sim", "--orders", "o.txt"},
+        {"sim", "--events", "e.jsonl", "--frames", "1"},
         {"save"},
         {"save", "dump"},
         {"play", "--level", "9"},
@@ -126,6 +128,26 @@ TEST(CommandLine, StateFileThatCannotBeWrittenFailsWithOneLine) {
         Call({"sim", "--level", "0", "--seconds", "0", "--state-json", TempFile("missing_dir/x/state.json")});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(Lines(r.err), 1) << r.err;
+}
+
+TEST(CommandLine, OrdersThatCannotBeReadOrParsedStopTheRunWithOneLine) {
+    std::string bad = TempFile("bad_orders.txt");
+    std::ofstream(bad) << "1 produce 0\n2 fly 3\n";
+    const struct {
+        std::string orders;
+        int code;
+        std::string says;
+    } cases[] = {
+        {bad, 2, bad + ":2: unknown verb 'fly'"},
+        {TempFile("no_such_orders.txt"), 1, "cannot read the orders"},
+        {testing::TempDir(), 1, "cannot read the orders"},
+    };
+    for (const auto& c : cases) {
+        CliRun r = Call({"sim", "--level", "0", "--seconds", "1", "--orders", c.orders});
+        EXPECT_EQ(r.code, c.code) << c.orders;
+        EXPECT_EQ(Lines(r.err), 1) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
 }
 
 TEST(CommandLine, ScreenshotsOfTheMapAndOfTheCameraHaveTheirSizes) {
