@@ -100,11 +100,6 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
         json.Field("productionTimer", static_cast<double>(b.productionTimer));
         json.Field("underAttack", b.baseIsUnderAttackRightNow);
     });
-    json.Key("selectedBase");
-    if (const BaseScript* selected = battle.selectedBaseScript.Get())
-        json.Int(selected->baseID);
-    else
-        json.Null();
     WriteList<TurretFoundation>(json, "turretFoundations", battle.turretFoundationList,
                                 [&](const TurretFoundation& f, engine::Vector3 p) {
                                     json.Field("column", f.thisTurretFoundationColumn);
@@ -149,6 +144,11 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
     WritePositions(json, "robots", battle.GetListOfRobotObjects());
     WritePositions(json, "containers", battle.listOfContainers);
 
+    json.Key("selectedBase");
+    if (const BaseScript* selected = battle.selectedBaseScript.Get())
+        json.Int(selected->baseID);
+    else
+        json.Null();
     const Grid<CloudCell>& cells = battle.cloudCellArray;
     int clear = 0;
     json.Key("fog");
