@@ -28,4 +28,14 @@ inline bool PointIsOutOfFullCloud(engine::Vector3 point) {
     return cell && cell->cloudType != CloudCell::CloudType::FULL;
 }
 
+// Cells of the battle's cloud grid that are no longer fully clouded.
+inline int CountClearCloudCells(const BattleData& battle) {
+    const Grid<CloudCell>& grid = battle.cloudCellArray;
+    int clear = 0;
+    for (int column = 0; column < grid.columns(); ++column)
+        for (int row = 0; row < grid.rows(); ++row)
+            if (grid(column, row).cloudType != CloudCell::CloudType::FULL) ++clear;
+    return clear;
+}
+
 }  // namespace game

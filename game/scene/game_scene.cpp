@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_holder.h"
 #include "game/core/names_holder.h"
+#include "game/fog/alpha_hide_clip.h"
 #include "game/fog/cloud_mesh_and_uv_generator.h"
 #include "game/level/battle_level_creator.h"
 #include "game/level/land_touch_area.h"
@@ -54,13 +55,15 @@ void BuildGameScene(engine::World& world) {
     land->AddComponent<LandTouchArea>();
     names->LandMeshObject = land;
 
-    // The two cloud mesh objects above everything on the map.
+    // The two cloud mesh objects above everything on the map; the upper one, in front, fades
+    // the old fog out over the new.
     for (int i = 0; i < 2; ++i) {
         engine::SceneObject* clouds =
             world.CreateObject(i == 0 ? "CloudObjectTop" : "CloudObjectBottom", battleScreen);
         clouds->transform().SetLocalPosition({0, 0, i == 0 ? -6.6f : -6.5f});
         clouds->AddComponent<engine::MeshHolder>()->texturePath = "Textures/Clouds/Clouds";
         clouds->AddComponent<CloudMeshAndUVGenerator>();
+        if (i == 0) AddAlphaHideAnimation(*clouds);
         (i == 0 ? names->battleScreenCloudObjectTop : names->battleScreenCloudObjectBottom) = clouds;
     }
 

@@ -253,7 +253,10 @@ TEST(Executable, OutputFilesNeverReplaceWhatIsNotAFileAndFailAloud) {
             const std::string err = (dir / "err.txt").string();
             std::string cmd = "trap '' XFSZ; ";
             if (c.sizeLimit > 0) cmd += "ulimit -f " + std::to_string(c.sizeLimit) + "; ";
-            cmd += std::string("exec ") + TAVRENHOLD_EXE + " sim --level 0 --seconds 0 --view 64x64 " +
+            // Under a size limit the picture must outgrow it: a small view of the fog over the
+            // map packs into less than a block.
+            const char* view = c.sizeLimit > 0 ? "256x256" : "64x64";
+            cmd += std::string("exec ") + TAVRENHOLD_EXE + " sim --level 0 --seconds 0 --view " + view + " " +
                    option + " '" + path.string() + "' >/dev/null 2>'" + err + "'";
             const int status = std::system(("sh -c \"" + cmd + "\"").c_str());
             ASSERT_TRUE(WIFEXITED(status));

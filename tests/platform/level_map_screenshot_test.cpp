@@ -1,5 +1,6 @@
-// A new level-0 map drawn offscreen as the whole-map screenshot shows it: the land under
-// everything, each kind of placed object drawn at its place above it, fog only beyond the edges.
+// A new level-0 map drawn offscreen as the whole-map screenshot shows it: the fog over all of it
+// but the centre; with the fog lifted, the land under everything, each kind of placed object
+// drawn at its place above it, and the squares of fog only beyond the edges.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,9 +17,11 @@
 #include "engine/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_loader.h"
 #include "engine/storage.h"
 #include "engine/world.h"
 #include "game/core/battle_data.h"
+#include "game/core/names_holder.h"
 #include "game/level/battle_runner.h"
 #include "game/scene/game_scene.h"
 #include "platform/sdl/sdl_offscreen.h"
@@ -75,6 +78,12 @@ protected:
                 pixels[static_cast<std::size_t>(y) * kPicture + x] = Split(offscreen_->PixelRGBA(x, y));
         return pixels;
     }
+    // Hides the two cloud meshes, so that what lies under the fog of the map shows.
+    static void LiftTheFog() {
+        game::NamesHolder* names = game::NamesHolder::Instance();
+        names->battleScreenCloudObjectTop->SetActive(false);
+        names->battleScreenCloudObjectBottom->SetActive(false);
+    }
     // The picture pixel of a world point.
     static std::size_t At(const engine::CameraView& view, engine::Vector3 world) {
         engine::Vector2 s = view.WorldToScreenPoint(world);
@@ -103,6 +112,7 @@ TEST_F(LevelMapScreenshot, EveryKindOfPlacedObjectIsDrawnAtItsPlaceAboveTheLand)
                           {"ore deposits", &battle.GetOreList(), 0.35f, true},
                           {"plants", &battle.GetEnergySourceList(), 0.15f, true},
                           {"sleeping bugs", &battle.GetEnemiesList(), 0.3f, false}};
+    LiftTheFog();
     const std::vector<Rgb> full = Render();
     const float pixelsPerUnit = view_.PixelsPerWorldUnit();
     for (const Kind& kind : kinds) {
@@ -137,6 +147,7 @@ TEST_F(LevelMapScreenshot, EveryKindOfPlacedObjectIsDrawnAtItsPlaceAboveTheLand)
 }
 
 TEST_F(LevelMapScreenshot, TheLandFillsTheMapAndTheFogOnlyWhatLiesBeyondIt) {
+    LiftTheFog();
     const std::vector<Rgb> pixels = Render();
     const Rgb fog{0xd3, 0xdb, 0xe5};
     // Just beyond each edge: fog, give or take the puffs' shading.
@@ -155,6 +166,28 @@ TEST_F(LevelMapScreenshot, TheLandFillsTheMapAndTheFogOnlyWhatLiesBeyondIt) {
         }
     }
     EXPECT_LT(foggy * 50, samples) << foggy << " of " << samples;
+}
+
+TEST_F(LevelMapScreenshot, TheFogCoversTheMapButTheFourCellsAtItsCentre) {
+    if (engine::SpriteLoader::TextureFile("Textures/Clouds/Clouds").empty())
+        GTEST_SKIP() << "the cloud strip Textures/Clouds/Clouds is not baked";
+    const std::vector<Rgb> pixels = Render();
+    const Rgb fog{0xd3, 0xdb, 0xe5};
+    // Tile centres outside the clear 8 x 8 tiles in the middle are fog, give or take shading.
+    int clear = 0, samples = 0;
+    for (int c = 2; c < 112; c += 5) {
+        for (int r = 2; r < 112; r += 5) {
+            if (c >= 52 && c < 60 && r >= 52 && r < 60) continue;
+            ++samples;
+            Rgb px = pixels[At(view_, {static_cast<float>(c) - 55.5f, static_cast<float>(r) - 55.5f, 0})];
+            if (Distance(px, fog) >= 90) ++clear;
+        }
+    }
+    EXPECT_EQ(clear, 0) << clear << " of " << samples;
+    // The base ground around the base, well inside the clear cells, shows.
+    for (engine::Vector3 p :
+         {engine::Vector3{-1.8f, -1.8f, 0}, {1.8f, -1.8f, 0}, {1.8f, 1.8f, 0}, {-1.8f, 1.8f, 0}})
+        EXPECT_GE(Distance(pixels[At(view_, p)], fog), 30) << p.x << "," << p.y;
 }
 
 }  // namespace

@@ -189,6 +189,34 @@ TEST_F(HandMadeListTest, ATurnedViewDrawsWhereTheEngineMapsPointsAndFlippedUvsMi
             << "mesh at " << c.x << "," << c.y << ": " << at(c.x, c.y);
 }
 
+// A fading mesh (the upper cloud object) is its colour's alpha over what lies behind it: over the
+// background and over another mesh of the same texture, whose batch it shares.
+TEST_F(HandMadeListTest, ATexturedMeshIsBlendedByTheAlphaOfItsColour) {
+    ASSERT_TRUE(offscreen.ok()) << offscreen.error();
+    const std::string white = dir.File("white.png");
+    ASSERT_TRUE(platform_test::WritePng(white, 4, 4, std::vector<std::uint32_t>(16, 0xFFFFFFFF)));
+    engine::MeshHolder square;
+    Square(square, 4);
+    list.items.push_back(Mesh(square, &white, {0, -4}, {0, 0, 1, 1}));
+    list.items.push_back(Mesh(square, &white, {-2, -4}, {1, 1, 1, 0.5f}));
+    list.items.push_back(Mesh(square, &white, {-4, 0}, {1, 1, 1, 0}));
+    platform::sdl::RenderStats stats = offscreen.Render(list);
+    EXPECT_EQ(stats.batches, 1u);
+    const struct {
+        const char* what;
+        int x, y;
+        Rgba expected;
+    } cases[] = {
+        {"half white over the background", 20, 48, {140, 153, 166}},
+        {"half white over the opaque blue mesh", 40, 48, {128, 128, 255}},
+        {"the opaque blue mesh beside", 56, 48, kBlue},
+        {"an invisible mesh shows the background", 16, 16, {26, 51, 77}},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(At(c.x, c.y).Near(c.expected, 3))
+            << c.what << " at " << c.x << "," << c.y << ": " << At(c.x, c.y);
+}
+
 TEST_F(HandMadeListTest, AnUnreadableImageIsLoggedOnceAndDrawnAsNothing) {
     ASSERT_TRUE(offscreen.ok()) << offscreen.error();
     const std::string missing = dir.File("missing.png"), corrupt = dir.File("corrupt.png"),

@@ -1,0 +1,120 @@
+#include "game/fog/cloud_mesh_and_uv_generator.h"
+
+#include "engine/animation/animation.h"
+#include "game/core/battle_data.h"
+#include "game/fog/alpha_hide_clip.h"
+
+namespace game {
+
+int CloudMeshAndUVGenerator::PictureIndex(CloudCell::CloudType cloudType) {
+    switch (cloudType) {
+        case CloudCell::CloudType::EMPTY: return 0;
+        case CloudCell::CloudType::FULL: return 1;
+        case CloudCell::CloudType::ONE_SIDE: return 2;
+        case CloudCell::CloudType::TWO_SIDES: return 3;
+        case CloudCell::CloudType::THREE_SIDES: return 4;
+        case CloudCell::CloudType::OPPOSITE_SIDES: return 5;
+        case CloudCell::CloudType::FOUR_SIDES: return 6;
+    }
+    // A type no cell should have: hide what lies under it.
+    return 1;
+}
+
+CloudCell CloudMeshAndUVGenerator::CellAt(int column, int row) {
+    const Grid<CloudCell>& grid = BattleData::Instance()->cloudCellArray;
+    return grid.Contains(column, row) ? grid(column, row) : CloudCell{CloudCell::CloudType::FULL, 0};
+}
+
+void CloudMeshAndUVGenerator::ShowCorrectSky() {
+    if (!isInitialized) {
+        cloudMeshObject = &gameObject();
+        cloudMeshFilter = GetComponent<engine::MeshHolder>();
+        if (!cloudMeshFilter) cloudMeshFilter = gameObject().AddComponent<engine::MeshHolder>();
+        sizeOfOneCloudTileInGameUnits = 4;
+        const BattleData* battle = BattleData::Instance();
+        numberOfCloudColumns = battle->numberOfColumns / 4;
+        numberOfCloudRows = battle->numberOfRows / 4;
+        isInitialized = true;
+    }
+    BuildMesh();
+    SetUVs();
+    PlaceObjectAtCenter();
+    // Whatever fade was under way on this object is over: it shows the current fog, opaque.
+    if (auto* animation = GetComponent<engine::Animation>()) animation->Stop(kAlphaHideClipName);
+    if (engine::MeshHolder* holder = cloudMeshFilter.Get()) holder->color.a = 1;
+}
+
+void CloudMeshAndUVGenerator::BuildMesh() {
+    const auto cells = static_cast<std::size_t>(numberOfCloudColumns > 0 ? numberOfCloudColumns : 0) *
+                       static_cast<std::size_t>(numberOfCloudRows > 0 ? numberOfCloudRows : 0);
+    vertices.assign(4 * cells, {});
+    std::vector<std::uint32_t> triangles(6 * cells);
+    const auto s = static_cast<float>(sizeOfOneCloudTileInGameUnits);
+    std::size_t n = 0;
+    for (int i = 0; i < numberOfCloudColumns; ++i)
+        for (int j = 0; j < numberOfCloudRows; ++j, ++n) {
+            const float x0 = static_cast<float>(i) * s, x1 = static_cast<float>(i + 1) * s;
+            const float y0 = static_cast<float>(j) * s, y1 = static_cast<float>(j + 1) * s;
+            vertices[4 * n + 0] = {x0, y0, 0};
+            vertices[4 * n + 1] = {x1, y0, 0};
+            vertices[4 * n + 2] = {x1, y1, 0};
+            vertices[4 * n + 3] = {x0, y1, 0};
+            const auto v = static_cast<std::uint32_t>(4 * n);
+            std::uint32_t* t = &triangles[6 * n];
+            t[0] = v;
+            t[1] = v + 3;
+            t[2] = v + 2;
+            t[3] = v;
+            t[4] = v + 2;
+            t[5] = v + 1;
+        }
+    engine::MeshHolder* holder = cloudMeshFilter.Get();
+    if (!holder) return;
+    // A new mesh replaces the previous one whole; its uv follow in SetUVs.
+    holder->vertices = vertices;
+    holder->triangles = std::move(triangles);
+    holder->uv.clear();
+    holder->colors.clear();
+    ++holder->version;
+}
+
+void CloudMeshAndUVGenerator::SetUVs() {
+    UVArray.assign(vertices.size(), {});
+    std::size_t n = 0;
+    for (int i = 0; i < numberOfCloudColumns; ++i)
+        for (int j = 0; j < numberOfCloudRows; ++j, ++n) {
+            const std::array<engine::Vector2, 4> corners = GetTileUVFromTypeAndRotationData(CellAt(i, j));
+            for (std::size_t m = 0; m < 4; ++m) UVArray[4 * n + m] = corners[m];
+        }
+    if (engine::MeshHolder* holder = cloudMeshFilter.Get()) {
+        holder->uv = UVArray;
+        ++holder->version;
+    }
+}
+
+std::array<engine::Vector2, 4> CloudMeshAndUVGenerator::GetTileUVFromTypeAndRotationData(
+    const CloudCell& cloudCell) {
+    const auto k = static_cast<float>(PictureIndex(cloudCell.cloudType));
+    const float left = k * kPictureWidth + kInsetU;
+    const float right = k * kPictureWidth + kPictureWidth - kInsetU;
+    const std::array<engine::Vector2, 4> c = {engine::Vector2{left, kBottomV},
+                                              engine::Vector2{right, kBottomV}, engine::Vector2{right, kTopV},
+                                              engine::Vector2{left, kTopV}};
+    // Vertex m takes corner m + rotation: each quarter turn turns the picture clockwise. A
+    // rotation outside 0 to 3 (a damaged save) turns by its remainder.
+    const int rotation = ((cloudCell.cloudRotation % 4) + 4) % 4;
+    std::array<engine::Vector2, 4> uv{};
+    for (int m = 0; m < 4; ++m)
+        uv[static_cast<std::size_t>(m)] = c[static_cast<std::size_t>((m + rotation) % 4)];
+    return uv;
+}
+
+void CloudMeshAndUVGenerator::PlaceObjectAtCenter() {
+    const BattleData* battle = BattleData::Instance();
+    const engine::Vector3 p = transform().position();
+    transform().SetPosition(
+        {-static_cast<float>(battle->numberOfColumns) * battle->sizeOfOneTileInGameUnits * 0.5f,
+         -static_cast<float>(battle->numberOfRows) * battle->sizeOfOneTileInGameUnits * 0.5f, p.z});
+}
+
+}  // namespace game
