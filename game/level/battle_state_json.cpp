@@ -9,6 +9,7 @@
 #include "game/defences/turret_foundation.h"
 #include "game/field/ore_script.h"
 #include "game/field/plant_script.h"
+#include "game/fog/cloud_cell_lookup.h"
 
 namespace game {
 namespace {
@@ -150,7 +151,6 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
     else
         json.Null();
     const Grid<CloudCell>& cells = battle.cloudCellArray;
-    int clear = 0;
     json.Key("fog");
     json.Open('{');
     json.Key("cells");
@@ -159,12 +159,11 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
         json.Open('[');
         for (int r = 0; r < cells.rows(); ++r) {
             json.Int(static_cast<int>(cells(c, r).cloudType));
-            if (cells(c, r).cloudType != CloudCell::CloudType::FULL) ++clear;
         }
         json.Close(']');
     }
     json.Close(']');
-    json.Field("clearCells", clear);
+    json.Field("clearCells", CountClearCloudCells(battle));
     json.Close('}');
     int robotsAlive = 0, energySources = 0;
     for (const auto& robot : battle.GetListOfRobotObjects()) robotsAlive += robot ? 1 : 0;
