@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the SVG sources of the battle map's object sprites under assets/art/Textures/.
+"""Writes the SVG sources of the game's sprites under assets/art/Textures/: the battle map's objects here,
+the robots, the fog strip and the production panel from the sibling modules imported below.
 
 All sprites are drawn for 100 px per world unit (one map tile), seen from above, lit from the top left,
 with the one dark outline colour. Sizes in tiles are listed in assets/art/README.md.
@@ -537,6 +538,12 @@ for _i in range(4):
     SPRITES["Textures/Ore/OreStage%d" % _i] = (lambda s: lambda: ore(s))(_i)
 for _i, _fn in enumerate(PLANTS):
     SPRITES["Textures/Plants/Plant%d" % (_i + 1)] = (lambda g: lambda: (100, 100, g()))(_fn)
+
+
+# the economy's sprites live in sibling modules of their own
+import robot_sprites  # noqa: E402
+
+SPRITES.update(robot_sprites.SPRITES)
 
 
 def main():
