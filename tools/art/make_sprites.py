@@ -541,9 +541,11 @@ for _i, _fn in enumerate(PLANTS):
 
 
 # the economy's sprites live in sibling modules of their own
+import cloud_strip  # noqa: E402
 import robot_sprites  # noqa: E402
 
 SPRITES.update(robot_sprites.SPRITES)
+SPRITES.update(cloud_strip.SPRITES)
 
 
 def main():
