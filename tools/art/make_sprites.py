@@ -542,10 +542,12 @@ for _i, _fn in enumerate(PLANTS):
 
 # the economy's sprites live in sibling modules of their own
 import cloud_strip  # noqa: E402
+import panel_sprites  # noqa: E402
 import robot_sprites  # noqa: E402
 
 SPRITES.update(robot_sprites.SPRITES)
 SPRITES.update(cloud_strip.SPRITES)
+SPRITES.update(panel_sprites.SPRITES)
 
 
 def main():
