@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the SVG sources of the battle map's object sprites under assets/art/Textures/.
+"""Writes the SVG sources of the game's sprites under assets/art/Textures/: the battle map's objects here,
+the robots, the fog strip and the production panel from the sibling modules imported below.
 
 All sprites are drawn for 100 px per world unit (one map tile), seen from above, lit from the top left,
 with the one dark outline colour. Sizes in tiles are listed in assets/art/README.md.
@@ -13,24 +14,15 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svgkit import (f, pts, polygon, circle, ellipse, path, smooth_closed, blob_points, ring_points,  # noqa: E402
-                    star_points, shadow, document, write, OUTLINE, TEAM_BLUE, TEAM_BLUE_DARK,
-                    TEAM_BLUE_LIGHT, METAL_LIGHT, METAL, METAL_DARK, METAL_DEEP, ENERGY, ENERGY_CORE, ORE,
-                    ORE_LIGHT, ORE_DARK, HAZARD)
-
-W_OUT = 4.5      # outline width of large objects (bases, foundations)
-W_MID = 3.5      # outline width of tile-sized objects (ore, plants, bugs)
+                    star_points, shadow, document, write, rrect, highlight_arc, crystal, glow_orb, W_OUT, W_MID,
+                    OUTLINE, TEAM_BLUE, TEAM_BLUE_DARK, TEAM_BLUE_LIGHT, METAL_LIGHT, METAL, METAL_DARK,
+                    METAL_DEEP, ENERGY, ENERGY_CORE, HAZARD, FOG, FOG_PUFF, FOG_PUFF_RIM,
+                    FOG_PUFF_SHADE, FOG_PUFF_LIGHT)
 
 
 def octagon(cx, cy, r, flat=True):
     phase = math.pi / 8 if flat else 0
     return ring_points(cx, cy, [r] * 8, phase)
-
-
-def rrect(x, y, w, h, rx, fill, stroke=OUTLINE, width=W_MID, extra=""):
-    s = '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"' % (f(x), f(y), f(w), f(h), f(rx), fill)
-    if stroke:
-        s += ' stroke="%s" stroke-width="%s"' % (stroke, f(width))
-    return s + extra + "/>"
 
 
 def hazard_stripes(x, y, w, h, clip_id, step=12):
@@ -45,13 +37,6 @@ def hazard_stripes(x, y, w, h, clip_id, step=12):
     out.append("</g>")
     out.append(rrect(x, y, w, h, 0, "none", OUTLINE, 2.5))
     return "".join(out)
-
-
-def highlight_arc(cx, cy, r, width, col, a0=200, a1=260):
-    a, b = math.radians(a0), math.radians(a1)
-    return path("M%s,%s A%s,%s 0 0 1 %s,%s" % (f(cx + math.cos(a) * r), f(cy + math.sin(a) * r), f(r), f(r),
-                                               f(cx + math.cos(b) * r), f(cy + math.sin(b) * r)),
-                stroke=col, width=width)
 
 
 # --- bases (3 x 3 tiles) -----------------------------------------------------------------------------------
@@ -219,18 +204,6 @@ def trap_foundation():
 
 # --- ore (1 x 1 tile) ------------------------------------------------------------------------------------
 
-def crystal(bx, by, w, h, tilt, scale=1.0):
-    """An ore crystal standing on (bx, by), seen from above at a slant: a prism with a pointed top."""
-    w, h = w * scale, h * scale
-    body = [(-w / 2, 0), (-w / 2, -h * 0.7), (0, -h), (w / 2, -h * 0.7), (w / 2, 0), (0, w * 0.25)]
-    left = [(-w / 2, 0), (-w / 2, -h * 0.7), (0, -h), (0, w * 0.25)]
-    g = (polygon(left, ORE_LIGHT) + polygon([(0, -h), (w / 2, -h * 0.7), (w / 2, 0), (0, w * 0.25)], ORE)
-         + path("M%s,%s L%s,%s" % (f(0), f(-h), f(0), f(w * 0.25)), stroke=ORE_DARK, width=1.6)
-         + polygon(body, "none", OUTLINE, 3)
-         + path("M%s,%s L%s,%s" % (f(-w * 0.28), f(-h * 0.62), f(-w * 0.28), f(-h * 0.2)), stroke="#fff6d8", width=2))
-    return '<g transform="translate(%s,%s) rotate(%s)">%s</g>' % (f(bx), f(by), f(tilt), g)
-
-
 def ore(stage):
     S = 100
     rng = random.Random("ore-mound")
@@ -267,10 +240,6 @@ def ore(stage):
 PLANT_DARK = "#2f6a2a"
 LEAF = "#5fb246"
 LEAF_LIGHT = "#9fdc6a"
-
-
-def glow_orb(x, y, r):
-    return (circle(x, y, r, ENERGY, OUTLINE, 2.5) + circle(x - r * 0.3, y - r * 0.3, r * 0.38, ENERGY_CORE))
 
 
 def leaf(length, width, fill, light=None):
@@ -430,9 +399,6 @@ def bug30(asleep):
 
 # --- the cloud square (4 x 4 tiles, tiles with itself) ---------------------------------------------------
 
-CLOUD_BASE = "#d3dbe5"
-
-
 def cloud_square():
     S = 400
     rng = random.Random("clouds")
@@ -450,16 +416,16 @@ def cloud_square():
                 break
         if ok:
             puffs.append((x, y, r))
-    out = ['<rect width="%d" height="%d" fill="%s"/>' % (S, S, CLOUD_BASE)]
+    out = ['<rect width="%d" height="%d" fill="%s"/>' % (S, S, FOG)]
     layers = ([], [], [])
     for x, y, r in puffs:
         for dx in (-S, 0, S):
             for dy in (-S, 0, S):
                 cx, cy = x + dx, y + dy
                 if -r - 10 < cx < S + r + 10 and -r - 10 < cy < S + r + 10:
-                    layers[0].append(circle(cx + 7, cy + 9, r, "#b9c5d3"))
-                    layers[1].append(circle(cx, cy, r, "#e3e9f0", "#b3bfcd", 2.5))
-                    layers[2].append(circle(cx - r * 0.22, cy - r * 0.26, r * 0.55, "#f1f4f8"))
+                    layers[0].append(circle(cx + 7, cy + 9, r, FOG_PUFF_SHADE))
+                    layers[1].append(circle(cx, cy, r, FOG_PUFF, FOG_PUFF_RIM, 2.5))
+                    layers[2].append(circle(cx - r * 0.22, cy - r * 0.26, r * 0.55, FOG_PUFF_LIGHT))
     # per puff order keeps each puff whole over the ones drawn before it
     for i in range(len(layers[0])):
         out.append(layers[0][i] + layers[1][i] + layers[2][i])
@@ -574,12 +540,22 @@ for _i, _fn in enumerate(PLANTS):
     SPRITES["Textures/Plants/Plant%d" % (_i + 1)] = (lambda g: lambda: (100, 100, g()))(_fn)
 
 
+# the economy's sprites live in sibling modules of their own
+import cloud_strip  # noqa: E402
+import panel_sprites  # noqa: E402
+import robot_sprites  # noqa: E402
+
+SPRITES.update(robot_sprites.SPRITES)
+SPRITES.update(cloud_strip.SPRITES)
+SPRITES.update(panel_sprites.SPRITES)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     art = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets/art")
     for asset, make in sorted(SPRITES.items()):
-        w, h, body = make()
-        write(os.path.join(art, asset + ".svg"), document(w, h, body))
+        w, h, body, *defs = make()   # a maker may also return <defs> content (filters, clip paths)
+        write(os.path.join(art, asset + ".svg"), document(w, h, body, "".join(defs)))
     print("wrote %d sprites under %s" % (len(SPRITES), art))
 
 

@@ -10,7 +10,12 @@ Writes, as SVG and (through rsvg-convert) PNG:
                within a pair), so any seam between variants shows up;
   battle.png   a 16 x 12 tile patch at phone scale (64 px per tile) with mixed terrain laid out by the
                game's terrain rules in small, and bases, foundations, ore, plants, bugs and the cloud
-               square on it, to judge how objects read on the ground.
+               square on it, to judge how objects read on the ground;
+  robots.png   every robot kind in every mode, then robots at work around a base, at 40 px per tile
+               (a 540 x 960 phone), and beside it all the same in grey, to tell the kinds apart by shape;
+  fog.png      cloud cells over the ground at phone scale, a ragged region uncovered, each clear cell
+               shaped and turned as the cloud mesh does, to check the fog strip's seams;
+  panel.png    the production panel over the map at phone scale, buttons tinted as the game tints them.
 The baked PNGs are embedded as data URIs, so the previews stand alone. Python 3 standard library only.
 """
 import base64
@@ -166,13 +171,142 @@ def battle(sheet, rng):
     return sheet.document(w, h, "".join(body))
 
 
+ROBOT_KINDS = ["Loader", "Miner", "Fighter", "Defender", "Builder"]
+ROBOT_MODES = ["", "Signal", "FightMode", "Load", "WithoutShadow", "White"]
+
+
+def greyscale(svg_body, w, h, dx):
+    """The same picture again, dx to the right, without colour: kinds must still be told apart."""
+    return ('<filter id="grey" color-interpolation-filters="sRGB"><feColorMatrix type="saturate" values="0"/></filter>'
+            '<g transform="translate(%g,0)" filter="url(#grey)">%s</g>' % (dx, svg_body))
+
+
+def robots(sheet, rng):
+    """Every kind in every mode on 2 x 2 tiles of varied ground, then a patch around a base with robots
+    about their work at random headings, all at phone scale (40 px per tile); beside it the same in grey."""
+    px, cell = 40, 2
+    grounds = ["FIELD", "GRASS", "SAND", "STONE", "BASE", "SWAMP"]
+    body = []
+    for j, kind in enumerate(ROBOT_KINDS):
+        for i, mode in enumerate(ROBOT_MODES):
+            for dc in range(cell):
+                for dr in range(cell):
+                    body.append(sheet.tile((i * cell + dc) * px, (j * cell + dr) * px, px, grounds[i],
+                                           chess_vrow(rng, dc, dr)))
+            asset = "Textures/Robots/" + kind + mode
+            if os.path.exists(os.path.join(sheet.assets, asset + ".png")):
+                body.append(sheet.sprite(asset, (i * cell + 1) * px, (j * cell + 1) * px, px))
+    top = len(ROBOT_KINDS) * cell * px
+    cols, rows = len(ROBOT_MODES) * cell, 10
+    g = small_map(rng, 16, 12)
+    for c in range(cols):
+        for r in range(rows):
+            body.append(sheet.tile(c * px, top + (rows - 1 - r) * px, px, g[c + 1][r + 1], chess_vrow(rng, c, r)))
+    body.append(sheet.sprite("Textures/Bases/BaseFinished", 6 * px, top + 5 * px, px))
+    for k in range(26):
+        kind = ROBOT_KINDS[k % 5]
+        mode = ["", "", "Signal", "FightMode", "Load"][rng.randrange(5)]
+        x, y = rng.uniform(0.6, cols - 0.6), rng.uniform(0.6, rows - 0.6)
+        if abs(x - 6) < 2 and abs(y - 5) < 2:
+            continue
+        asset = "Textures/Robots/" + kind + mode
+        if os.path.exists(os.path.join(sheet.assets, asset + ".png")):
+            body.append(sheet.sprite(asset, x * px, top + y * px, px, 1.0, rng.uniform(0, 360)))
+    w, h = cols * px, top + rows * px
+    inner = "".join(body)
+    return sheet.document(2 * w + 20, h, inner + greyscale(inner, w, h, w + 20))
+
+
+# (clouded sides: left, up, right, down) -> (picture index in the fog strip, quarter turns clockwise)
+FOG_SHAPES = {
+    (0, 0, 0, 0): (0, 0),
+    (1, 0, 0, 0): (2, 0), (0, 1, 0, 0): (2, 1), (0, 0, 1, 0): (2, 2), (0, 0, 0, 1): (2, 3),
+    (1, 0, 0, 1): (3, 0), (1, 1, 0, 0): (3, 1), (0, 1, 1, 0): (3, 2), (0, 0, 1, 1): (3, 3),
+    (1, 0, 1, 0): (5, 0), (0, 1, 0, 1): (5, 1),
+    (1, 1, 0, 1): (4, 0), (1, 1, 1, 0): (4, 1), (0, 1, 1, 1): (4, 2), (1, 0, 1, 1): (4, 3),
+    (1, 1, 1, 1): (6, 0),
+}
+
+
+def fog(sheet, rng):
+    """A patch of cloud cells over the ground at phone scale (4 tiles of 40 px a cell), some uncovered in
+    a ragged region, each clear cell shaped and turned as the cloud mesh does (its texture rectangle
+    inset by one texel), so seams between pictures in every turn show up."""
+    cols, rows, px = 8, 6, 40
+    cell = 4 * px
+    clear = set()
+    for c, r in ((2, 2), (3, 2), (2, 3), (3, 3), (4, 3), (5, 3), (5, 2), (1, 2), (3, 4), (6, 3), (6, 4), (4, 1)):
+        clear.add((c, r))
+    clear |= {(c, r) for c in range(cols) for r in range(rows) if rng.random() < 0.08 and 0 < c < cols - 1}
+    g = small_map(rng, 32, 24)
+    body = []
+    for c in range(cols * 4):
+        for r in range(rows * 4):
+            body.append(sheet.tile(c * px, (rows * 4 - 1 - r) * px, px, g[c][r], chess_vrow(rng, c, r)))
+    iid, _, h = sheet.ref("Textures/Clouds/Clouds")
+    for c in range(cols):
+        for r in range(rows):
+            if (c, r) not in clear:
+                k, turns = 1, 0
+            else:
+                def clouded(dc, dr):
+                    nc, nr = c + dc, r + dr
+                    return int(not (0 <= nc < cols and 0 <= nr < rows) or (nc, nr) not in clear)
+                k, turns = FOG_SHAPES[(clouded(-1, 0), clouded(0, 1), clouded(1, 0), clouded(0, -1))]
+            x, y = c * cell, (rows - 1 - r) * cell
+            body.append('<g transform="rotate(%d,%g,%g)"><svg x="%g" y="%g" width="%g" height="%g" '
+                        'viewBox="%g 1 %g %g" preserveAspectRatio="none"><use xlink:href="#%s"/></svg></g>'
+                        % (90 * turns, x + cell / 2, y + cell / 2, x, y, cell, cell, k * h + 1,
+                           h - 2, h - 2, iid))
+    return sheet.document(cols * cell, rows * cell, "".join(body))
+
+
+def tinted(sheet, asset, cx, cy, px, rgb, fid):
+    """A sprite multiplied by a tint colour, as the game tints the kind buttons."""
+    flt = ('<filter id="%s" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+           'values="%g 0 0 0 0 0 %g 0 0 0 0 0 %g 0 0 0 0 0 1 0"/></filter>' % ((fid,) + rgb))
+    return flt + '<g filter="url(#%s)">%s</g>' % (fid, sheet.sprite(asset, cx, cy, px))
+
+
+def panel(sheet, rng):
+    """The production panel as the player sees it over the map, at 40 px per unit: five kind buttons
+    3.1745 units apart (three affordable, two not), each with its robot, price icons and a cancel button,
+    the progress bar under the first, the pointer on the top edge, and the selection frame on a base."""
+    px, cols, rows = 40, 18, 14
+    g = small_map(rng, cols + 2, rows + 2)
+    body = [sheet.tile(c * px, (rows - 1 - r) * px, px, g[c][r], chess_vrow(rng, c, r))
+            for c in range(cols) for r in range(rows)]
+    body.append(sheet.sprite("Textures/Bases/BaseFinished", 7 * px, 4 * px, px))
+    body.append(sheet.sprite("Textures/UI/BaseSelectionFrame", 7 * px, 4 * px, px))
+    body.append(sheet.sprite("Textures/Robots/Fighter", 11 * px, 3 * px, px, 1.0, 30))
+    cx, cy = 9 * px, (rows - 2.3) * px          # the panel's centre; its bottom is the screen's bottom
+    body.append(sheet.sprite("Textures/UI/PointerToBase", 7 * px, cy - 2.3 * px - 0.3 * px + 2, px))
+    body.append(sheet.sprite("Textures/UI/BotProductionPanel", cx, cy, px))
+    for k, kind in enumerate(ROBOT_KINDS):
+        bx, by = cx + (k - 2) * 3.1745 * px, cy + 0.1 * px
+        tint = (0.58, 0.57, 0.54) if k < 3 else (0.33, 0.33, 0.33)
+        body.append(tinted(sheet, "Textures/UI/BotProductionButton", bx, by, px, tint, "tint%d" % k))
+        body.append(sheet.sprite("Textures/Robots/%sWithoutShadow" % kind, bx, by - 0.35 * px, px, 1.5))
+        body.append(sheet.sprite("Textures/UI/EnergyIcon", bx - 1.0 * px, by + 0.85 * px, px, 0.5))
+        body.append('<text x="%g" y="%g" font-size="%g" font-family="sans-serif" font-weight="bold" '
+                    'fill="#1f2430">%d</text>' % (bx - 0.65 * px, by + 1.02 * px, 0.5 * px, 20 + 15 * k))
+        body.append(sheet.sprite("Textures/UI/OreIcon", bx + 0.45 * px, by + 0.85 * px, px, 0.5))
+        if k in (0, 3):
+            body.append(sheet.sprite("Textures/UI/CancelButton", bx + 1.25 * px, by - 1.25 * px, px, 0.8))
+    bar = 0.6
+    body.append('<g transform="translate(%g,%g) scale(%g,%g) translate(-50,-50)"><use xlink:href="#%s"/></g>'
+                % (cx + (bar * 1.5235 - 7.8725) * px, cy + 1.07 * px, bar * 3.047 * px / PPU, 0.2 * px / PPU,
+                   sheet.ref("Textures/UI/ProgressBar")[0]))
+    return sheet.document(cols * px, rows * px, "".join(body))
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: preview.py <baked assets dir> <output dir>")
     assets, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
     rng = random.Random(7)
-    for name, make in (("seams", seams), ("battle", battle)):
+    for name, make in (("seams", seams), ("battle", battle), ("robots", robots), ("fog", fog), ("panel", panel)):
         svg = os.path.join(out, name + ".svg")
         with open(svg, "w") as fh:
             fh.write(make(Sheet(assets), rng))

@@ -22,6 +22,11 @@ ORE = "#f2a23a"           # ore crystals
 ORE_LIGHT = "#ffd27a"
 ORE_DARK = "#b8661c"
 HAZARD = "#f2c230"
+FOG = "#d3dbe5"           # the fog ground: the cloud square beyond the map and the cloud mesh's strip
+FOG_PUFF = "#e3e9f0"
+FOG_PUFF_RIM = "#b3bfcd"
+FOG_PUFF_SHADE = "#b9c5d3"
+FOG_PUFF_LIGHT = "#f1f4f8"
 
 
 def f(v):
@@ -103,10 +108,55 @@ def star_points(cx, cy, r_out, r_in, n, phase=-math.pi / 2):
     return out
 
 
+# --- pieces shared by the sprite generators ----------------------------------------------------------------
+
+W_OUT = 4.5      # outline width of large objects (bases, foundations)
+W_MID = 3.5      # outline width of tile-sized objects (ore, plants, bugs, robots)
+
+
+def rrect(x, y, w, h, rx, fill, stroke=OUTLINE, width=W_MID, extra=""):
+    """A rectangle with corners rounded by rx, outlined unless stroke is None."""
+    s = '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"' % (f(x), f(y), f(w), f(h), f(rx), fill)
+    if stroke:
+        s += ' stroke="%s" stroke-width="%s"' % (stroke, f(width))
+    return s + extra + "/>"
+
+
+def highlight_arc(cx, cy, r, width, col, a0=200, a1=260):
+    """A stroked arc from angle a0 to a1 (degrees, clockwise from the right): the default sits up-left."""
+    a, b = math.radians(a0), math.radians(a1)
+    return path("M%s,%s A%s,%s 0 0 1 %s,%s" % (f(cx + math.cos(a) * r), f(cy + math.sin(a) * r), f(r), f(r),
+                                               f(cx + math.cos(b) * r), f(cy + math.sin(b) * r)),
+                stroke=col, width=width)
+
+
+def crystal(bx, by, w, h, tilt, scale=1.0):
+    """An ore crystal standing on (bx, by), seen from above at a slant: a prism with a pointed top."""
+    w, h = w * scale, h * scale
+    body = [(-w / 2, 0), (-w / 2, -h * 0.7), (0, -h), (w / 2, -h * 0.7), (w / 2, 0), (0, w * 0.25)]
+    left = [(-w / 2, 0), (-w / 2, -h * 0.7), (0, -h), (0, w * 0.25)]
+    g = (polygon(left, ORE_LIGHT) + polygon([(0, -h), (w / 2, -h * 0.7), (w / 2, 0), (0, w * 0.25)], ORE)
+         + path("M%s,%s L%s,%s" % (f(0), f(-h), f(0), f(w * 0.25)), stroke=ORE_DARK, width=1.6)
+         + polygon(body, "none", OUTLINE, 3)
+         + path("M%s,%s L%s,%s" % (f(-w * 0.28), f(-h * 0.62), f(-w * 0.28), f(-h * 0.2)), stroke="#fff6d8", width=2))
+    return '<g transform="translate(%s,%s) rotate(%s)">%s</g>' % (f(bx), f(by), f(tilt), g)
+
+
+def glow_orb(x, y, r):
+    """A glowing energy orb with its bright core up-left."""
+    return (circle(x, y, r, ENERGY, OUTLINE, 2.5) + circle(x - r * 0.3, y - r * 0.3, r * 0.38, ENERGY_CORE))
+
+
 def shadow(inner_svg, dx=4, dy=5, alpha=SHADOW_ALPHA):
     """The same shapes drawn flat black and shifted down-right, as a drop shadow."""
     black = re.sub(r'(fill|stroke)="(?!none)[^"]*"', r'\1="%s"' % SHADOW, inner_svg)
     return '<g transform="translate(%s,%s)" opacity="%s">%s</g>' % (f(dx), f(dy), f(alpha), black)
+
+
+def silhouette(inner_svg, colour="#ffffff"):
+    """The same shapes, every fill and stroke one opaque colour: the picture's outline shape filled solid."""
+    flat = re.sub(r'(fill|stroke)="(?!none)[^"]*"', r'\1="%s"' % colour, inner_svg)
+    return re.sub(r' (fill-opacity|stroke-opacity|opacity)="[^"]*"', "", flat)
 
 
 def document(width, height, body, defs=""):
