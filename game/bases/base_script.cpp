@@ -1,17 +1,74 @@
 #include "game/bases/base_script.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/input/touch_area.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/time.h"
+#include "engine/world.h"
+#include "game/bugs/main_bug_script.h"
 #include "game/core/base_data.h"
+#include "game/core/battle_data.h"
+#include "game/core/battle_events.h"
+#include "game/core/bot_data.h"
+#include "game/core/helper_methods.h"
+#include "game/core/names_holder.h"
+#include "game/core/object_search.h"
 #include "game/core/prefabs_and_textures.h"
+#include "game/core/print_wrapper.h"
+#include "game/core/registry_helpers.h"
+#include "game/core/z_positions.h"
+#include "game/robots/main_robot_movement.h"
+#include "game/robots/main_robot_script.h"
 #include "game/text/translation_data.h"
+#include "game/ui/battle/bot_production_panel.h"
+#include "game/ui/battle/damage_text2.h"
 
 namespace game {
+namespace {
 
-void BaseScript::Awake() {
+// Tints of a kind's button: affordable, and not (then its touch area is off too).
+constexpr engine::Color kButtonAffordableColor{0.5803922f, 0.5686275f, 0.5372549f, 1.0f};
+constexpr engine::Color kButtonUnaffordableColor{0.3254902f, 0.3254902f, 0.3254902f, 1.0f};
+
+// The progress bar in the panel's units: full length, height, and the left end of kind 0's bar;
+// the kinds' buttons stand kButtonSpacing apart.
+constexpr float kBarLength = 3.047f;
+constexpr float kBarHeight = 0.2f;
+constexpr float kBarLeftEnd = -7.8725f;
+constexpr float kButtonSpacing = 3.1745f;
+constexpr float kBarY = -1.07f;
+
+bool IsRobotKind(int botID) {
+    return botID >= 0 && botID < static_cast<int>(BotData::botProductionPrice.size());
+}
+
+// Seconds to make one robot at the battle's production-speed level.
+float ProductionSeconds() {
+    const auto& times = BaseData::timeOfProductionDependingOnLevel;
+    int level = BattleData::Instance()->levelOfProductionSpeed;
+    return times[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(times.size()) - 1))];
+}
+
+void SetText(const engine::Ref<engine::TextField>& field, const std::string& text) {
+    if (engine::TextField* f = field.Get()) f->SetText(text);
+}
+
+std::string CountOrEmpty(int count) { return count > 0 ? std::to_string(count) : std::string(); }
+
+// The base explosion (its picture, sound and the camera's shake) comes with the effects work.
+void ShowBaseExplosionForThisBase(engine::SceneObject& /*base*/) {}
+
+}  // namespace
+
+void BaseScript::Start() {
     engine::SceneObject* label = baseFullName.Get();
     if (!label) return;
-    if (auto* text = label->GetComponent<engine::TextField>()) {
+    if (auto* text = label->GetComponent<engine::TextField>())
         text->SetText(TranslationData::Translate("base") + " " + baseName);
-    }
 }
 
 void BaseScript::Initiate() {
@@ -27,6 +84,319 @@ void BaseScript::Initiate() {
     baseMaxHp = BaseData::maxBaseHealth;
 }
 
+void BaseScript::Update() {
+    if (!baseIsDiscovered) return;
+    if (!baseIsBought && !buyBaseSignIsShown) CheckIfThereAreBugsNearbyAndShowBuyBaseSignIfThereAreNoBugs();
+    StartProducionIfNeeded();
+    if (baseIsProducingBot) {
+        if (productionQueueList.empty()) {
+            baseIsProducingBot = false;
+        } else {
+            productionTimer += engine::Time::deltaTime();
+            if (productionTimer > ProductionSeconds()) CreateBot();
+        }
+    }
+    ShowOrHideProgressBar();
+    CheckIfbaseIsStillUnderAttack();
+}
+
+// --- Buy sign --------------------------------------------------------------------------------
+
+void BaseScript::CheckIfThereAreBugsNearbyAndShowBuyBaseSignIfThereAreNoBugs() {
+    checkIfCanShowBuyBasePopUpTimer += engine::Time::deltaTime();
+    if (!(checkIfCanShowBuyBasePopUpTimer > kBuySignCheckSeconds)) return;
+    checkIfCanShowBuyBasePopUpTimer = 0;
+    engine::Vector3 here = transform().position();
+    // The sleeping bugs of level creation (30) lie about the map and never block a sale.
+    const MainBugScript* nearBug = FindFirstInList<MainBugScript>(
+        BattleData::Instance()->GetEnemiesList(),
+        [&](const MainBugScript& bug, const engine::SceneObject& object) {
+            return bug.bugID != 30 &&
+                   PlanarDistance(object.transform().position(), here) < kNoBugsForBuySignDistance;
+        });
+    if (nearBug) return;
+    CreateAndShowBuildPopUp();
+}
+
+void BaseScript::CreateAndShowBuildPopUp() {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    const engine::Template* sign = catalogue ? catalogue->GetBuildBasePopUpPrefab() : nullptr;
+    if (!sign) return;
+    engine::Vector3 here = transform().position();
+    engine::SceneObject* object = world().Instantiate(*sign, {here.x, here.y + 2, here.z - 3});
+    // The sign's own component (its price, its target, its sprite by the energy held) comes with
+    // the build menus; until then the template is a bare object that marks the offer.
+    MoveUnderHolder(object, &NamesHolder::battleScreenItemsSignsHolder);
+    buyBaseSignIsShown = true;
+}
+
+// --- Production ------------------------------------------------------------------------------
+
+void BaseScript::StartProducionIfNeeded() {
+    if (baseIsProducingBot || productionQueueList.empty()) return;
+    baseIsProducingBot = true;
+    productionTimer = 0;
+}
+
+void BaseScript::CreateBot() {
+    productionTimer = 0;
+    baseIsProducingBot = false;
+    if (productionQueueList.empty()) {
+        engine::Debug::LogError("ERROR: production finished but the bot queue is empty");
+        return;
+    }
+    int botID = productionQueueList.front();
+    PlaceRobotOfThisType(botID);
+    productionQueueList.erase(productionQueueList.begin());
+    RefreshBotProductionPanel();
+}
+
+void BaseScript::PlaceRobotOfThisType(int botID) {
+    if (!IsRobotKind(botID)) {
+        engine::Debug::LogError("ERROR! no robot kind " + std::to_string(botID) + " to produce");
+        return;
+    }
+    // The three draws, in this order, fix where and how deep the robot starts.
+    float r1 = engine::Random::Value();
+    float r2 = engine::Random::Value();
+    engine::Vector2 d = engine::Vector2{r1 - 0.5f, r2 - 0.5f}.Normalized();
+    float angle = HelperMethods::Instance()->TransformDirectionToDegreesClockWise(d);
+    float r3 = engine::Random::Value();
+    float depth = (botID == 2 ? ZPositions::flyingRobotsZ : ZPositions::truckAndWheelRobotsZ) + r3 / 50;
+    engine::Vector3 here = transform().position();
+    engine::Vector3 at{here.x + kRobotStartRadius * d.x, here.y + kRobotStartRadius * d.y, depth};
+
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    const engine::Template* prefab = catalogue ? catalogue->GetPrefabForThisBotID(botID) : nullptr;
+    engine::SceneObject* robot = prefab ? world().Instantiate(*prefab, at) : nullptr;
+    auto* script = robot ? robot->GetComponent<MainRobotScript>() : nullptr;
+    if (!script) {
+        engine::Debug::LogError("ERROR! the template of robot kind " + std::to_string(botID) +
+                                " makes no robot");
+        if (robot) world().Destroy(robot);
+        return;
+    }
+    script->ShowWhiteAppearAnimation();
+    script->motherBase = &gameObject();
+    BattleData* battle = BattleData::Instance();
+    script->robotID = battle->TakeNextRobotID();
+    battle->AddThisBotToListOfAllAliveBots(robot);
+    robot->transform().SetEulerZ(-angle);
+    if (auto* movement = robot->GetComponent<MainRobotMovement>()) {
+        movement->currentFaceDirection = d;
+        movement->currentMoveIncrementDirection = d;
+        movement->currentSpeedValue = 0;
+    }
+    script->Initiate();
+    script->thisRobotLevel = battle->levelOfThisBot[static_cast<std::size_t>(botID)];
+    BattleEvents::Emit("robotProduced", {{"robotID", script->robotID}, {"kind", botID}, {"baseID", baseID}});
+}
+
+void BaseScript::ShowOrHideProgressBar() {
+    if (!IsSelected()) return;
+    NamesHolder* names = NamesHolder::Instance();
+    engine::SceneObject* bar = names ? names->productionProgressBar.Get() : nullptr;
+    if (!bar) return;
+    if (bar->activeSelf() != baseIsProducingBot) bar->SetActive(baseIsProducingBot);
+    if (!baseIsProducingBot || productionQueueList.empty()) return;
+    float fraction = productionTimer / ProductionSeconds();
+    if (fraction > 1) {
+        engine::Debug::LogError("ERROR! completion percent > 0");
+        fraction = 0;
+    }
+    // The bar grows rightward from a fixed left end under the kind's button.
+    float kind = static_cast<float>(productionQueueList.front());
+    bar->transform().SetLocalScale({fraction * kBarLength, kBarHeight, 1});
+    bar->transform().SetLocalPosition(
+        {fraction * kBarLength / 2 + kind * kButtonSpacing + kBarLeftEnd, kBarY, -1});
+}
+
+void BaseScript::CheckIfbaseIsStillUnderAttack() {
+    if (!baseIsUnderAttackRightNow) return;
+    baseHasbeenAttackedTimer += engine::Time::deltaTime();
+    if (baseHasbeenAttackedTimer > kUnderAttackSeconds) {
+        baseHasbeenAttackedTimer = 0;
+        baseIsUnderAttackRightNow = false;
+    }
+}
+
+// --- Damage and repair -----------------------------------------------------------------------
+
+void BaseScript::TryToTakeDamage(int damage) {
+    baseIsUnderAttackRightNow = true;
+    baseHasbeenAttackedTimer = 0;
+    if (baseCurrentHP > 0) {
+        // A negative damage would heal past the maximum; a hit takes at most what is left.
+        int taken = std::clamp(damage, 0, baseCurrentHP);
+        baseCurrentHP -= taken;
+        if (taken > 0) ShowDamageText(taken);
+    }
+    if (baseCurrentHP < 0) baseCurrentHP = 0;
+    // At 0 the base explodes, and again at every further hit.
+    if (baseCurrentHP == 0) DestroyBase();
+}
+
+void BaseScript::ShowDamageText(int taken) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    const engine::Template* prefab = catalogue ? catalogue->GetDamageTextPrefab() : nullptr;
+    if (!prefab) return;
+    engine::Vector3 here = transform().position();
+    engine::SceneObject* text =
+        world().Instantiate(*prefab, {here.x, here.y + 1.5f, ZPositions::damageTexts});
+    MoveUnderHolder(text, &NamesHolder::battleScreenItemsHolder);
+    if (auto* damage = text->GetComponent<DamageText2>()) damage->ShowThisTextDamage(-taken, thisbaseColor);
+}
+
+void BaseScript::TryToTakeHealingFromBot(int healing) {
+    if (baseCurrentHP < baseMaxHp) {
+        int gain = std::clamp(healing, 0, baseMaxHp - baseCurrentHP);
+        // Repair is half again as fast as construction.
+        if (baseIsBuilt) gain = static_cast<int>(static_cast<float>(gain) * 1.5f);
+        baseCurrentHP = std::min(baseCurrentHP + gain, baseMaxHp);
+    }
+    if (baseCurrentHP == baseMaxHp && !baseIsBuilt) {
+        baseIsBuilt = true;
+        ShowCorrectSpriteForTheBase();
+        // The build-complete sound comes with the sound work; it plays here, once.
+        PrintWrapper::Print("base " + baseName + " is built: build-complete sound");
+    }
+}
+
+// --- Destruction -----------------------------------------------------------------------------
+
+void BaseScript::DestroyBase() {
+    ShowBaseExplosionForThisBase(gameObject());
+    baseIsBought = false;
+    baseIsBuilt = false;
+    ShowCorrectSpriteForTheBase();
+    ClearRobotProductionQueue();
+    DealExplosionDamageToBugs();
+    BattleEvents::Emit("baseDestroyed", {{"baseID", baseID}});
+    if (ReturnTrueIfAllBasesAreDead()) {
+        // The game-over screen comes with the menus; the battle goes on behind it until then.
+        engine::Debug::Log("battle lost: no built base is left");
+        BattleEvents::Emit("battleLost");
+        return;
+    }
+    AssignLoadersAndMinersToDiferentBases();
+}
+
+// The energy paid for the queued robots is lost with the base.
+void BaseScript::ClearRobotProductionQueue() {
+    baseIsProducingBot = false;
+    productionQueueList.clear();
+}
+
+// Bugs within kExplosionRadius are to be brought down to a quarter of their maximum health
+// (damage max(0, trunc(health - 0.25 x maximum)), with no attacker). The bug's take-damage
+// operation comes with the bug work; this is where the explosion hands the damage over.
+void BaseScript::DealExplosionDamageToBugs() {}
+
+bool BaseScript::ReturnTrueIfAllBasesAreDead() const {
+    return !FindFirstInList<BaseScript>(
+        BattleData::Instance()->baseList,
+        [](const BaseScript& base, const engine::SceneObject&) { return base.baseIsBuilt; });
+}
+
+void BaseScript::AssignLoadersAndMinersToDiferentBases() {
+    engine::SceneObject* nearest = GetNearestBase();
+    if (!nearest) {
+        engine::Debug::LogError("ERROR! nearest base should not be null");
+        return;
+    }
+    BattleData* battle = BattleData::Instance();
+    ForEachInList<MainRobotScript>(battle->GetListOfRobotObjects(),
+                                   [&](MainRobotScript& robot, engine::SceneObject&) {
+                                       if (robot.robotTypeID == 0 || robot.robotTypeID == 1)
+                                           robot.motherBase = nearest;
+                                   });
+    // The selected base may have gained robots; its counts would otherwise wait for the next
+    // robot to come or go.
+    if (BaseScript* selected = battle->selectedBaseScript.Get())
+        selected->UpdateBotProductionNumbersOnTheBotProductionPanel();
+}
+
+engine::SceneObject* BaseScript::GetNearestBase() const {
+    const BaseScript* nearest = FindNearestInList<BaseScript>(
+        BattleData::Instance()->baseList, transform().position(), kNearestBaseLimit,
+        [&](const BaseScript& base, const engine::SceneObject&) {
+            return &base != this && base.baseIsBought && base.baseIsBuilt;
+        });
+    return nearest ? &nearest->gameObject() : nullptr;
+}
+
+// --- Production panel ------------------------------------------------------------------------
+
+bool BaseScript::IsSelected() const {
+    BattleData* battle = BattleData::Instance();
+    return battle && battle->selectedBaseScript.Get() == this;
+}
+
+void BaseScript::ShowProductionPanel() {
+    if (!IsSelected()) {
+        engine::Debug::LogError("ERROR! BattleData.Instance.selectedBaseScript is not this script!");
+        return;
+    }
+    UpdateBotProductionNumbersOnTheBotProductionPanel();
+    NamesHolder* names = NamesHolder::Instance();
+    if (!names) return;
+    SetText(names->battleScreenBotProductionBaseNameTextMesh,
+            TranslationData::Translate("base") + " " + baseName);
+    RefreshBotProductionPanel();
+    engine::SceneObject* panel = names->battleScreenBotProductionPanel.Get();
+    if (auto* slide = panel ? panel->GetComponent<BotProductionPanel>() : nullptr)
+        slide->ShowProductionPanel();
+}
+
+void BaseScript::RefreshBotProductionPanel() {
+    NamesHolder* names = NamesHolder::Instance();
+    if (!IsSelected() || !names) return;
+    BattleData* battle = BattleData::Instance();
+    for (std::size_t k = 0; k < BotData::botProductionPrice.size(); ++k) {
+        int kind = static_cast<int>(k);
+        SetText(names->battleScreenBotProductionLevel[k],
+                TranslationData::Translate("level") + " " + std::to_string(battle->levelOfThisBot[k] + 1));
+        int price = BotData::botProductionPrice[k];
+        SetText(names->battleScreenBotProductionPrice[k], std::to_string(price));
+        int queued = GetNumberOfThisTypesOfBotsCurrentlyInProductionQueue(kind);
+        SetText(names->battleScreenBotProductionQuantityInQeueTextMesh[k], CountOrEmpty(queued));
+        if (engine::SceneObject* cancel = names->battleScreenBotProductionCancelProductionButton[k].Get())
+            if (cancel->activeSelf() != (queued > 0)) cancel->SetActive(queued > 0);
+        engine::SceneObject* button = names->battleScreenBotProductionBackgroundSprite[k].Get();
+        if (!button) continue;
+        bool affordable = battle->Energy() >= price;
+        if (auto* sprite = button->GetComponent<engine::SpriteRenderer>())
+            sprite->SetColor(affordable ? kButtonAffordableColor : kButtonUnaffordableColor);
+        if (auto* area = button->GetComponent<engine::TouchArea>()) area->SetEnabled(affordable);
+    }
+}
+
+void BaseScript::UpdateBotProductionNumbersOnTheBotProductionPanel() {
+    NamesHolder* names = NamesHolder::Instance();
+    if (!IsSelected() || !names) return;
+    for (std::size_t k = 0; k < names->battleScreenBotProductionNumberOfProducedBotsText.size(); ++k)
+        SetText(
+            names->battleScreenBotProductionNumberOfProducedBotsText[k],
+            CountOrEmpty(GetNumberOfThisTypesOfBotsProducedByThisBaseCurrentlyAlive(static_cast<int>(k))));
+}
+
+int BaseScript::GetNumberOfThisTypesOfBotsProducedByThisBaseCurrentlyAlive(int botID) const {
+    int count = 0;
+    const engine::SceneObject* self = &gameObject();
+    ForEachInList<MainRobotScript>(BattleData::Instance()->GetListOfRobotObjects(),
+                                   [&](const MainRobotScript& robot, const engine::SceneObject&) {
+                                       if (robot.motherBase.Get() == self && robot.robotTypeID == botID)
+                                           ++count;
+                                   });
+    return count;
+}
+
+int BaseScript::GetNumberOfThisTypesOfBotsCurrentlyInProductionQueue(int botID) const {
+    return static_cast<int>(std::count(productionQueueList.begin(), productionQueueList.end(), botID));
+}
+
+// --- Sprite, letter, save --------------------------------------------------------------------
+
 void BaseScript::ShowCorrectSpriteForTheBase() {
     engine::SpriteRenderer* renderer = thisSpriteRenderer.Get();
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
@@ -37,6 +407,33 @@ void BaseScript::ShowCorrectSpriteForTheBase() {
 
 void BaseScript::ShowBaseLetter() {
     if (engine::TextField* text = baseNameTextOnTop.Get()) text->SetText(baseName);
+}
+
+persistence::BaseSaveLoadData BaseScript::GetSaveLoadDataForThisBase() const {
+    persistence::BaseSaveLoadData data;
+    engine::Vector3 p = transform().position();
+    engine::Quaternion q = transform().rotation();
+    engine::Vector3 s = transform().localScale();
+    data.coordinates = std::vector<float>{p.x, p.y, p.z};
+    data.rotation = std::vector<float>{q.x, q.y, q.z};
+    data.localScale = std::vector<float>{s.x, s.y, s.z};
+    data.baseName = baseName;
+    data.baseID = baseID;
+    data.thisBaseColumn = thisBaseColumn;
+    data.thisBaseRow = thisBaseRow;
+    data.productionQueueList = nrbf::IntList{{productionQueueList.begin(), productionQueueList.end()}};
+    data.baseIsProducingBot = baseIsProducingBot;
+    data.productionTimer = productionTimer;
+    data.checkIfCanShowBuyBasePopUpTimer = checkIfCanShowBuyBasePopUpTimer;
+    data.buyBaseSignIsShown = buyBaseSignIsShown;
+    data.baseIsBought = baseIsBought;
+    data.baseIsBuilt = baseIsBuilt;
+    data.baseIsDiscovered = baseIsDiscovered;
+    data.baseCurrentHP = baseCurrentHP;
+    data.baseMaxHp = baseMaxHp;
+    data.baseHasbeenAttackedTimer = baseHasbeenAttackedTimer;
+    data.baseIsUnderAttackRightNow = baseIsUnderAttackRightNow;
+    return data;
 }
 
 }  // namespace game

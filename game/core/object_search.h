@@ -4,6 +4,8 @@
 // a destroyed object, or an object without the component asked for, are skipped. Distances are
 // taken in the map plane (depth ignored). Ties go to the earlier entry of the list.
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "engine/math.h"
 #include "game/core/battle_data.h"
@@ -63,6 +65,22 @@ C* FindNearestInList(const ObjectList& list, engine::Vector3 from, float below, 
         }
     }
     return best;
+}
+
+// The first live entry of 'list' whose point, taken from 'points' (kept alongside the list, entry
+// for entry), lies strictly within halfWidth of 'centre' in x and strictly within halfHeight in y;
+// nullptr when there is none. For objects that do not move, whose places were noted once.
+inline engine::SceneObject* FindFirstWithinRectangle(const ObjectList& list,
+                                                     const std::vector<engine::Vector3>& points,
+                                                     engine::Vector3 centre, float halfWidth,
+                                                     float halfHeight) {
+    for (std::size_t i = 0; i < list.size() && i < points.size(); ++i) {
+        engine::SceneObject* object = list[i].Get();
+        if (!object) continue;
+        if (std::fabs(points[i].x - centre.x) < halfWidth && std::fabs(points[i].y - centre.y) < halfHeight)
+            return object;
+    }
+    return nullptr;
 }
 
 }  // namespace game

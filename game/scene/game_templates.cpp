@@ -1,7 +1,9 @@
 #include "game/scene/game_templates.h"
 
 #include <array>
+#include <memory>
 
+#include "engine/animation/animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_field.h"
 #include "engine/scene_object.h"
@@ -13,8 +15,11 @@
 #include "game/core/prefabs_and_textures.h"
 #include "game/defences/trap_foundation.h"
 #include "game/defences/turret_foundation.h"
+#include "game/effects/kill_after_animation.h"
 #include "game/field/ore_script.h"
 #include "game/field/plant_script.h"
+#include "game/ui/battle/damage_text2.h"
+#include "game/ui/battle/ui_building.h"
 
 namespace game {
 namespace {
@@ -137,6 +142,38 @@ void BuildCloudSquare(SceneObject& root) {
     renderer->tileWorldSize = 4;
 }
 
+// A number about half a tile high, in front of the map, that its DamageText2 sets flying.
+void BuildDamageText(SceneObject& root) {
+    auto* damage = root.AddComponent<DamageText2>();
+    engine::TextField* text = ui::AddText(root.world(), "Text", &root, {0, 0, 0}, 0.55f);
+    damage->textObject = &text->gameObject();
+    damage->textObjectTransform = &text->gameObject();
+    damage->textMeshPro = text;
+}
+
+// The flash of a newly selected base: the frame shrinks onto the base as it lights up, fades,
+// and its clip's last event removes the effect.
+engine::AnimationClipPtr SelectionFlashClip() {
+    static const engine::AnimationClipPtr clip = [] {
+        auto made = std::make_shared<engine::AnimationClip>();
+        made->name = "flash";
+        made->length = 0.5f;
+        using P = engine::AnimatedProperty;
+        for (P scale : {P::SCALE_X, P::SCALE_Y})
+            made->curves.push_back({"", scale, {{0, 1.3f}, {0.2f, 1.0f}}, false});
+        made->curves.push_back({"", P::COLOR_A, {{0, 0}, {0.06f, 1}, {0.25f, 1}, {0.5f, 0}}, false});
+        made->events.push_back({0.5f, "KillThisObject", "", 0});
+        return made;
+    }();
+    return clip;
+}
+
+void BuildBaseSelectionFrameEffect(SceneObject& root) {
+    AddSprite(root, CatalogueSprite("baseSelectionFrame", "Textures/UI/BaseSelectionFrame"));
+    root.AddComponent<engine::Animation>()->clip = SelectionFlashClip();
+    root.AddComponent<KillAfterAnimation>();
+}
+
 void BuildNothing(SceneObject&) {}
 
 }  // namespace
@@ -192,6 +229,8 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
     registry.Register("Prefabs/Traps/TrapFoundationPrefab", BuildTrapFoundation);
     registry.Register("Prefabs/Ore/OrePrefab", BuildOre);
     registry.Register("Prefabs/CloudSquarePrefab", BuildCloudSquare);
+    registry.Register("Prefabs/UI/DamageTextPrefab", BuildDamageText);
+    registry.Register("Prefabs/VFX/BaseSelectionFrameEffectPrefab", BuildBaseSelectionFrameEffect);
     for (int plant = 1; plant <= 10; ++plant)
         registry.Register("Prefabs/Plants/Plant" + std::to_string(plant) + "Prefab",
                           [plant](SceneObject& root) { BuildPlant(root, plant); });

@@ -70,7 +70,9 @@ protected:
     }
 
     // The picture's pixels, top row first.
+    // The map alone, as the overview screenshot shows it: the camera's panels are hidden.
     std::vector<Rgb> Render() {
+        game::InterfaceHiddenScope mapAlone;
         offscreen_->Render(builder_.Build(*world_, view_));
         std::vector<Rgb> pixels(static_cast<std::size_t>(kPicture) * kPicture);
         for (int y = 0; y < kPicture; ++y)

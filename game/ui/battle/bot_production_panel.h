@@ -1,7 +1,12 @@
 #pragma once
 // The robot production panel at the bottom of the battle screen: it slides up for the selected
-// base with one button per robot kind. Level creation places it below the view.
+// base with one button per robot kind, and its pointer follows the base as the camera moves.
+// Level creation puts the panel's origin 25.84 units below the bottom edge of the view; the
+// clips "show" and "hide" move the panel's inner slider up to sit on that edge and back down
+// below it, so their numbers hold on every screen shape.
+#include "engine/animation/animation.h"
 #include "engine/component.h"
+#include "engine/ref.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
 
@@ -12,6 +17,12 @@ class NamesHolder;
 class BotProductionPanel : public engine::Component {
 public:
     bool panelIsShown = false;
+    engine::Ref<engine::Animation> botProductionSlideUpOrDownAnimation;
+
+    void ShowProductionPanel();
+    void HidePanel();
+    // Keeps the pointer under the selected base while the panel is shown.
+    void LateUpdate() override;
 };
 
 // Builds the panel under 'panels' and fills the registry's fields for it.

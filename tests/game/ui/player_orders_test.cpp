@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(PlayerOrdersRun, OrdersRunOnTheFirstFrameTheirTimeIsReachedAndRefusalsSayWhy) {
-    Run("0.5 focus 40 40\n0.5 produce 0\n1 focus-base 7\n1 tap 1000 0\n", 1.2);
+    Run("0.5 focus 40 40\n0.8 produce 0\n1 focus-base 7\n1 tap 1000 0\n", 1.2);
     auto done = events.OfType("orderDone");
     auto refused = events.OfType("orderRefused");
     ASSERT_EQ(done.size(), 1u);
