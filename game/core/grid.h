@@ -1,5 +1,6 @@
 #pragma once
 // A two-dimensional grid indexed [column, row], column-major like the battle state's grids.
+// Every cell is a real object, Grid<bool> included (no packed bits), so a cell can be bound to T&.
 #include <cassert>
 #include <cstddef>
 #include <vector>
@@ -13,7 +14,7 @@ public:
     Grid(int columns, int rows, const T& fill = T{})
         : columns_(columns < 0 ? 0 : columns),
           rows_(rows < 0 ? 0 : rows),
-          cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), fill) {}
+          cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), Cell{fill}) {}
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
@@ -26,21 +27,24 @@ public:
 
     T& operator()(int column, int row) {
         assert(Contains(column, row));
-        return cells_[Index(column, row)];
+        return cells_[Index(column, row)].value;
     }
     const T& operator()(int column, int row) const {
         assert(Contains(column, row));
-        return cells_[Index(column, row)];
+        return cells_[Index(column, row)].value;
     }
 
 private:
+    struct Cell {
+        T value;
+    };
     std::size_t Index(int column, int row) const {
         return static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_) +
                static_cast<std::size_t>(row);
     }
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<T> cells_;
+    std::vector<Cell> cells_;
 };
 
 }  // namespace game
