@@ -27,7 +27,7 @@ void BuilderScript::MovementInstructionsWereCompleted() {
 }
 
 engine::Vector3 BuilderScript::FindWayPointDependingOnDistanceFromBase() {
-    return WanderingWaypoint(waypointDistance, kWanderingLeash);
+    return FindWayPointAroundMotherBase(waypointDistance, kWanderingLeash);
 }
 
 std::string BuilderScript::StateName() const {

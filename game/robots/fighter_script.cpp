@@ -29,7 +29,7 @@ void FighterScript::MovementInstructionsWereCompleted() {
 }
 
 engine::Vector3 FighterScript::FindWayPointDependingOnDistanceFromBase() {
-    return WanderingWaypoint(waypointDistance, kWanderingLeash);
+    return FindWayPointAroundMotherBase(waypointDistance, kWanderingLeash);
 }
 
 std::string FighterScript::StateName() const {

@@ -145,7 +145,7 @@ MovementInstructions MainRobotScript::GenerateWaypointMovementInstruction() {
                                 MovementInstructions::TargetType::WAYPOINT, false, false);
 }
 
-engine::Vector3 MainRobotScript::WanderingWaypoint(float waypointDistance, float leash) {
+engine::Vector3 MainRobotScript::FindWayPointAroundMotherBase(float waypointDistance, float leash) {
     engine::Vector3 here = transform().position();
     // Without a mother base the robot wanders around the map's centre.
     engine::Vector3 home = motherBase ? motherBase->transform().position() : engine::Vector3{};

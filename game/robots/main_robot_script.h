@@ -86,7 +86,7 @@ public:
     // The wandering rule of loaders, miners, fighters and builders: steps of waypointDistance,
     // outward near home, random farther out with a pull home that grows with the distance (the
     // smaller the leash, the stronger), straight home when a step would leave the map.
-    engine::Vector3 WanderingWaypoint(float waypointDistance, float leash);
+    engine::Vector3 FindWayPointAroundMotherBase(float waypointDistance, float leash);
 
     persistence::RobotSaveLoad GetThisRobotSaveLoad() const;
 

@@ -47,7 +47,7 @@ TEST_F(RobotWaypoint, WanderingStepsOutwardNearHomeAndIsPulledHomeFarAway) {
         ASSERT_NE(robot, nullptr);
         Vector2 outward = (c.robot - c.home).XY() * (1.0f / (c.robot - c.home).XY().Magnitude());
         for (int i = 0; i < kDraws; ++i) {
-            Vector3 next = robot->WanderingWaypoint(c.waypointDistance, c.leash);
+            Vector3 next = robot->FindWayPointAroundMotherBase(c.waypointDistance, c.leash);
             Vector2 step = (next - c.robot).XY();
             ASSERT_NEAR(step.Magnitude(), c.waypointDistance, 1e-4f) << c.what;
             ASSERT_EQ(next.z, c.robot.z);
@@ -63,7 +63,7 @@ TEST_F(RobotWaypoint, AStepThatWouldLeaveTheMapGoesStraightHomeInstead) {
     MainRobotScript* robot = Robot(4, {55, 0, 0}, {52, 0, 0});
     ASSERT_NE(robot, nullptr);
     for (int i = 0; i < kDraws; ++i) {
-        Vector3 next = robot->WanderingWaypoint(3.5f, 25);
+        Vector3 next = robot->FindWayPointAroundMotherBase(3.5f, 25);
         ASSERT_NEAR(next.x, 51.5f, 1e-5f);
         ASSERT_NEAR(next.y, 0, 1e-5f);
     }
