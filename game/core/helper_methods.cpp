@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/random.h"
+#include "game/core/unit_vector.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,7 @@ float UnsignedAngle(engine::Vector2 from, engine::Vector2 to) {
 }  // namespace
 
 float HelperMethods::TransformDirectionToDegreesClockWise(engine::Vector2 direction) const {
-    engine::Vector2 d = direction.Normalized();
+    engine::Vector2 d = UnitVector(direction);
     engine::Vector2 up{0, 1};
     float cross = up.x * d.y - up.y * d.x;
     float theta = UnsignedAngle(up, d) * (cross >= 0 ? 1.0f : -1.0f);
@@ -46,7 +47,7 @@ engine::Vector2 HelperMethods::RotateVector2ByThisAngle(engine::Vector2 vector2,
 engine::Vector2 HelperMethods::GetRandomVector2() const {
     float u1 = engine::Random::Value();
     float u2 = engine::Random::Value();
-    return engine::Vector2{u1, u2}.Normalized();
+    return UnitVector(engine::Vector2{u1, u2});
 }
 
 float HelperMethods::GetDistanceBetweenTwoVector3(engine::Vector3 v3_1, engine::Vector3 v3_2) const {

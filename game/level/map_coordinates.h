@@ -3,6 +3,7 @@
 // tiles counted [column, row] from the bottom left.
 #include "engine/math.h"
 #include "engine/random.h"
+#include "game/core/unit_vector.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ namespace game {
 inline engine::Vector2 RandomDirection() {
     float x = engine::Random::Value() - 0.5f;
     float y = engine::Random::Value() - 0.5f;
-    return engine::Vector2{x, y}.Normalized();
+    return UnitVector(engine::Vector2{x, y});
 }
 
 // Tile reached from a tile along a direction, truncated and held within 1 to count - 1.

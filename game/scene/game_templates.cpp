@@ -2,8 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/animation/animation.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_field.h"
 #include "engine/scene_object.h"
@@ -20,6 +22,13 @@
 #include "game/field/plant_script.h"
 #include "game/ui/battle/damage_text2.h"
 #include "game/ui/battle/ui_building.h"
+#include "game/robots/builder_script.h"
+#include "game/robots/defender_script.h"
+#include "game/robots/fighter_script.h"
+#include "game/robots/flying_movement.h"
+#include "game/robots/main_robot_script.h"
+#include "game/robots/truck_movement.h"
+#include "game/robots/wheeled_movement.h"
 
 namespace game {
 namespace {
@@ -168,10 +177,57 @@ engine::AnimationClipPtr SelectionFlashClip() {
     return clip;
 }
 
+// The white silhouette of a new robot fades from opaque to clear in a little over half a second.
+engine::AnimationClipPtr RobotAppearClip() {
+    static const engine::AnimationClipPtr clip = [] {
+        auto appear = std::make_shared<engine::AnimationClip>();
+        appear->name = "appear";
+        appear->length = 0.6f;
+        appear->curves.push_back({"", engine::AnimatedProperty::COLOR_A, {{0, 1}, {0.6f, 0}}, false});
+        return appear;
+    }();
+    return clip;
+}
+
 void BuildBaseSelectionFrameEffect(SceneObject& root) {
     AddSprite(root, CatalogueSprite("baseSelectionFrame", "Textures/UI/BaseSelectionFrame"));
     root.AddComponent<engine::Animation>()->clip = SelectionFlashClip();
     root.AddComponent<KillAfterAnimation>();
+}
+
+// Which movement each kind drives with: loaders and miners are trucks (they stop to turn, which
+// keeps a laden robot on its line), builders and defenders go on wheels (tighter turns the
+// faster they go), and the fighter flies (a steady turn while it keeps flying).
+MainRobotMovement* AddRobotMovement(SceneObject& root, int botID) {
+    switch (botID) {
+        case 2: return root.AddComponent<FlyingMovement>();
+        case 3:
+        case 4: return root.AddComponent<WheeledMovement>();
+        default: return root.AddComponent<TruckMovement>();
+    }
+}
+
+// A robot of the kind around its logic component (added by the caller): the kind's normal
+// sprite, its movement wired both ways, and the hidden white silhouette with its "appear" clip.
+// The base that places the robot sets its depth. Missing sprites leave empty renderers.
+void BuildRobot(SceneObject& root, int botID, MainRobotScript* logic) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    AddSprite(root, catalogue ? catalogue->GetSpriteForThisBotID(botID) : nullptr);
+    MainRobotMovement* movement = AddRobotMovement(root, botID);
+    movement->thisMainRobotScript = logic;
+    logic->thisRobotMainMovement = movement;
+    logic->robotTypeID = botID;
+    const std::string kind = PrefabsAndTextures::GetRobotString(botID);
+    SceneObject* white = root.world().CreateObject("White", &root);
+    // Just in front of the robot's own sprite.
+    white->transform().SetLocalPosition({0, 0, -0.001f});
+    AddSprite(*white, CatalogueSprite(kind + "spriteWhite", "Textures/Robots/" + kind + "White"));
+    auto* flash = white->AddComponent<engine::Animation>();
+    flash->playAutomatically = false;
+    flash->AddClip(RobotAppearClip());
+    white->SetActive(false);
+    logic->whiteObject = white;
+    logic->whiteObjectAnimation = flash;
 }
 
 void BuildNothing(SceneObject&) {}
@@ -231,6 +287,12 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
     registry.Register("Prefabs/CloudSquarePrefab", BuildCloudSquare);
     registry.Register("Prefabs/UI/DamageTextPrefab", BuildDamageText);
     registry.Register("Prefabs/VFX/BaseSelectionFrameEffectPrefab", BuildBaseSelectionFrameEffect);
+    registry.Register("Prefabs/Robots/FighterPrefab",
+                      [](SceneObject& root) { BuildRobot(root, 2, root.AddComponent<FighterScript>()); });
+    registry.Register("Prefabs/Robots/DefenderPrefab",
+                      [](SceneObject& root) { BuildRobot(root, 3, root.AddComponent<DefenderScript>()); });
+    registry.Register("Prefabs/Robots/BuilderPrefab",
+                      [](SceneObject& root) { BuildRobot(root, 4, root.AddComponent<BuilderScript>()); });
     for (int plant = 1; plant <= 10; ++plant)
         registry.Register("Prefabs/Plants/Plant" + std::to_string(plant) + "Prefab",
                           [plant](SceneObject& root) { BuildPlant(root, plant); });
