@@ -4,6 +4,7 @@
 // a destroyed object, or an object without the component asked for, are skipped. Distances are
 // taken in the map plane (depth ignored). Ties go to the earlier entry of the list.
 #include <cmath>
+#include <vector>
 
 #include "engine/math.h"
 #include "game/core/battle_data.h"
@@ -31,6 +32,30 @@ void ForEachInList(const ObjectList& list, Visit visit) {
         if (!component) continue;
         visit(*component, *object);
     }
+}
+
+// Like ForEachInList, but the walk ends as soon as visit(component, object) returns false.
+template <class C, class Visit>
+void ForEachInListWhile(const ObjectList& list, Visit visit) {
+    for (const auto& ref : list) {
+        engine::SceneObject* object = ref.Get();
+        if (!object) continue;
+        C* component = object->GetComponent<C>();
+        if (component && !visit(*component, *object)) return;
+    }
+}
+
+// Every live entry carrying C for which accept(component, object) holds, in list order.
+template <class C, class Accept>
+std::vector<engine::SceneObject*> CollectInList(const ObjectList& list, Accept accept) {
+    std::vector<engine::SceneObject*> found;
+    for (const auto& ref : list) {
+        engine::SceneObject* object = ref.Get();
+        if (!object) continue;
+        C* component = object->GetComponent<C>();
+        if (component && accept(*component, *object)) found.push_back(object);
+    }
+    return found;
 }
 
 // The first live entry carrying C for which accept(component, object) holds, or nullptr.
