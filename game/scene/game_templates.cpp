@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/animation/animation.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_field.h"
 #include "engine/scene_object.h"
@@ -15,6 +17,9 @@
 #include "game/defences/turret_foundation.h"
 #include "game/field/ore_script.h"
 #include "game/field/plant_script.h"
+#include "game/robots/loader_script.h"
+#include "game/robots/main_robot_movement.h"
+#include "game/robots/miner_script.h"
 
 namespace game {
 namespace {
@@ -94,16 +99,57 @@ const std::vector<int>& PlantStages(int plantType) {
     return kStages[static_cast<std::size_t>(plantType - 1)];
 }
 
+// Base scale of every plant's sprite: 0.6 runs a plant from 0.36 tiles at stage 0 to about one
+// tile at stage 5.
+constexpr float kPlantScaleFactor = 0.6f;
+
+// The pop of a plant that has just grown or been planted: it swells past its size and settles,
+// on a node between the plant and its sprite so that the stage's scale stays the sprite's own.
+engine::AnimationClipPtr PlantPopClip() {
+    static const engine::AnimationClipPtr clip = [] {
+        auto pop = std::make_shared<engine::AnimationClip>();
+        pop->name = PlantScript::kPopClipName;
+        pop->length = 0.3f;
+        const std::vector<engine::Keyframe> keys{{0, 0.8f}, {0.1f, 1.2f}, {0.2f, 0.95f}, {0.3f, 1}};
+        for (engine::AnimatedProperty axis :
+             {engine::AnimatedProperty::SCALE_X, engine::AnimatedProperty::SCALE_Y})
+            pop->curves.push_back(engine::AnimationCurve{"Pop", axis, keys, false});
+        return pop;
+    }();
+    return clip;
+}
+
 void BuildPlant(SceneObject& root, int plantType) {
     auto* plant = root.AddComponent<PlantScript>();
     plant->plantType = plantType;
     plant->energyValueForEachStage = PlantStages(plantType);
-    plant->scaleFactor = 1;
-    SceneObject* spriteObject = root.world().CreateObject("Sprite", &root);
+    plant->scaleFactor = kPlantScaleFactor;
+    auto* animation = root.AddComponent<engine::Animation>();
+    animation->playAutomatically = false;
+    animation->AddClip(PlantPopClip());
+    plant->thisPlantAnimation = animation;
+    SceneObject* pop = root.world().CreateObject("Pop", &root);
+    SceneObject* spriteObject = root.world().CreateObject("Sprite", pop);
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     plant->thisSpriteRenderer =
         AddSprite(*spriteObject, catalogue ? catalogue->GetSpriteForThisPlant(plantType) : nullptr);
     plant->spriteObject = spriteObject;
+}
+
+// Loaders and miners: the kind's sprite, a movement component and the kind's logic, each knowing
+// the other.
+void BuildGatherer(SceneObject& root, int botID) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    AddSprite(root, catalogue ? catalogue->GetSpriteForThisBotID(botID) : nullptr);
+    auto* movement = root.AddComponent<MainRobotMovement>();
+    MainRobotScript* robot = nullptr;
+    if (botID == 0)
+        robot = root.AddComponent<LoaderScript>();
+    else
+        robot = root.AddComponent<MinerScript>();
+    robot->robotTypeID = botID;
+    robot->thisRobotMainMovement = movement;
+    movement->thisMainRobotScript = robot;
 }
 
 void BuildBug(SceneObject& root, int bugID) {
@@ -192,6 +238,8 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
     registry.Register("Prefabs/Traps/TrapFoundationPrefab", BuildTrapFoundation);
     registry.Register("Prefabs/Ore/OrePrefab", BuildOre);
     registry.Register("Prefabs/CloudSquarePrefab", BuildCloudSquare);
+    registry.Register("Prefabs/Robots/LoaderPrefab", [](SceneObject& root) { BuildGatherer(root, 0); });
+    registry.Register("Prefabs/Robots/MinerPrefab", [](SceneObject& root) { BuildGatherer(root, 1); });
     for (int plant = 1; plant <= 10; ++plant)
         registry.Register("Prefabs/Plants/Plant" + std::to_string(plant) + "Prefab",
                           [plant](SceneObject& root) { BuildPlant(root, plant); });
