@@ -121,6 +121,15 @@ TEST_F(Loader, EmptyHandedAfterTheWaitSearchesAgain) {
     EXPECT_EQ(Order(*loader)->targetType, Target::WAYPOINT);
 }
 
+TEST_F(Loader, TheWaitAtTheSourceEndsWithTheLoader) {
+    game::PlantScript* plant = AddPlant({4, 0, 0}, 2);
+    LoaderScript* loader = LoaderHeadingFor(*plant);
+    Arrive(*loader);
+    world->Destroy(&loader->gameObject());
+    RunSeconds(5.1f);
+    EXPECT_EQ(plant->energy, 2) << "a loader that died while waiting takes nothing";
+}
+
 TEST_F(Loader, ASourceGoneBeforeArrivalSendsTheLoaderSearching) {
     game::PlantScript* plant = AddPlant({4, 0, 0}, 2);
     LoaderScript* loader = LoaderHeadingFor(*plant);

@@ -202,4 +202,28 @@ TEST_F(RobotSearches, MotherBaseByIdentifier) {
     EXPECT_EQ(robot->motherBase.Get(), Battle().baseList[2].Get()) << "unknown identifier: unchanged";
 }
 
+// The gatherers' templates carry the kind's logic and a movement component that know each other.
+TEST_F(RobotSearches, GathererTemplatesWireLogicAndMovement) {
+    const struct {
+        const char* path;
+        int botID;
+        const char* state;
+    } cases[] = {{"Prefabs/Robots/LoaderPrefab", 0, "SEARCHING_FOR_ENERGY"},
+                 {"Prefabs/Robots/MinerPrefab", 1, "SEARCHING_FOR_ORE"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::SceneObject* object = world->Instantiate(c.path, {0, 0, 0});
+        ASSERT_NE(object, nullptr);
+        auto* robot = object->GetComponent<game::MainRobotScript>();
+        ASSERT_NE(robot, nullptr);
+        EXPECT_EQ(robot->robotTypeID, c.botID);
+        ASSERT_TRUE(robot->thisRobotMainMovement);
+        EXPECT_EQ(robot->thisRobotMainMovement->thisMainRobotScript.Get(), robot);
+        EXPECT_NE(object->GetComponent<engine::SpriteRenderer>(), nullptr);
+        robot->Initiate();
+        EXPECT_EQ(robot->StateName(), c.state);
+        EXPECT_EQ(robot->Carrying(), 0);
+    }
+}
+
 }  // namespace
