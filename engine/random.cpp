@@ -1,6 +1,10 @@
 #include "engine/random.h"
 
+#include <algorithm>
+#include <cassert>
 #include <chrono>
+#include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -36,25 +40,73 @@ Pcg32& Generator() {
 
 }  // namespace
 
+struct Random::ScriptGuard::State {
+    std::vector<float> values;
+    std::optional<float> thenAlways;
+    std::size_t next = 0;
+    std::size_t pastTheEnd = 0;
+    State* previous = nullptr;
+};
+
+Random::ScriptGuard::State* Random::activeScript_ = nullptr;
+
+Random::ScriptGuard Random::ScriptForTesting(std::vector<float> values, std::optional<float> thenAlways) {
+    auto state = std::make_unique<ScriptGuard::State>();
+    state->values = std::move(values);
+    state->thenAlways = thenAlways;
+    state->previous = activeScript_;
+    activeScript_ = state.get();
+    return ScriptGuard(std::move(state));
+}
+
+Random::ScriptGuard::ScriptGuard(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+Random::ScriptGuard::~ScriptGuard() {
+    // Guards live on the stack, so they end in the reverse order of their installation.
+    assert(activeScript_ == state_.get());
+    activeScript_ = state_->previous;
+}
+
+std::size_t Random::ScriptGuard::Taken() const { return state_->next; }
+std::size_t Random::ScriptGuard::DrawsPastTheEnd() const { return state_->pastTheEnd; }
+
+std::optional<float> Random::ScriptedDraw() {
+    ScriptGuard::State* script = activeScript_;
+    if (!script) return std::nullopt;
+    if (script->next < script->values.size()) return std::clamp(script->values[script->next++], 0.0f, 1.0f);
+    ++script->pastTheEnd;
+    return script->thenAlways;
+}
+
 void Random::InitState(std::uint64_t seed) { Generator().Seed(seed); }
 
-std::uint32_t Random::NextUInt() { return Generator().Next(); }
+std::uint32_t Random::NextUInt() {
+    if (std::optional<float> u = ScriptedDraw())
+        return static_cast<std::uint32_t>(std::floor(static_cast<double>(*u) * 4294967295.0));
+    return Generator().Next();
+}
 
 float Random::Value() {
+    if (std::optional<float> u = ScriptedDraw()) return *u;
     // 24 bits over 2^24 - 1 steps reach both 0 and 1 exactly.
-    return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
+    return static_cast<float>(Generator().Next() >> 8) / 16777215.0f;
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    if (std::optional<float> u = ScriptedDraw()) {
+        auto step =
+            static_cast<std::uint64_t>(std::floor(static_cast<double>(*u) * static_cast<double>(span)));
+        return static_cast<int>(minInclusive + static_cast<std::int64_t>(std::min(step, span - 1)));
+    }
     // Lemire's multiply-and-reject: unbiased for every span.
-    std::uint64_t m = static_cast<std::uint64_t>(NextUInt()) * span;
+    std::uint64_t m = static_cast<std::uint64_t>(Generator().Next()) * span;
     auto low = static_cast<std::uint32_t>(m);
     if (low < span) {
         auto threshold = static_cast<std::uint32_t>((0x100000000ULL - span) % span);
         while (low < threshold) {
-            m = static_cast<std::uint64_t>(NextUInt()) * span;
+            m = static_cast<std::uint64_t>(Generator().Next()) * span;
             low = static_cast<std::uint32_t>(m);
         }
     }

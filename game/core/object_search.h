@@ -35,6 +35,30 @@ void ForEachInList(const ObjectList& list, Visit visit) {
     }
 }
 
+// Like ForEachInList, but the walk ends as soon as visit(component, object) returns false.
+template <class C, class Visit>
+void ForEachInListWhile(const ObjectList& list, Visit visit) {
+    for (const auto& ref : list) {
+        engine::SceneObject* object = ref.Get();
+        if (!object) continue;
+        C* component = object->GetComponent<C>();
+        if (component && !visit(*component, *object)) return;
+    }
+}
+
+// Every live entry carrying C for which accept(component, object) holds, in list order.
+template <class C, class Accept>
+std::vector<engine::SceneObject*> CollectInList(const ObjectList& list, Accept accept) {
+    std::vector<engine::SceneObject*> found;
+    for (const auto& ref : list) {
+        engine::SceneObject* object = ref.Get();
+        if (!object) continue;
+        C* component = object->GetComponent<C>();
+        if (component && accept(*component, *object)) found.push_back(object);
+    }
+    return found;
+}
+
 // The first live entry carrying C for which accept(component, object) holds, or nullptr.
 template <class C, class Accept>
 C* FindFirstInList(const ObjectList& list, Accept accept) {

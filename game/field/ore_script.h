@@ -1,6 +1,7 @@
 #pragma once
 // An ore deposit on one tile. The template sets its sprite, starting ore and stage thresholds;
-// level creation or loading sets its tile. Mining and refilling come with the ore work.
+// level creation or loading sets its tile. Never removed: once emptied it refills itself with a
+// few units after a random pause.
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,8 +31,18 @@ public:
     // False while the battle has no cloud grid; otherwise true unless its cell is fully clouded.
     bool ReturnTrueIfOreShouldBeDiscovered() const;
     void DetermineIfOreIsDiscovered() { oreIsDiscovered = ReturnTrueIfOreShouldBeDiscovered(); }
+    // Gives what it has up to the amount asked; the sprite follows only when something was given.
+    int GiveOreIfPossible(int amountThatIsAsked);
+    // Stage from the ore left (stages only move toward empty; a refill sets them afresh), then
+    // the stage's sprite.
+    void ChangeSprite();
+    // Refill while empty.
+    void Update() override;
+
     // A refill pause of 30 to 389 whole seconds.
     static int NewRefillPause();
+    // A refill of 3 to 8 units.
+    static int NewRefillAmount();
 };
 
 }  // namespace game

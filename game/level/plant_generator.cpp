@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/bases/base_script.h"
 #include "game/core/battle_data.h"
+#include "game/core/battle_events.h"
 #include "game/core/helper_methods.h"
 #include "game/core/prefabs_and_textures.h"
 #include "game/core/registry_helpers.h"
@@ -72,8 +73,11 @@ void PlantGenerator::PlaceRandomPlantPrefabAtThisCoordinate(int column, int row)
     const BattleData* battle = BattleData::Instance();
     PlantGrid plants = CreatePlantArrayFromBattleDataPlantList();
     if (!InsideMapBorder(column, row, battle->numberOfColumns, battle->numberOfRows)) return;
-    // The "popWhenChangingStage" clip is restarted here once plants carry animations.
-    PutRandomPlantOnTile(world(), column, row, plants);
+    engine::SceneObject* object = PutRandomPlantOnTile(world(), column, row, plants);
+    auto* plant = object ? object->GetComponent<PlantScript>() : nullptr;
+    if (!plant) return;
+    plant->PlayPop();
+    BattleEvents::Emit("plantReplanted", {{"column", column}, {"row", row}, {"plantType", plant->plantType}});
 }
 
 engine::SceneObject* PlantGenerator::PutRandomPlantOnTile(engine::World& world, int column, int row,

@@ -1,8 +1,9 @@
 #pragma once
 // Common part of every robot: kind, level, mother base, hit points and attack from the balance
 // tables, damage and death, sprite modes, the appear flash, the wandering waypoint, the save
-// record and the uncovering of clouds. Each kind derives from it and keeps its own state machine;
-// its per-frame step begins with this class's Update.
+// record, the uncovering of clouds, and the searches and movement orders the kinds share. Each
+// kind derives from it and keeps its own state machine; its per-frame step begins with this
+// class's Update.
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine.h"
 #include "engine/scene_object.h"
+#include "engine/transform.h"
 #include "game/persistence/robot_save_load.h"
 #include "game/robots/main_robot_movement.h"
 
@@ -100,6 +102,41 @@ public:
     void CheckIfThereIsAnUndiscoveredOreInThisBlock(int cloudColumn, int cloudRow);
     void PossiblyPlaceContainer(int cloudColumn, int cloudRow);
 
+    // Searches and orders
+    // ------------------------------------------------------------------------------------------
+    // Sources and deposits are looked for in a square around the robot (TrueIfTransformsAreClose).
+    static constexpr float kEnergySearchDistance = 11;
+    // Around the first source found, every source this close may be the one chosen.
+    static constexpr float kEnergyClusterDistance = 8;
+    static constexpr float kOreSearchDistance = 12;
+
+    // A discovered energy source near the robot, chosen at random among those clustered with the
+    // first one in list order; nullptr when there is none. Exhausted sources are not excluded.
+    engine::SceneObject* PingForEnergySource() const;
+    // The same among dead bugs only.
+    engine::SceneObject* PingForDeadBugEnergySource() const;
+    // The first discovered deposit with ore left near the robot, or nullptr.
+    engine::SceneObject* PingForOre() const;
+    // Whether both coordinates differ by less than distance: a square, not a circle.
+    static bool TrueIfTransformsAreClose(const engine::Transform& transform1,
+                                         const engine::Transform& transform2, float distance);
+
+    // Orders that stop just short of the target on the robot's side of it; only an enemy is
+    // followed while it moves.
+    MovementInstructions GenerateMovingInstructionsToThisEnergy(const engine::SceneObject& targetPlant) const;
+    MovementInstructions GenerateMovingInstructionsToThisOre(const engine::SceneObject& targetOre) const;
+    MovementInstructions GenerateMovingInstructionsToThisBase(const engine::SceneObject& targetBase) const;
+    MovementInstructions GenerateMovingInstructionsToThisTurretFoundation(
+        const engine::SceneObject& targetTurretFoundation) const;
+    MovementInstructions GenerateMovingInstructionsToThisEnemy(engine::SceneObject& targetEnemy) const;
+    // To the mother base; to the world origin when the robot has none.
+    MovementInstructions GenerateMovingInstructionsToBase() const;
+
+    // After taking a load: the nearest built base may become the mother base, one time in two.
+    void DesideIfShouldChangeMotherBase();
+    // The first base of the battle with that baseID; unchanged when there is none.
+    void ChangeMotherBaseToBaseWithThisID(int id);
+
 protected:
     // Hands an order (or nothing) to the movement component, if there is one.
     void GiveMovementOrder(std::optional<MovementInstructions> instructions);
@@ -114,6 +151,7 @@ private:
     engine::Routine HideWhiteObjectAfterDelay(float seconds);
 
     bool diedAlready = false;
+    engine::SceneObject* PingForEnergySourceAmong(bool deadBugsOnly) const;
 };
 
 }  // namespace game

@@ -20,15 +20,17 @@
 #include "game/effects/kill_after_animation.h"
 #include "game/field/ore_script.h"
 #include "game/field/plant_script.h"
-#include "game/ui/battle/damage_text2.h"
-#include "game/ui/battle/ui_building.h"
 #include "game/robots/builder_script.h"
 #include "game/robots/defender_script.h"
 #include "game/robots/fighter_script.h"
 #include "game/robots/flying_movement.h"
+#include "game/robots/loader_script.h"
 #include "game/robots/main_robot_script.h"
+#include "game/robots/miner_script.h"
 #include "game/robots/truck_movement.h"
 #include "game/robots/wheeled_movement.h"
+#include "game/ui/battle/damage_text2.h"
+#include "game/ui/battle/ui_building.h"
 
 namespace game {
 namespace {
@@ -108,12 +110,37 @@ const std::vector<int>& PlantStages(int plantType) {
     return kStages[static_cast<std::size_t>(plantType - 1)];
 }
 
+// Base scale of every plant's sprite: 0.6 runs a plant from 0.36 tiles at stage 0 to about one
+// tile at stage 5.
+constexpr float kPlantScaleFactor = 0.6f;
+
+// The pop of a plant that has just grown or been planted: it swells past its size and settles,
+// on a node between the plant and its sprite so that the stage's scale stays the sprite's own.
+engine::AnimationClipPtr PlantPopClip() {
+    static const engine::AnimationClipPtr clip = [] {
+        auto pop = std::make_shared<engine::AnimationClip>();
+        pop->name = PlantScript::kPopClipName;
+        pop->length = 0.3f;
+        const std::vector<engine::Keyframe> keys{{0, 0.8f}, {0.1f, 1.2f}, {0.2f, 0.95f}, {0.3f, 1}};
+        for (engine::AnimatedProperty axis :
+             {engine::AnimatedProperty::SCALE_X, engine::AnimatedProperty::SCALE_Y})
+            pop->curves.push_back(engine::AnimationCurve{"Pop", axis, keys, false});
+        return pop;
+    }();
+    return clip;
+}
+
 void BuildPlant(SceneObject& root, int plantType) {
     auto* plant = root.AddComponent<PlantScript>();
     plant->plantType = plantType;
     plant->energyValueForEachStage = PlantStages(plantType);
-    plant->scaleFactor = 1;
-    SceneObject* spriteObject = root.world().CreateObject("Sprite", &root);
+    plant->scaleFactor = kPlantScaleFactor;
+    auto* animation = root.AddComponent<engine::Animation>();
+    animation->playAutomatically = false;
+    animation->AddClip(PlantPopClip());
+    plant->thisPlantAnimation = animation;
+    SceneObject* pop = root.world().CreateObject("Pop", &root);
+    SceneObject* spriteObject = root.world().CreateObject("Sprite", pop);
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     plant->thisSpriteRenderer =
         AddSprite(*spriteObject, catalogue ? catalogue->GetSpriteForThisPlant(plantType) : nullptr);
@@ -287,6 +314,10 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
     registry.Register("Prefabs/CloudSquarePrefab", BuildCloudSquare);
     registry.Register("Prefabs/UI/DamageTextPrefab", BuildDamageText);
     registry.Register("Prefabs/VFX/BaseSelectionFrameEffectPrefab", BuildBaseSelectionFrameEffect);
+    registry.Register("Prefabs/Robots/LoaderPrefab",
+                      [](SceneObject& root) { BuildRobot(root, 0, root.AddComponent<LoaderScript>()); });
+    registry.Register("Prefabs/Robots/MinerPrefab",
+                      [](SceneObject& root) { BuildRobot(root, 1, root.AddComponent<MinerScript>()); });
     registry.Register("Prefabs/Robots/FighterPrefab",
                       [](SceneObject& root) { BuildRobot(root, 2, root.AddComponent<FighterScript>()); });
     registry.Register("Prefabs/Robots/DefenderPrefab",

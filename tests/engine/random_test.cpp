@@ -47,6 +47,52 @@ TEST(Random, IntegerRangeIsUniform) {
     for (int c : counts) EXPECT_NEAR(c, n / 4, n / 40);
 }
 
+// Each scripted value stands for one draw of any kind, mapped into the draw's range.
+TEST(RandomScript, EachDrawTakesTheNextValueMappedIntoItsRange) {
+    auto script = Random::ScriptForTesting({0.25f, 0.5f, 0.999f, 1.0f, 0.5f, 0.0f});
+    EXPECT_EQ(Random::Value(), 0.25f);
+    EXPECT_EQ(Random::Range(10, 20), 15);
+    EXPECT_EQ(Random::Range(10, 20), 19);
+    EXPECT_EQ(Random::Range(10, 20), 19) << "a value of 1 stays below the excluded upper end";
+    EXPECT_EQ(Random::Range(2.0f, 4.0f), 3.0f);
+    EXPECT_EQ(Random::Range(7, 7), 7) << "an empty range takes no value";
+    EXPECT_EQ(Random::NextUInt(), 0u);
+    EXPECT_EQ(script.Taken(), 6u);
+    EXPECT_EQ(script.DrawsPastTheEnd(), 0u);
+}
+
+TEST(RandomScript, GeneratorStandsStillUnderAScriptAndResumesAfterIt) {
+    Random::InitState(42);
+    std::vector<float> plain;
+    for (int i = 0; i < 4; ++i) plain.push_back(Random::Value());
+
+    Random::InitState(42);
+    std::vector<float> mixed{Random::Value()};
+    {
+        auto script = Random::ScriptForTesting({0.9f});
+        EXPECT_EQ(Random::Value(), 0.9f);
+        // Past the script's end the generator answers again, from where it stood.
+        mixed.push_back(Random::Value());
+        EXPECT_EQ(script.DrawsPastTheEnd(), 1u);
+    }
+    mixed.push_back(Random::Value());
+    mixed.push_back(Random::Value());
+    EXPECT_EQ(mixed, plain);
+}
+
+TEST(RandomScript, ThenAlwaysAnswersPastTheEndAndScriptsNest) {
+    auto outer = Random::ScriptForTesting({0.1f}, 0.0f);
+    {
+        auto inner = Random::ScriptForTesting({0.7f});
+        EXPECT_EQ(Random::Value(), 0.7f);
+    }
+    EXPECT_EQ(Random::Value(), 0.1f);
+    EXPECT_EQ(Random::Value(), 0.0f);
+    EXPECT_EQ(Random::Range(3, 9), 3);
+    EXPECT_EQ(outer.Taken(), 1u);
+    EXPECT_EQ(outer.DrawsPastTheEnd(), 2u);
+}
+
 TEST(SystemLanguage, LocaleTags) {
     using engine::SystemLanguage;
     struct Case {
