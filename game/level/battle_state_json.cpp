@@ -10,6 +10,7 @@
 #include "game/field/ore_script.h"
 #include "game/field/plant_script.h"
 #include "game/fog/cloud_cell_lookup.h"
+#include "game/robots/main_robot_script.h"
 
 namespace game {
 namespace {
@@ -141,8 +142,26 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
                                  json.Field("y", static_cast<double>(p.y));
                                  json.Field("state", static_cast<int>(bug.ThisBugState()));
                              });
-    // Robots and containers come with later parts of the game; for now their places.
-    WritePositions(json, "robots", battle.GetListOfRobotObjects());
+    WriteList<MainRobotScript>(json, "robots", battle.GetListOfRobotObjects(),
+                               [&](const MainRobotScript& robot, engine::Vector3 p) {
+                                   json.Field("robotID", robot.robotID);
+                                   json.Field("kind", robot.robotTypeID);
+                                   json.Key("baseID");
+                                   const engine::SceneObject* mother = robot.motherBase.Get();
+                                   const auto* base = mother ? mother->GetComponent<BaseScript>() : nullptr;
+                                   if (base)
+                                       json.Int(base->baseID);
+                                   else
+                                       json.Null();
+                                   json.Field("x", static_cast<double>(p.x));
+                                   json.Field("y", static_cast<double>(p.y));
+                                   json.Field("hp", robot.thisRobotCurrentHealth);
+                                   json.Field("maxHp", robot.thisRobotMaxHealth);
+                                   json.Field("level", robot.thisRobotLevel);
+                                   json.Field("state", robot.StateName());
+                                   json.Field("carrying", robot.Carrying());
+                               });
+    // Containers come with a later part of the game; for now their places.
     WritePositions(json, "containers", battle.listOfContainers);
 
     json.Key("selectedBase");

@@ -11,6 +11,7 @@
 #include "game/core/names_holder.h"
 #include "game/core/prefabs_and_textures.h"
 #include "game/core/print_wrapper.h"
+#include "game/core/z_positions.h"
 #include "game/ui/battle/bot_production_add_bot_button.h"
 #include "game/ui/battle/bot_production_cancel_button.h"
 #include "game/ui/battle/ui_building.h"
@@ -60,9 +61,6 @@ struct Layout {
     static constexpr float kShownSliderY = kOriginBelowEdge + kPanelSize.y / 2;
     static constexpr float kHiddenSliderY = kOriginBelowEdge - kPanelSize.y / 2 - 1.2f;
     static constexpr float kSlideSeconds = 0.3f;
-    // Drawn (and hit-tested) in front of everything on the map: the clouds at -7, the off-screen
-    // signs at -8 and the damage texts at -8.5.
-    static constexpr float kPanelZ = -9.5f;
 };
 
 // The button's tint while its kind is affordable (the base sets it from then on).
@@ -181,7 +179,7 @@ void BotProductionPanel::LateUpdate() {
 engine::SceneObject* BuildBotProductionPanel(engine::World& world, engine::SceneObject* panels,
                                              NamesHolder& names) {
     SceneObject* panel = world.CreateObject("BotProductionPanel", panels);
-    panel->transform().SetLocalPosition({0, 0, Layout::kPanelZ});
+    panel->transform().SetLocalPosition({0, 0, ZPositions::battleInterface});
     auto* component = panel->AddComponent<BotProductionPanel>();
     auto* slide = panel->AddComponent<engine::Animation>();
     slide->playAutomatically = false;

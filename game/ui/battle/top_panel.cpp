@@ -8,6 +8,7 @@
 #include "engine/time.h"
 #include "game/core/battle_data.h"
 #include "game/core/names_holder.h"
+#include "game/core/z_positions.h"
 #include "game/level/battle_level_creator.h"
 #include "game/ui/battle/ui_building.h"
 
@@ -62,6 +63,7 @@ engine::SceneObject* BuildTopPanel(engine::World& world, engine::SceneObject* pa
     using ui::AddText;
     constexpr float kTopEdge = BattleLevelCreator::kTopPanelTopEdge;
     engine::SceneObject* topPanel = world.CreateObject("TopMenuPanel", panels);
+    topPanel->transform().SetLocalPosition({0, 0, ZPositions::battleInterface});
     topPanel->AddComponent<TopPanel>();
     names.battleScreenTopMenuPanel = topPanel;
     // The panel's origin is placed so that local y 14.222 is the top of the safe area: a dark
