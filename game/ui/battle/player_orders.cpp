@@ -50,6 +50,13 @@ constexpr VerbSpec kVerbs[] = {
     {"cancel", PlayerOrder::Verb::CANCEL, 1},
 };
 
+std::string Quoted(std::string_view word) {
+    std::string quoted(1, '\'');
+    quoted.append(word);
+    quoted += '\'';
+    return quoted;
+}
+
 // World points beyond this are certainly not on any map; it keeps the numbers sane.
 constexpr float kLargestCoordinate = 100000;
 
@@ -85,12 +92,12 @@ std::optional<std::vector<PlayerOrder>> ParsePlayerOrders(std::string_view text,
         PlayerOrder order;
         order.line = lineNumber;
         if (!ParseNumber(words[0], order.seconds) || order.seconds < 0 || order.seconds > 1e7)
-            return fail("'" + std::string(words[0]) + "' is not a time in seconds");
+            return fail(Quoted(words[0]) + " is not a time in seconds");
         if (words.size() < 2) return fail("an order needs a verb after its time");
         const VerbSpec* spec = nullptr;
         for (const VerbSpec& s : kVerbs)
             if (words[1] == s.name) spec = &s;
-        if (!spec) return fail("unknown verb '" + std::string(words[1]) + "'");
+        if (!spec) return fail("unknown verb " + Quoted(words[1]));
         order.verb = spec->verb;
         if (static_cast<int>(words.size()) - 2 != spec->arguments)
             return fail(std::string(spec->name) + " takes " + std::to_string(spec->arguments) +

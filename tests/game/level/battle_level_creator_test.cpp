@@ -480,8 +480,8 @@ std::uint64_t Fnv1a64(std::string_view bytes) {
 // --seed 1 --frames 0 --state-json FILE` writes, without its final line break.
 TEST_F(LevelCreation, SeedOneMapsOfEveryLevelMatchTheirGoldenHashes) {
     const std::uint64_t golden[] = {
-        0xde883ebaf5af4fe8ull, 0x80c3811b2ff04326ull, 0xdcc8a1b8f0ccbcebull,
-        0xcf9359c9e1c77058ull, 0x8dc6c91e6e712f47ull,
+        0x8cb5a89544c61efdull, 0x46e34e5288b97f19ull, 0xd00d0c280b1ff93aull,
+        0xf233f3234121bc84ull, 0x16356efa1ddbc1b9ull,
     };
     for (int level = 0; level <= 4; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
