@@ -164,6 +164,15 @@ public:
         }
         return "plants " + picked;
     }
+    // A loader one unit east of its base: near home it steps outward, bent by a random unit
+    // vector of (r1 - 0.5, r2 - 0.5) at half weight.
+    std::string LoaderWaypointNearHome() {
+        engine::SceneObject* robot = world->CreateObject("Loader");
+        robot->transform().SetPosition({1, 0, 0});
+        auto* loader = robot->AddComponent<game::LoaderScript>();
+        loader->motherBase = startingBase;
+        return "waypoint " + Point(loader->FindWayPointDependingOnDistanceFromBase());
+    }
 };
 
 struct DrawCase {
@@ -226,8 +235,13 @@ TEST_F(RandomDrawOrder, ScriptedDrawsGiveTheExpectedMapsAndChoicesAndSwappedOnes
          {0, 1},
          "plants 13",
          &RandomDrawOrder::TwoLoadersPickPlants},
-        // The robots' wandering waypoint (two draws of a random unit vector, r1 then r2) belongs
-        // here too; it joins this table with the robot core.
+        // Outward (1, 0) plus half of unit(0.5, 0): 3.5 east of (1, 0).
+        {"wandering waypoint",
+         {1.0f, 0.5f},
+         std::nullopt,
+         {0, 1},
+         "waypoint 5,0",
+         &RandomDrawOrder::LoaderWaypointNearHome},
     };
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.operation);
