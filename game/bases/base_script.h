@@ -84,13 +84,14 @@ public:
     // the earlier base of the battle's list; nullptr when there is none.
     engine::SceneObject* GetNearestBase() const;
     persistence::BaseSaveLoadData GetSaveLoadDataForThisBase() const;
+    // Makes a robot of the kind beside the base, as a finished production run does.
+    void PlaceRobotOfThisType(int botID);
 
 private:
     void CheckIfThereAreBugsNearbyAndShowBuyBaseSignIfThereAreNoBugs();
     void CreateAndShowBuildPopUp();
     void StartProducionIfNeeded();
     void CreateBot();
-    void PlaceRobotOfThisType(int botID);
     void ShowOrHideProgressBar();
     void CheckIfbaseIsStillUnderAttack();
     void ShowDamageText(int taken);
