@@ -20,6 +20,13 @@ public:
     int sortingOrder = 0;
     // Bumped by whoever changes the arrays, so the renderer can keep its copy until then.
     std::uint64_t version = 0;
+
+    // The two triangles of a quad whose four vertices, from 'first' on, are its lower-left,
+    // lower-right, upper-right and upper-left corners: six indices written at 'out'.
+    static void WriteQuadTriangles(std::uint32_t* out, std::uint32_t first) {
+        const std::uint32_t quad[6] = {first, first + 3, first + 2, first, first + 2, first + 1};
+        for (std::uint32_t i : quad) *out++ = i;
+    }
 };
 
 }  // namespace engine

@@ -59,14 +59,7 @@ void CloudMeshAndUVGenerator::BuildMesh() {
             vertices[4 * n + 1] = {x1, y0, 0};
             vertices[4 * n + 2] = {x1, y1, 0};
             vertices[4 * n + 3] = {x0, y1, 0};
-            const auto v = static_cast<std::uint32_t>(4 * n);
-            std::uint32_t* t = &triangles[6 * n];
-            t[0] = v;
-            t[1] = v + 3;
-            t[2] = v + 2;
-            t[3] = v;
-            t[4] = v + 2;
-            t[5] = v + 1;
+            engine::MeshHolder::WriteQuadTriangles(&triangles[6 * n], static_cast<std::uint32_t>(4 * n));
         }
     engine::MeshHolder* holder = cloudMeshFilter.Get();
     if (!holder) return;

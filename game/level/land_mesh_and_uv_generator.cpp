@@ -73,14 +73,7 @@ void LandMeshAndUVGenerator::BuildMesh(engine::MeshHolder& meshFilter) {
             vertices[4 * k + 1] = {x1, y0, 0};
             vertices[4 * k + 2] = {x1, y1, 0};
             vertices[4 * k + 3] = {x0, y1, 0};
-            auto v = static_cast<std::uint32_t>(4 * k);
-            std::uint32_t* t = &triangles[6 * k];
-            t[0] = v;
-            t[1] = v + 3;
-            t[2] = v + 2;
-            t[3] = v;
-            t[4] = v + 2;
-            t[5] = v + 1;
+            engine::MeshHolder::WriteQuadTriangles(&triangles[6 * k], static_cast<std::uint32_t>(4 * k));
         }
     // A new mesh replaces the previous one.
     meshFilter.vertices = vertices;
