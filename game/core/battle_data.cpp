@@ -1,6 +1,7 @@
 #include "game/core/battle_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -27,6 +28,8 @@ BattleView* View() {
 }  // namespace
 
 void BattleData::SetZoom(float value) {
+    // A pinch over no distance must not poison the camera and every hit test with NaN.
+    if (std::isnan(value)) value = zoom;
     zoom = std::clamp(value, 0.5f, 4.0f);
     if (BattleView* view = View()) view->ZoomChanged(zoom);
 }
@@ -119,6 +122,7 @@ void BattleData::AddThisBotToListOfAllAliveBots(engine::SceneObject* bot) {
 }
 
 void BattleData::RemoveFromRobotList(engine::SceneObject* robot) {
+    // Out of the list first, so that its mother base's panel no longer counts the robot.
     Remove(listOfAllAliveBots, robot);
     if (BattleView* view = View()) view->RobotListChanged(robot);
     ShowRobotCount();

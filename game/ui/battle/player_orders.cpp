@@ -161,16 +161,24 @@ std::string PlayerOrders::CarryOut(const PlayerOrder& order) {
         }
         case PlayerOrder::Verb::PRODUCE:
         case PlayerOrder::Verb::CANCEL: {
-            if (!battle->selectedBaseScript) return "no base selected";
+            BaseScript* base = battle->selectedBaseScript.Get();
+            // A base destroyed this frame stays selected until the next, but takes no orders.
+            if (!base || !base->baseIsBuilt) return "no base selected";
+            const bool produce = order.verb == PlayerOrder::Verb::PRODUCE;
             auto k = static_cast<std::size_t>(order.number);
             engine::SceneObject* button =
-                order.verb == PlayerOrder::Verb::PRODUCE
-                    ? names->battleScreenBotProductionBackgroundSprite[k].Get()
-                    : names->battleScreenBotProductionCancelProductionButton[k].Get();
+                produce ? names->battleScreenBotProductionBackgroundSprite[k].Get()
+                        : names->battleScreenBotProductionCancelProductionButton[k].Get();
             engine::TouchArea* area = button ? button->GetComponent<engine::TouchArea>() : nullptr;
-            if (order.verb == PlayerOrder::Verb::PRODUCE)
-                return TapControl(area, "control not shown", "not enough energy");
-            return TapControl(area, "nothing of that kind queued", "control disabled");
+            const int queuedBefore = base->GetNumberOfThisTypesOfBotsCurrentlyInProductionQueue(order.number);
+            std::string refusal = produce
+                                      ? TapControl(area, "control not shown", "not enough energy")
+                                      : TapControl(area, "nothing of that kind queued", "control disabled");
+            if (!refusal.empty()) return refusal;
+            // The tap has been handled: done only if the queue shows it.
+            const int queuedAfter = base->GetNumberOfThisTypesOfBotsCurrentlyInProductionQueue(order.number);
+            if (queuedAfter == queuedBefore + (produce ? 1 : -1)) return "";
+            return "the tap was not taken";
         }
     }
     return "unknown order";
@@ -205,6 +213,9 @@ void PlayerOrders::PushTap(engine::Vector2 screen) {
     std::int64_t pointer = nextPointer_++;
     input_.Push(engine::InputEvent::PointerDown(pointer, screen));
     input_.Push(engine::InputEvent::PointerUp(pointer, screen));
+    // Delivered now, as the coming frame's event phase would first thing, so that the next order
+    // of the same frame finds the screen as this tap left it.
+    input_.ProcessEvents();
 }
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #pragma once
 // The player's orders for the headless simulation: lines "SECONDS VERB ARGS..." ('#' starts a
-// comment). Each order is carried out as the taps a finger would make on the control it names,
-// pushed into the engine's input system and hit-tested there like any touch, on the first frame
-// whose battle time has reached its SECONDS, in file order. An order the game cannot take (no
-// base selected, not enough energy, its control not shown or covered) is refused with a reason;
-// that is an outcome, not an error. Every outcome goes to the battle's events.
+// comment), carried out on the first frame whose battle time has reached their SECONDS, in file
+// order. A tap, and every order on a control, is the taps a finger would make there, pushed into
+// the engine's input system and hit-tested there like any touch; a focus order puts the camera
+// holder where a drag of the map would. An order the game does not take (no base selected, not
+// enough energy, its control not shown or covered) is refused with a reason; that is an outcome,
+// not an error. Every outcome goes to the battle's events.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -130,6 +130,8 @@ TEST_F(BattleDataTest, ZoomIsClampedAndTheResetButtonShowsWhenNotOne) {
     EXPECT_TRUE(names->battleScreenZoomButton->activeSelf());
     battle->SetZoom(9);
     EXPECT_FLOAT_EQ(battle->Zoom(), 4.0f);
+    battle->SetZoom(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(battle->Zoom(), 4.0f);
     battle->SetZoom(1);
     EXPECT_FALSE(names->battleScreenZoomButton->activeSelf());
 }

@@ -113,4 +113,18 @@ TEST_F(PlayerOrdersRun, OrdersRunOnTheFirstFrameTheirTimeIsReachedAndRefusalsSay
     EXPECT_FLOAT_EQ(camera.y, 40);
 }
 
+TEST_F(PlayerOrdersRun, TwoOrdersInOneFrameSeeWhatTheFirstLeft) {
+    // 65 energy buys one builder (40); the second tap finds its button greyed out.
+    Run("1 produce 4\n1 produce 4\n1 cancel 4\n1 cancel 4\n", 1.1);
+    auto done = events.OfType("orderDone");
+    auto refused = events.OfType("orderRefused");
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0]->IntOr("line", 0), 1);
+    EXPECT_EQ(done[1]->IntOr("line", 0), 3);
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(std::get<std::string>(*refused[0]->Find("reason")), "not enough energy");
+    EXPECT_EQ(std::get<std::string>(*refused[1]->Find("reason")), "nothing of that kind queued");
+    EXPECT_EQ(Battle().Energy(), 65);
+}
+
 }  // namespace
