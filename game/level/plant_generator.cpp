@@ -8,6 +8,7 @@
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
 #include "game/core/helper_methods.h"
+#include "game/core/object_search.h"
 #include "game/core/prefabs_and_textures.h"
 #include "game/core/registry_helpers.h"
 #include "game/core/z_positions.h"
@@ -33,13 +34,13 @@ PlantGrid PlantGenerator::CreatePlantArrayFromBattleDataPlantList() const {
 }
 
 int PlantGenerator::GetNumberOfPlantsNearThisBase(const engine::SceneObject& base1) const {
-    HelperMethods* helper = HelperMethods::Instance();
     int count = 0;
-    for (const auto& source : BattleData::Instance()->GetEnergySourceList()) {
-        engine::SceneObject* object = source.Get();
-        if (!object || !object->GetComponent<PlantScript>()) continue;
-        if (helper->GetDistanceBetweenTwoGameObjects(*object, base1) < kPlantsNearBaseDistance) ++count;
-    }
+    const engine::Vector3 at = base1.transform().position();
+    ForEachInList<PlantScript>(
+        BattleData::Instance()->GetEnergySourceList(),
+        [&](const PlantScript&, const engine::SceneObject& plant) {
+            if (PlanarDistance(plant.transform().position(), at) < kPlantsNearBaseDistance) ++count;
+        });
     return count;
 }
 
@@ -47,16 +48,10 @@ void PlantGenerator::PlaceNewPlantsNearBasesIfThereAreNoPlansLeft() {
     BattleData* battle = BattleData::Instance();
     if (battle->timeSinceRoundStart >= kRegrowthEndsAtSeconds) return;
     PlantGrid plants = CreatePlantArrayFromBattleDataPlantList();
-    BaseScript* bare = nullptr;
-    for (const auto& base : battle->baseList) {
-        engine::SceneObject* object = base.Get();
-        if (!object) continue;
-        auto* script = object->GetComponent<BaseScript>();
-        if (script && GetNumberOfPlantsNearThisBase(*object) == 0) {
-            bare = script;
-            break;
-        }
-    }
+    BaseScript* bare = FindFirstInList<BaseScript>(
+        battle->baseList, [this](const BaseScript&, const engine::SceneObject& base) {
+            return GetNumberOfPlantsNearThisBase(base) == 0;
+        });
     if (!bare) return;
     engine::Vector2 d = RandomDirection();
     float n = static_cast<float>(engine::Random::Range(7, 11));

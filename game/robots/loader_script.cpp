@@ -146,6 +146,8 @@ void LoaderScript::StartCollectingEnergy() {
 
 engine::Routine LoaderScript::CollectEnergyAfterDelay(float delay) {
     co_await engine::Wait(delay);
+    // Killed in the frame the wait ends: the object goes at the frame's end, the load stays put.
+    if (IsDead()) co_return;
     engine::SceneObject* target = targetEnergySource.Get();
     if (EnergySource* source = target ? target->GetComponent<EnergySource>() : nullptr) {
         const int level =

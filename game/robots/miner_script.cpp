@@ -137,6 +137,8 @@ void MinerScript::StartCollectingOre() {
 
 engine::Routine MinerScript::CollectOreAfterDelay(float delay) {
     co_await engine::Wait(delay);
+    // Killed in the frame the wait ends: the object goes at the frame's end, the load stays put.
+    if (IsDead()) co_return;
     if (OreScript* deposit = DepositOf(targetOre)) {
         const int level =
             std::clamp(thisRobotLevel, 0, static_cast<int>(BotData::botAttack[kMinerKind].size()) - 1);

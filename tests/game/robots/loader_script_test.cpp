@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/time.h"
+
 #include <string>
 #include <vector>
 
@@ -128,6 +130,19 @@ TEST_F(Loader, TheWaitAtTheSourceEndsWithTheLoader) {
     world->Destroy(&loader->gameObject());
     RunSeconds(5.1f);
     EXPECT_EQ(plant->energy, 2) << "a loader that died while waiting takes nothing";
+}
+
+TEST_F(Loader, ALoaderKilledInTheFrameItsWaitEndsTakesNothing) {
+    game::PlantScript* plant = AddPlant({4, 0, 0}, 2);
+    LoaderScript* loader = LoaderHeadingFor(*plant);
+    Arrive(*loader);
+    RunSeconds(4.5f);
+    loader->TryToTakeDamage(1000, nullptr);
+    // One frame of a full game second: the wait ends in it, before the loader is gone.
+    engine::Time::SetTimeScale(3);
+    world->Frame(1.0f / 3.0f);
+    engine::Time::SetTimeScale(1);
+    EXPECT_EQ(plant->energy, 2);
 }
 
 TEST_F(Loader, ASourceGoneBeforeArrivalSendsTheLoaderSearching) {
