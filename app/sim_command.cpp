@@ -31,21 +31,14 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // An orders file is a script written by hand or by a tool; anything this large is a mistake.
 constexpr std::size_t kLargestOrdersFile = 16u << 20;
 
-// Keeps the battle's events as JSON lines until the run ends; installed for the run only.
+// Keeps the battle's events as JSON lines until the run ends; it listens for the run only.
 class EventLines : public game::BattleEventSink {
 public:
-    EventLines() { previous_ = game::BattleEvents::SetSink(this); }
-    ~EventLines() override { game::BattleEvents::SetSink(previous_); }
-    EventLines(const EventLines&) = delete;
-    EventLines& operator=(const EventLines&) = delete;
     void Write(const game::BattleEvent& event) override {
         text += game::BattleEvents::ToJsonLine(event);
         text += '\n';
     }
     std::string text;
-
-private:
-    game::BattleEventSink* previous_ = nullptr;
 };
 
 }  // namespace

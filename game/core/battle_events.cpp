@@ -1,5 +1,7 @@
 #include "game/core/battle_events.h"
 
+#include <cassert>
+
 #include "game/core/battle_data.h"
 #include "game/core/json_writer.h"
 
@@ -27,10 +29,12 @@ std::vector<const BattleEvent*> RecordingEventSink::OfType(const std::string& ty
     return found;
 }
 
-BattleEventSink* BattleEvents::SetSink(BattleEventSink* sink) {
-    BattleEventSink* previous = sink_;
-    sink_ = sink;
-    return previous;
+BattleEventSink::BattleEventSink() : previous_(BattleEvents::sink_) { BattleEvents::sink_ = this; }
+
+BattleEventSink::~BattleEventSink() {
+    // Listeners end in the reverse order of their making.
+    assert(BattleEvents::sink_ == this);
+    BattleEvents::sink_ = previous_;
 }
 
 void BattleEvents::Emit(const char* type, std::initializer_list<EventField> fields) {

@@ -23,10 +23,18 @@ struct BattleEvent {
     long long IntOr(const std::string& key, long long fallback) const;
 };
 
+// A listener hears the stream for as long as it lives: made, it takes the stream over; gone, it
+// hands it back to the listener before it. Listeners nest; the newest hears everything.
 class BattleEventSink {
 public:
-    virtual ~BattleEventSink() = default;
+    BattleEventSink();
+    virtual ~BattleEventSink();
+    BattleEventSink(const BattleEventSink&) = delete;
+    BattleEventSink& operator=(const BattleEventSink&) = delete;
     virtual void Write(const BattleEvent& event) = 0;
+
+private:
+    BattleEventSink* previous_ = nullptr;
 };
 
 // Keeps every event, for tests.
@@ -52,9 +60,6 @@ struct EventField {
 
 class BattleEvents {
 public:
-    // Installs a listener (or none) and returns the one it replaces. The caller owns it and
-    // removes it before it goes.
-    static BattleEventSink* SetSink(BattleEventSink* sink);
     static bool Listening() { return sink_ != nullptr; }
     // Sends an event stamped with the battle's time; nothing when no one listens.
     static void Emit(const char* type, std::initializer_list<EventField> fields = {});
@@ -62,6 +67,7 @@ public:
     static std::string ToJsonLine(const BattleEvent& event);
 
 private:
+    friend class BattleEventSink;
     static BattleEventSink* sink_;
 };
 

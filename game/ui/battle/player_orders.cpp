@@ -37,12 +37,12 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-struct VerbSpec {
+struct VerbForm {
     const char* name;
     PlayerOrder::Verb verb;
     int arguments;
 };
-constexpr VerbSpec kVerbs[] = {
+constexpr VerbForm kVerbs[] = {
     {"tap", PlayerOrder::Verb::TAP, 2},
     {"focus", PlayerOrder::Verb::FOCUS, 2},
     {"focus-base", PlayerOrder::Verb::FOCUS_BASE, 1},
@@ -57,14 +57,24 @@ std::string Quoted(std::string_view word) {
     return quoted;
 }
 
+// The screen pixel that shows a world point, when it is in the main camera's view.
+std::optional<engine::Vector2> OnScreen(engine::Vector3 world) {
+    engine::CameraView view = engine::Camera::MainView();
+    engine::Vector2 screen = view.WorldToScreenPoint(world);
+    if (screen.x >= 0 && screen.y >= 0 && screen.x < static_cast<float>(view.pixelWidth) &&
+        screen.y < static_cast<float>(view.pixelHeight))
+        return screen;
+    return std::nullopt;
+}
+
 // World points beyond this are certainly not on any map; it keeps the numbers sane.
 constexpr float kLargestCoordinate = 100000;
 
 }  // namespace
 
 const char* PlayerOrder::VerbName(Verb verb) {
-    for (const VerbSpec& spec : kVerbs)
-        if (spec.verb == verb) return spec.name;
+    for (const VerbForm& form : kVerbs)
+        if (form.verb == verb) return form.name;
     return "?";
 }
 
@@ -94,22 +104,22 @@ std::optional<std::vector<PlayerOrder>> ParsePlayerOrders(std::string_view text,
         if (!ParseNumber(words[0], order.seconds) || order.seconds < 0 || order.seconds > 1e7)
             return fail(Quoted(words[0]) + " is not a time in seconds");
         if (words.size() < 2) return fail("an order needs a verb after its time");
-        const VerbSpec* spec = nullptr;
-        for (const VerbSpec& s : kVerbs)
-            if (words[1] == s.name) spec = &s;
-        if (!spec) return fail("unknown verb " + Quoted(words[1]));
-        order.verb = spec->verb;
-        if (static_cast<int>(words.size()) - 2 != spec->arguments)
-            return fail(std::string(spec->name) + " takes " + std::to_string(spec->arguments) +
-                        (spec->arguments == 1 ? " argument" : " arguments"));
-        if (spec->arguments == 2) {
+        const VerbForm* form = nullptr;
+        for (const VerbForm& s : kVerbs)
+            if (words[1] == s.name) form = &s;
+        if (!form) return fail("unknown verb " + Quoted(words[1]));
+        order.verb = form->verb;
+        if (static_cast<int>(words.size()) - 2 != form->arguments)
+            return fail(std::string(form->name) + " takes " + std::to_string(form->arguments) +
+                        (form->arguments == 1 ? " argument" : " arguments"));
+        if (form->arguments == 2) {
             if (!ParseNumber(words[2], order.point.x) || !ParseNumber(words[3], order.point.y) ||
                 std::fabs(order.point.x) > kLargestCoordinate ||
                 std::fabs(order.point.y) > kLargestCoordinate)
-                return fail(std::string(spec->name) + " takes a world point X Y");
+                return fail(std::string(form->name) + " takes a world point X Y");
         } else {
             if (!ParseNumber(words[2], order.number))
-                return fail(std::string(spec->name) + " takes a whole number");
+                return fail(std::string(form->name) + " takes a whole number");
             bool kind = order.verb == PlayerOrder::Verb::PRODUCE || order.verb == PlayerOrder::Verb::CANCEL;
             if (kind && (order.number < 0 || order.number > 4))
                 return fail("robot kind " + std::to_string(order.number) + " is not 0 to 4");
@@ -185,12 +195,9 @@ std::string PlayerOrders::CarryOut(const PlayerOrder& order) {
 }
 
 std::string PlayerOrders::TapWorldPoint(engine::Vector2 world) {
-    engine::CameraView view = engine::Camera::MainView();
-    engine::Vector2 screen = view.WorldToScreenPoint({world.x, world.y, 0});
-    if (!(screen.x >= 0 && screen.y >= 0 && screen.x < static_cast<float>(view.pixelWidth) &&
-          screen.y < static_cast<float>(view.pixelHeight)))
-        return "off screen";
-    PushTap(screen);
+    std::optional<engine::Vector2> screen = OnScreen({world.x, world.y, 0});
+    if (!screen) return "off screen";
+    PushTap(*screen);
     return "";
 }
 
@@ -199,13 +206,10 @@ std::string PlayerOrders::TapControl(engine::TouchArea* area, const char* hidden
     if (!area || !area->gameObject().activeInHierarchy()) return hiddenReason;
     if (!area->enabled()) return disabledReason;
     engine::Vector3 centre = area->transform().TransformPoint({area->offset.x, area->offset.y, 0});
-    engine::CameraView view = engine::Camera::MainView();
-    engine::Vector2 screen = view.WorldToScreenPoint(centre);
-    if (!(screen.x >= 0 && screen.y >= 0 && screen.x < static_cast<float>(view.pixelWidth) &&
-          screen.y < static_cast<float>(view.pixelHeight)))
-        return "control not shown";
-    if (input_.HitTest(screen) != area) return "control covered";
-    PushTap(screen);
+    std::optional<engine::Vector2> screen = OnScreen(centre);
+    if (!screen) return "control not shown";
+    if (input_.HitTest(*screen) != area) return "control covered";
+    PushTap(*screen);
     return "";
 }
 

@@ -32,7 +32,6 @@ class ProductionFixture : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        previousSink = game::BattleEvents::SetSink(&events);
         for (int kind = 0; kind < 5; ++kind)
             world->templates().Register(
                 "Prefabs/Robots/" + game::PrefabsAndTextures::GetRobotString(kind) + "Prefab",
@@ -46,10 +45,6 @@ protected:
         ASSERT_EQ(Battle().selectedBaseScript.Get(), &Base(0));
         events.events.clear();
         analytics->events.clear();
-    }
-    void TearDown() override {
-        game::BattleEvents::SetSink(previousSink);
-        BattleFixture::TearDown();
     }
 
     game::BaseScript& Base(int baseID) {
@@ -84,7 +79,6 @@ protected:
     }
 
     game::RecordingEventSink events;
-    game::BattleEventSink* previousSink = nullptr;
 };
 
 }  // namespace game_test

@@ -15,11 +15,7 @@ class FieldFixture : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        previousEvents = game::BattleEvents::SetSink(&events);
-    }
-    void TearDown() override {
-        game::BattleEvents::SetSink(previousEvents);
-        BattleFixture::TearDown();
+        events.events.clear();
     }
 
     game::PlantScript* MakePlant(int plantType = 1) {
@@ -45,7 +41,6 @@ protected:
     }
 
     game::RecordingEventSink events;
-    game::BattleEventSink* previousEvents = nullptr;
 };
 
 }  // namespace game_test

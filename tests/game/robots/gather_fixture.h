@@ -44,11 +44,7 @@ protected:
             game::Grid<engine::Ref<engine::SceneObject>>(battle.numberOfColumns, battle.numberOfRows);
         world->FlushDestroyed();
         battle.coefficientForPingTime = 1;
-        previousEvents = game::BattleEvents::SetSink(&events);
-    }
-    void TearDown() override {
-        game::BattleEvents::SetSink(previousEvents);
-        BattleFixture::TearDown();
+        events.events.clear();
     }
 
     engine::SceneObject* StartingBase() { return Battle().baseList[0].Get(); }
@@ -135,7 +131,6 @@ protected:
     }
 
     game::RecordingEventSink events;
-    game::BattleEventSink* previousEvents = nullptr;
 };
 
 }  // namespace game_test

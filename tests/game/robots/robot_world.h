@@ -31,10 +31,9 @@ protected:
         battle.InitiateAndNullifyData();
         battle.numberOfColumns = 112;
         battle.numberOfRows = 112;
-        previousEvents = game::BattleEvents::SetSink(&events);
+        events.events.clear();
     }
     void TearDown() override {
-        game::BattleEvents::SetSink(previousEvents);
         world.reset();
         engine::Debug::SetEchoToStderr(true);
     }
@@ -59,7 +58,6 @@ protected:
 
     std::unique_ptr<engine::World> world;
     game::RecordingEventSink events;
-    game::BattleEventSink* previousEvents = nullptr;
 };
 
 inline bool Finite(engine::Vector3 v) {

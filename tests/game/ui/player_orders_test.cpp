@@ -72,11 +72,9 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         input = std::make_unique<engine::InputSystem>(*world);
-        previousSink = game::BattleEvents::SetSink(&events);
         Create(0);
     }
     void TearDown() override {
-        game::BattleEvents::SetSink(previousSink);
         input.reset();
         BattleFixture::TearDown();
     }
@@ -93,7 +91,6 @@ protected:
     }
     std::unique_ptr<engine::InputSystem> input;
     game::RecordingEventSink events;
-    game::BattleEventSink* previousSink = nullptr;
 };
 
 TEST_F(PlayerOrdersRun, OrdersRunOnTheFirstFrameTheirTimeIsReachedAndRefusalsSayWhy) {
