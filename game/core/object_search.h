@@ -22,20 +22,8 @@ inline bool WithinSquare(engine::Vector3 a, engine::Vector3 b, float distance) {
     return std::fabs(a.x - b.x) < distance && std::fabs(a.y - b.y) < distance;
 }
 
-// Calls visit(component, object) for every live entry carrying C, in list order. The list may
-// not change during the walk.
-template <class C, class Visit>
-void ForEachInList(const ObjectList& list, Visit visit) {
-    for (const auto& ref : list) {
-        engine::SceneObject* object = ref.Get();
-        if (!object) continue;
-        C* component = object->GetComponent<C>();
-        if (!component) continue;
-        visit(*component, *object);
-    }
-}
-
-// Like ForEachInList, but the walk ends as soon as visit(component, object) returns false.
+// The one walk of a list: visit(component, object) for every live entry carrying C, in list
+// order, until visit returns false. The list may not change during the walk.
 template <class C, class Visit>
 void ForEachInListWhile(const ObjectList& list, Visit visit) {
     for (const auto& ref : list) {
@@ -46,29 +34,34 @@ void ForEachInListWhile(const ObjectList& list, Visit visit) {
     }
 }
 
+// Calls visit(component, object) for every live entry carrying C, in list order.
+template <class C, class Visit>
+void ForEachInList(const ObjectList& list, Visit visit) {
+    ForEachInListWhile<C>(list, [&](C& component, engine::SceneObject& object) {
+        visit(component, object);
+        return true;
+    });
+}
+
 // Every live entry carrying C for which accept(component, object) holds, in list order.
 template <class C, class Accept>
 std::vector<engine::SceneObject*> CollectInList(const ObjectList& list, Accept accept) {
     std::vector<engine::SceneObject*> found;
-    for (const auto& ref : list) {
-        engine::SceneObject* object = ref.Get();
-        if (!object) continue;
-        C* component = object->GetComponent<C>();
-        if (component && accept(*component, *object)) found.push_back(object);
-    }
+    ForEachInList<C>(list, [&](C& component, engine::SceneObject& object) {
+        if (accept(component, object)) found.push_back(&object);
+    });
     return found;
 }
 
 // The first live entry carrying C for which accept(component, object) holds, or nullptr.
 template <class C, class Accept>
 C* FindFirstInList(const ObjectList& list, Accept accept) {
-    for (const auto& ref : list) {
-        engine::SceneObject* object = ref.Get();
-        if (!object) continue;
-        C* component = object->GetComponent<C>();
-        if (component && accept(*component, *object)) return component;
-    }
-    return nullptr;
+    C* first = nullptr;
+    ForEachInListWhile<C>(list, [&](C& component, engine::SceneObject& object) {
+        if (accept(component, object)) first = &component;
+        return first == nullptr;
+    });
+    return first;
 }
 
 // The accepted live entry carrying C nearest to 'from', counting only distances strictly below
@@ -77,17 +70,14 @@ template <class C, class Accept>
 C* FindNearestInList(const ObjectList& list, engine::Vector3 from, float below, Accept accept) {
     C* best = nullptr;
     float bestDistance = below;
-    for (const auto& ref : list) {
-        engine::SceneObject* object = ref.Get();
-        if (!object) continue;
-        C* component = object->GetComponent<C>();
-        if (!component || !accept(*component, *object)) continue;
-        float d = PlanarDistance(object->transform().position(), from);
+    ForEachInList<C>(list, [&](C& component, engine::SceneObject& object) {
+        if (!accept(component, object)) return;
+        float d = PlanarDistance(object.transform().position(), from);
         if (d < bestDistance) {
-            best = component;
+            best = &component;
             bestDistance = d;
         }
-    }
+    });
     return best;
 }
 
