@@ -1,10 +1,93 @@
 #pragma once
-// Movement component of a bug. Carrying out movement orders comes with the bug movement work,
-// which fills this class; bug templates carry it already so the pair is in place.
+// Carries out a bug's one movement order at a time and draws its pictures. Bugs follow no path:
+// the heading turns a little toward the target every frame, a walking bug stands while it turns
+// more than about 18 degrees off, and the logic is called back once the bug is close enough and
+// faces the target (a turn-only order: once it faces it). Runs every frame, not per physics step.
+// The three kinds of movement (walking, exploding, wasp) derive from this class.
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/routine.h"
+#include "game/core/movement_instructions.h"
 
 namespace game {
 
-class MainBugMovement : public engine::Component {};
+class MainBugScript;
+
+class MainBugMovement : public engine::Component {
+public:
+    enum class BugAnimationState : int {
+        NOT_ANIMATING = 0,
+        FLYING = 1,
+        MOVING = 2,
+        ROTATING = 3,
+        ATTACKING = 4,
+        EXPLODING = 5,
+        STAYING_DEAD = 6,
+    };
+
+    // Arrival radii, world units: bases and trap foundations are reached from their edge.
+    static constexpr float kBaseArrivalRadius = 2.0f;
+    static constexpr float kArrivalRadius = 0.5f;
+    // Smallest dot product of facing and the way to the target that counts as facing it.
+    static constexpr float kLookingCone = 0.95f;
+    // Picture indices shared by every kind.
+    static constexpr int kRestingPicture = 0;
+    static constexpr int kBitePicture = 5;
+
+    engine::Ref<MainBugScript> bugScript;
+    // The bug's pictures; the sequences below index into it. Set in the template.
+    std::vector<engine::SpritePtr> thisBugSprites;
+    // Taken when the component wakes; set in the template otherwise.
+    engine::Ref<engine::SpriteRenderer> thisBugSpriteRenderer;
+    // World units per second; also scales the turn rate and the picture rate.
+    float maxSpeed = 1;
+    // Fraction of maxSpeed per second by which currentSpeedValue grows.
+    float acceleration = 0.1f;
+    // Book-kept and saved; the step itself always uses maxSpeed.
+    float currentSpeedValue = 0;
+    engine::Vector2 currentMoveIncrementDirection{0, 1};
+    engine::Vector2 currentFaceDirection{0, 1};
+    // The current order; empty means the bug stands still.
+    std::optional<MovementInstructions> movementInstructions;
+    bool trueIfRotatingToTheRight = true;
+    float limbsMovementTimer = 0;
+    BugAnimationState thisAnimationState = BugAnimationState::MOVING;
+
+    // Picture sequences, each with its own position counter.
+    static constexpr std::array<int, 8> movementSpriteIDArray{0, 1, 2, 1, 0, 3, 4, 3};
+    static constexpr std::array<int, 4> turningRightSpriteIDArray{0, 3, 4, 3};
+    static constexpr std::array<int, 4> turningLeftSpriteIDArray{0, 1, 2, 1};
+
+    void Awake() override;
+    // Pictures, then the order (only while flying, moving or turning).
+    void Update() override;
+
+    // Stores the order (nothing clears it); a new order starts along the current facing.
+    void SetNewMovementInstructios(std::optional<MovementInstructions> instructions);
+    void ShowThisSprite(int spriteID);
+    // The unit vector of v lies within the looking cone of the facing; no direction gives false.
+    bool BugLookingApproximatlyAtTargetDirection(engine::Vector2 v) const;
+
+    virtual void ShowAttackAnimation() {}
+    virtual void ShowDeadSprite() {}
+    virtual void ShowSpriteAnimation() {}
+    virtual void RotateInTheDirectionOfTargetDuringUpdate(
+        engine::Vector2 /*vectorV2fromCurrentPosToTarget*/) {}
+    virtual void MoveToTargetDuringUpdate(engine::Vector2 /*vectorV2fromCurrentPosToTarget*/) {}
+    // Completion: not animating, stop if the order says so, drop the order, call the logic.
+    void DoStuffIfArrivedToTargetAndTurnedToTarget(engine::Vector2 vectorV2fromCurrentPosToTarget);
+
+protected:
+    int movementSpriteCounter = 0;
+    int turningRightSpriteCounter = 0;
+    int turningLeftSpriteCounter = 0;
+};
 
 }  // namespace game

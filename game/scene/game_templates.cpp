@@ -161,7 +161,9 @@ void BuildBug(SceneObject& root, int bugID) {
         bug = root.AddComponent<MainBugScript>();
     }
     bug->bugID = bugID;
-    bug->thisBugMainMovement = root.AddComponent<MainBugMovement>();
+    auto* movement = root.AddComponent<MainBugMovement>();
+    movement->bugScript = bug;
+    bug->thisBugMainMovement = movement;
 }
 
 // One world unit square before level creation scales it over the land beyond an edge; the fog
