@@ -126,12 +126,19 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         }
         engine::Time::SetTimeScale(options.speed);
         game::BattleData* battle = game::BattleData::Instance();
-        for (std::int64_t i = 0; i < frames && !failed && !engine::Application::QuitRequested(); ++i) {
+        std::int64_t ran = 0;
+        for (; ran < frames && !failed && !engine::Application::QuitRequested(); ++ran) {
             if (options.level) player.CarryOutDueOrders(battle->timeSinceRoundStart);
             world.Frame(kFrameSeconds);
             if (view && !shot && options.screenshotAt && world.time().time + 1e-9 >= *options.screenshotAt)
                 takeShot(world);
+            // A lost battle is over: the run ends on the frame that lost it.
+            if (options.level && battle->gameOver) {
+                ++ran;
+                break;
+            }
         }
+        frames = ran;
         if (view && !shot && !failed) {
             if (options.screenshotAt && world.time().time + 1e-9 < *options.screenshotAt)
                 err << "sim: the run ended before " << *options.screenshotAt

@@ -10,6 +10,7 @@
 #include "engine/time.h"
 #include "engine/world.h"
 #include "game/bugs/main_bug_script.h"
+#include "game/level/battle_end.h"
 #include "game/core/base_data.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
@@ -229,7 +230,10 @@ void BaseScript::TryToTakeDamage(int damage) {
         // A negative damage would heal past the maximum; a hit takes at most what is left.
         int taken = std::clamp(damage, 0, baseCurrentHP);
         baseCurrentHP -= taken;
-        if (taken > 0) ShowDamageText(taken);
+        if (taken > 0) {
+            ShowDamageText(taken);
+            BattleEvents::Emit("baseHit", {{"baseID", baseID}, {"damage", taken}, {"hp", baseCurrentHP}});
+        }
     }
     if (baseCurrentHP < 0) baseCurrentHP = 0;
     // At 0 the base explodes, and again at every further hit.
@@ -265,17 +269,17 @@ void BaseScript::TryToTakeHealingFromBot(int healing) {
 // --- Destruction -----------------------------------------------------------------------------
 
 void BaseScript::DestroyBase() {
+    // A hit on a ruin runs the destruction again; only the fall of a built base is news.
+    const bool wasBuilt = baseIsBuilt;
     ShowBaseExplosionForThisBase(gameObject());
     baseIsBought = false;
     baseIsBuilt = false;
     ShowCorrectSpriteForTheBase();
     ClearRobotProductionQueue();
     DealExplosionDamageToBugs();
-    BattleEvents::Emit("baseDestroyed", {{"baseID", baseID}});
+    if (wasBuilt) BattleEvents::Emit("baseDestroyed", {{"baseID", baseID}});
     if (ReturnTrueIfAllBasesAreDead()) {
-        // The game-over screen comes with the menus; the battle goes on behind it until then.
-        engine::Debug::Log("battle lost: no built base is left");
-        BattleEvents::Emit("battleLost");
+        EndLostBattleOnce();
         return;
     }
     AssignLoadersAndMinersToDiferentBases();
@@ -287,10 +291,18 @@ void BaseScript::ClearRobotProductionQueue() {
     productionQueueList.clear();
 }
 
-// Bugs within kExplosionRadius are to be brought down to a quarter of their maximum health
-// (damage max(0, trunc(health - 0.25 x maximum)), with no attacker). The bug's take-damage
-// operation comes with the bug work; this is where the explosion hands the damage over.
-void BaseScript::DealExplosionDamageToBugs() {}
+// Bugs near the explosion are brought down to about a quarter of their maximum health; those at
+// or below a quarter take nothing. No attacker: nobody to turn on.
+void BaseScript::DealExplosionDamageToBugs() {
+    engine::Vector3 here = transform().position();
+    // The hits kill bugs, which leave the enemy list: walk a copy.
+    const ObjectList snapshot = BattleData::Instance()->GetEnemiesList();
+    ForEachInList<MainBugScript>(snapshot, [&](MainBugScript& bug, const engine::SceneObject& object) {
+        if (!(PlanarDistance(object.transform().position(), here) < kExplosionRadius)) return;
+        float excess = static_cast<float>(bug.thisBugCurrentHealth) - 0.25f * static_cast<float>(bug.maxHealth);
+        bug.TryToTakeDamage(std::max(0, static_cast<int>(excess)), nullptr);
+    });
+}
 
 bool BaseScript::ReturnTrueIfAllBasesAreDead() const {
     return !FindFirstInList<BaseScript>(

@@ -62,6 +62,7 @@ int BattleData::SaturatingAdd(int a, int b) {
 void BattleData::InitiateAndNullifyData() {
     SetZoom(1);
     battleIsActive = false;
+    gameOver.reset();
     currentLevelID = 0;
     numberOfColumns = 0;
     numberOfRows = 0;

@@ -4,6 +4,7 @@
 // resets it with InitiateAndNullifyData and fills it. The lists refer to objects they do not
 // own; an entry may name an object already destroyed, and readers treat it as absent.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/ref.h"
@@ -63,6 +64,13 @@ public:
     int frameCounter = 0;
     float FPS = 0;
     bool battleIsActive = false;
+    // How a lost battle ended: set once, when the last built base falls.
+    struct GameOverRecord {
+        float time = 0;
+        int wave = 0;
+        int score = 0;
+    };
+    std::optional<GameOverRecord> gameOver;
     int levelOfProductionSpeed = 0;
     std::array<int, 5> levelOfThisBot{};
 

@@ -74,7 +74,11 @@ void MainRobotScript::TryToTakeDamage(int damage, engine::SceneObject* /*bugThat
     if (thisRobotCurrentHealth > 0) {
         int taken = std::max(0, std::min(damage, thisRobotCurrentHealth));
         thisRobotCurrentHealth -= taken;
-        if (taken > 0) ShowDamageNumber(taken);
+        if (taken > 0) {
+            ShowDamageNumber(taken);
+            BattleEvents::Emit("robotHit",
+                               {{"robotID", robotID}, {"damage", taken}, {"hp", thisRobotCurrentHealth}});
+        }
     }
     if (thisRobotCurrentHealth > 0) return;
     thisRobotCurrentHealth = 0;

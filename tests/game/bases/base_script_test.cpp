@@ -233,11 +233,53 @@ TEST_F(BaseDestruction, LosingTheLastBuiltBaseLosesTheBattleEvenWithAnotherUnder
     EXPECT_FALSE(base.baseIsProducingBot);
     EXPECT_EQ(base.thisSpriteRenderer->sprite(),
               game::PrefabsAndTextures::Instance()->GetBaseUnfinishedSprite());
-    ASSERT_EQ(events.events.size(), 2u);
-    EXPECT_EQ(events.events[0].type, "baseDestroyed");
-    EXPECT_EQ(events.events[0].IntOr("baseID", -1), 0);
-    EXPECT_EQ(events.events[1].type, "battleLost");
+    ASSERT_EQ(events.events.size(), 3u);
+    EXPECT_EQ(events.events[0].type, "baseHit");
+    EXPECT_EQ(events.events[0].IntOr("damage", -1), 400);
+    EXPECT_EQ(events.events[1].type, "baseDestroyed");
+    EXPECT_EQ(events.events[1].IntOr("baseID", -1), 0);
+    EXPECT_EQ(events.events[2].type, "gameOver");
     EXPECT_EQ(engine::Debug::Count("battle lost"), 1u);
+    EXPECT_FALSE(Battle().battleIsActive);
+    ASSERT_TRUE(Battle().gameOver.has_value());
+
+    // Hits on the ruin run its destruction again, but the battle ends only once.
+    Battle().SetBattleScore(77);
+    base.TryToTakeDamage(5);
+    base.TryToTakeDamage(0);
+    EXPECT_EQ(events.OfType("gameOver").size(), 1u);
+    EXPECT_EQ(events.OfType("baseDestroyed").size(), 1u);
+    EXPECT_EQ(Battle().gameOver->score, 0);
+}
+
+TEST_F(BaseDestruction, TheExplosionBringsNearBugsDownToAQuarterOfTheirHealth) {
+    game::BaseScript& base = Base(0);
+    engine::Vector3 at = base.transform().position();
+    const struct {
+        float distance;
+        int health, maxHealth, expected;
+    } cases[] = {
+        {1, 40, 40, 10},   // 30 damage
+        {5.9f, 20, 40, 10},
+        {2, 8, 40, 8},     // at or below a quarter: nothing
+        {2, 11, 40, 10},   // 11 - 10 = 1
+        {6, 40, 40, 40},   // out of reach
+    };
+    std::vector<game::MainBugScript*> bugs;
+    const engine::Template* prefab = game::PrefabsAndTextures::Instance()->GetBugPrefabWithThisID(10);
+    ASSERT_NE(prefab, nullptr);
+    for (const auto& c : cases) {
+        engine::SceneObject* object = world->Instantiate(*prefab, {at.x + c.distance, at.y, at.z});
+        auto* bug = object->GetComponent<game::MainBugScript>();
+        bug->maxHealth = c.maxHealth;
+        bug->Initiate();
+        bug->thisBugCurrentHealth = c.health;
+        Battle().AddToEnemiesList(object);
+        bugs.push_back(bug);
+    }
+    base.TryToTakeDamage(1000);
+    for (std::size_t i = 0; i < bugs.size(); ++i)
+        EXPECT_EQ(bugs[i]->thisBugCurrentHealth, cases[i].expected) << "case " << i;
 }
 
 TEST_F(BaseDestruction, EveryLoaderAndMinerGoesToTheNearestBoughtAndBuiltBase) {
@@ -257,7 +299,7 @@ TEST_F(BaseDestruction, EveryLoaderAndMinerGoesToTheNearestBoughtAndBuiltBase) {
     for (TestRobot* robot : {loader, miner, otherLoader})
         EXPECT_EQ(robot->motherBase.Get(), &farther.gameObject()) << "kind " << robot->robotTypeID;
     EXPECT_EQ(fighter->motherBase.Get(), &lost.gameObject());
-    EXPECT_TRUE(events.OfType("battleLost").empty());
+    EXPECT_TRUE(events.OfType("gameOver").empty());
 }
 
 TEST_F(BaseDestruction, TheNearestBaseIsTheEarlierOnATieAndNoneFromAfar) {
