@@ -10,7 +10,6 @@
 #include "engine/time.h"
 #include "engine/world.h"
 #include "game/bugs/main_bug_script.h"
-#include "game/level/battle_end.h"
 #include "game/core/base_data.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
@@ -22,6 +21,7 @@
 #include "game/core/print_wrapper.h"
 #include "game/core/registry_helpers.h"
 #include "game/core/z_positions.h"
+#include "game/level/battle_end.h"
 #include "game/robots/main_robot_movement.h"
 #include "game/robots/main_robot_script.h"
 #include "game/text/translation_data.h"
@@ -299,7 +299,8 @@ void BaseScript::DealExplosionDamageToBugs() {
     const ObjectList snapshot = BattleData::Instance()->GetEnemiesList();
     ForEachInList<MainBugScript>(snapshot, [&](MainBugScript& bug, const engine::SceneObject& object) {
         if (!(PlanarDistance(object.transform().position(), here) < kExplosionRadius)) return;
-        float excess = static_cast<float>(bug.thisBugCurrentHealth) - 0.25f * static_cast<float>(bug.maxHealth);
+        float excess =
+            static_cast<float>(bug.thisBugCurrentHealth) - 0.25f * static_cast<float>(bug.maxHealth);
         bug.TryToTakeDamage(std::max(0, static_cast<int>(excess)), nullptr);
     });
 }

@@ -251,6 +251,25 @@ std::string MainBugScript::TargetName() const {
     return "";
 }
 
+const char* MainBugScript::StateName(BugState state) {
+    switch (state) {
+        case BugState::SLEEPING: return "SLEEPING";
+        case BugState::MOVEMENT_TEST: return "MOVEMENT_TEST";
+        case BugState::FLYING: return "FLYING";
+        case BugState::MOVING_TO_BASE: return "MOVING_TO_BASE";
+        case BugState::MOVING_TO_ROBOT: return "MOVING_TO_ROBOT";
+        case BugState::ROTATING_TO_ROBOT: return "ROTATING_TO_ROBOT";
+        case BugState::ROTATING_TO_TRAP: return "ROTATING_TO_TRAP";
+        case BugState::MOVING_TO_TRAP: return "MOVING_TO_TRAP";
+        case BugState::ATTACKING_TRAP: return "ATTACKING_TRAP";
+        case BugState::FIGHTING_ROBOTS: return "FIGHTING_ROBOTS";
+        case BugState::ATTACKING_BASE: return "ATTACKING_BASE";
+        case BugState::EXPLODING: return "EXPLODING";
+        case BugState::BEING_DEAD: return "BEING_DEAD";
+    }
+    return "";
+}
+
 persistence::BugSaveLoad MainBugScript::GetThisBugSaveLoad() const {
     persistence::BugSaveLoad record;
     const engine::Transform& node = transform();

@@ -108,8 +108,10 @@ public:
 
     persistence::BugSaveLoad GetThisBugSaveLoad() const;
 
-    // For the battle's state file: what the bug is heading for ("base 1", "robot 12", "trap", "").
+    // For the battle's state file: what the bug is heading for ("base 1", "robot 12", "trap", "")
+    // and its state by name.
     std::string TargetName() const;
+    static const char* StateName(BugState state);
 
 protected:
     // Hands an order (or nothing) to the movement component.

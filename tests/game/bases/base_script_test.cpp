@@ -259,11 +259,10 @@ TEST_F(BaseDestruction, TheExplosionBringsNearBugsDownToAQuarterOfTheirHealth) {
         float distance;
         int health, maxHealth, expected;
     } cases[] = {
-        {1, 40, 40, 10},   // 30 damage
-        {5.9f, 20, 40, 10},
-        {2, 8, 40, 8},     // at or below a quarter: nothing
-        {2, 11, 40, 10},   // 11 - 10 = 1
-        {6, 40, 40, 40},   // out of reach
+        {1, 40, 40, 10},                    // 30 damage
+        {5.9f, 20, 40, 10}, {2, 8, 40, 8},  // at or below a quarter: nothing
+        {2, 11, 40, 10},                    // 11 - 10 = 1
+        {6, 40, 40, 40},                    // out of reach
     };
     std::vector<game::MainBugScript*> bugs;
     const engine::Template* prefab = game::PrefabsAndTextures::Instance()->GetBugPrefabWithThisID(10);

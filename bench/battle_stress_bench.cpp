@@ -1,0 +1,117 @@
+// The heaviest battle we plan for: 400 robots of every kind and 300 bugs of mixed kinds fighting
+// around the starting base of a level-0 map. One frame is the game's logic plus building the draw
+// list of the player's camera, as a window does before handing the list to the renderer.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/world.h"
+#include "game/bases/base_script.h"
+#include "game/bugs/main_bug_script.h"
+#include "game/core/battle_data.h"
+#include "game/core/prefabs_and_textures.h"
+#include "game/core/z_positions.h"
+#include "game/level/battle_runner.h"
+#include "game/scene/game_scene.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kRobots = 400;
+constexpr int kBugs = 300;
+// Every ground kind of the waves and the wasps.
+constexpr std::array<int, 16> kMixedBugs{10, 11, 12, 13, 20, 21, 22, 23, 40, 41, 42, 60, 61, 62, 63, 50};
+
+struct StressBattle {
+    std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+    engine::DrawListBuilder builder;
+    game::BattleData* battle = nullptr;
+    bool ready = false;
+
+    StressBattle() {
+        engine::Debug::SetEchoToStderr(false);
+        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        engine::Random::InitState(1);
+        game::BuildGameScene(*world);
+        if (game::CreateLevelAndRunUntilReady(*world, 0, 0) < 0) return;
+        battle = game::BattleData::Instance();
+        // Rich in robots: every base that stands makes them, the starting one all of them.
+        auto* base = battle->baseList.front()->GetComponent<game::BaseScript>();
+        for (int i = 0; i < kRobots; ++i) base->PlaceRobotOfThisType(i % 5);
+        // They spread out and lift the clouds before the bugs come.
+        for (int i = 0; i < 20 * 60; ++i) world->Frame(kFrame);
+        engine::Vector3 home = base->transform().position();
+        game::PrefabsAndTextures* catalogue = game::PrefabsAndTextures::Instance();
+        for (int i = 0; i < kBugs; ++i) {
+            int id = kMixedBugs[static_cast<std::size_t>(i) % kMixedBugs.size()];
+            float angle = engine::Random::Range(0.0f, 6.2831853f);
+            float distance = engine::Random::Range(8.0f, 30.0f);
+            engine::SceneObject* bug =
+                world->Instantiate(*catalogue->GetBugPrefabWithThisID(id),
+                                   {home.x + distance * std::cos(angle), home.y + distance * std::sin(angle),
+                                    game::ZPositions::bugsZ});
+            auto* logic = bug->GetComponent<game::MainBugScript>();
+            logic->Initiate();
+            logic->bugID = id;
+            battle->AddToEnemiesList(bug);
+        }
+        // A base under that many bugs would fall in seconds; this measures the fight, not the end.
+        for (const auto& ref : battle->baseList)
+            if (auto* b = ref ? ref->GetComponent<game::BaseScript>() : nullptr)
+                b->baseMaxHp = b->baseCurrentHP = 1000000;
+        for (int i = 0; i < 60; ++i) world->Frame(kFrame);
+        ready = true;
+    }
+
+    std::size_t Count(const game::ObjectList& list) const {
+        std::size_t n = 0;
+        for (const auto& ref : list) n += ref ? 1 : 0;
+        return n;
+    }
+};
+
+void Report(benchmark::State& state, const StressBattle& stress, std::size_t bugsBefore) {
+    state.counters["robots"] = static_cast<double>(stress.Count(stress.battle->GetListOfRobotObjects()));
+    state.counters["bugs"] = static_cast<double>(stress.Count(stress.battle->GetEnemiesList()));
+    state.counters["bugsKilled"] =
+        static_cast<double>(bugsBefore) - static_cast<double>(stress.Count(stress.battle->GetEnemiesList()));
+    state.counters["drawItems"] = static_cast<double>(stress.builder.list().items.size());
+}
+
+// Logic and the draw list of one frame, over ten seconds of the fight.
+void BM_StressBattleFrame(benchmark::State& state) {
+    StressBattle stress;
+    if (!stress.ready) {
+        state.SkipWithError("battle not ready");
+        return;
+    }
+    std::size_t bugsBefore = stress.Count(stress.battle->GetEnemiesList());
+    for (auto _ : state) {
+        stress.world->Frame(kFrame);
+        const engine::DrawList& list = stress.builder.Build(*stress.world);
+        benchmark::DoNotOptimize(list.items.data());
+    }
+    Report(state, stress, bugsBefore);
+}
+BENCHMARK(BM_StressBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The logic alone, for the share of the draw list.
+void BM_StressBattleLogicOnly(benchmark::State& state) {
+    StressBattle stress;
+    if (!stress.ready) {
+        state.SkipWithError("battle not ready");
+        return;
+    }
+    std::size_t bugsBefore = stress.Count(stress.battle->GetEnemiesList());
+    for (auto _ : state) stress.world->Frame(kFrame);
+    Report(state, stress, bugsBefore);
+}
+BENCHMARK(BM_StressBattleLogicOnly)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace
