@@ -6,6 +6,7 @@
 #include "game/core/battle_data.h"
 #include "game/core/json_writer.h"
 #include "game/defences/trap_foundation.h"
+#include "game/field/bug_energy_source.h"
 #include "game/defences/turret_foundation.h"
 #include "game/field/ore_script.h"
 #include "game/field/plant_script.h"
@@ -140,8 +141,21 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
                                  json.Field("bugID", bug.bugID);
                                  json.Field("x", static_cast<double>(p.x));
                                  json.Field("y", static_cast<double>(p.y));
-                                 json.Field("state", static_cast<int>(bug.ThisBugState()));
+                                 json.Field("state", MainBugScript::StateName(bug.ThisBugState()));
+                                 json.Field("hp", bug.thisBugCurrentHealth);
+                                 json.Field("maxHp", bug.maxHealth);
+                                 json.Field("target", bug.TargetName());
+                                 json.Field("discovered", bug.thisBugWasDiscovered);
                              });
+    // Dead bugs lie among the energy sources until loaders have taken all they hold.
+    WriteList<BugEnergySource>(json, "deadBugs", battle.GetEnergySourceList(),
+                               [&](const BugEnergySource& body, engine::Vector3 p) {
+                                   const auto* bug = body.GetComponent<MainBugScript>();
+                                   json.Field("bugID", bug ? bug->bugID : 0);
+                                   json.Field("x", static_cast<double>(p.x));
+                                   json.Field("y", static_cast<double>(p.y));
+                                   json.Field("energy", body.energy);
+                               });
     WriteList<MainRobotScript>(json, "robots", battle.GetListOfRobotObjects(),
                                [&](const MainRobotScript& robot, engine::Vector3 p) {
                                    json.Field("robotID", robot.robotID);
@@ -188,6 +202,16 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
     for (const auto& robot : battle.GetListOfRobotObjects()) robotsAlive += robot ? 1 : 0;
     for (const auto& source : battle.GetEnergySourceList()) energySources += source ? 1 : 0;
     json.Field("robotsAlive", robotsAlive);
+    json.Key("gameOver");
+    if (battle.gameOver) {
+        json.Open('{');
+        json.Field("time", static_cast<double>(battle.gameOver->time));
+        json.Field("wave", battle.gameOver->wave);
+        json.Field("score", battle.gameOver->score);
+        json.Close('}');
+    } else {
+        json.Null();
+    }
     json.Field("energySources", energySources);
     json.Close('}');
     return json.Take();
