@@ -1,9 +1,13 @@
 #pragma once
-// Wave generator of level 3.
+// The wave generator of level 3: the shared frame with this level's waves.
 #include "game/bugs/wave_generator.h"
+#include "game/core/singleton2.h"
 
 namespace game {
 
-class BugGeneratorLevel3 : public WaveGenerator<BugGeneratorLevel3> {};
+class BugGeneratorLevel3 : public Singleton2<BugGeneratorLevel3, WaveGenerator> {
+protected:
+    const WaveTable& Table() const override;
+};
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #pragma once
-// Wave generator of level 4.
+// The wave generator of level 4: the shared frame with this level's waves.
 #include "game/bugs/wave_generator.h"
+#include "game/core/singleton2.h"
 
 namespace game {
 
-class BugGeneratorLevel4 : public WaveGenerator<BugGeneratorLevel4> {};
+class BugGeneratorLevel4 : public Singleton2<BugGeneratorLevel4, WaveGenerator> {
+protected:
+    const WaveTable& Table() const override;
+};
 
 }  // namespace game

@@ -6,9 +6,10 @@
 
 namespace game {
 
-// Classes that override OnDestroy or OnApplicationQuit call these too.
-template <class T>
-class Singleton2 : public engine::Component {
+// Classes that override OnDestroy or OnApplicationQuit call these too. Base lets managers that
+// share a frame (the levels' wave generators) keep it in one component class between the two.
+template <class T, class Base = engine::Component>
+class Singleton2 : public Base {
 public:
     static T* Instance() { return SingletonStatics<T>::Instance(); }
 

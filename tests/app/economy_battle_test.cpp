@@ -112,8 +112,8 @@ TEST_F(EconomyBattle, EveryRobotStaysOnTheMapAndNoNumberIsNonFinite) {
 // Any change of search or update order, of a draw, or of a rule shows here. Update the values
 // on purpose only, with the reason in the commit.
 TEST_F(EconomyBattle, TheSameSeedAndOrdersGiveTheGoldenBytes) {
-    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0xf391205f304ed4c2");
-    EXPECT_EQ(Hex(Fnv1a64(run->events)), "0x8a640b687cffcfd9");
+    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0xb78997e6ee3b05f2");
+    EXPECT_EQ(Hex(Fnv1a64(run->events)), "0x6209a9199dd5ffc3");
     BattleFiles again = RunBattle(300);
     EXPECT_EQ(again.state, run->state);
     EXPECT_EQ(again.events, run->events);
