@@ -2,6 +2,7 @@
 
 #include "engine/storage.h"
 #include "game/bases/base_script.h"
+#include "game/bugs/current_wave_generator.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/battle_data.h"
 #include "game/core/json_writer.h"
@@ -202,6 +203,15 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
     for (const auto& robot : battle.GetListOfRobotObjects()) robotsAlive += robot ? 1 : 0;
     for (const auto& source : battle.GetEnergySourceList()) energySources += source ? 1 : 0;
     json.Field("robotsAlive", robotsAlive);
+    json.Key("wave");
+    if (const WaveGenerator* waves = WaveGeneratorOfLevel(battle.currentLevelID)) {
+        json.Open('{');
+        json.Field("number", waves->numberOfWave);
+        json.Field("timeUntilNextWave", static_cast<double>(waves->timeUntilNextWave));
+        json.Close('}');
+    } else {
+        json.Null();
+    }
     json.Key("gameOver");
     if (battle.gameOver) {
         json.Open('{');
