@@ -1,6 +1,7 @@
 #pragma once
-// The sleeping bug (bugID 30): lies where level creation put it until the fog above it lifts.
-// Waking up and marching on a base come with the bug work.
+// The sleeping bug (bugID 30): lies where level creation put it until the fog above it lifts,
+// then marches on the nearest live base and behaves as a standard bug that ignores traps.
+// Being shot in its sleep does not wake it.
 #include "game/bugs/main_bug_script.h"
 
 namespace game {
@@ -9,6 +10,9 @@ class BugSleeping : public MainBugScript {
 public:
     // A bug restored already discovered marches at once; a new one sleeps.
     void Initiate() override;
+    // Wakes and marches; a body stays where it lies.
+    void DoStuffWhenBugWasDiscovered() override;
+    void ThisMovementInsructionsWereCompleted() override;
 };
 
 }  // namespace game

@@ -143,6 +143,25 @@ engine::Routine MainBugScript::CompleteAfterBite(BugState stillIn) {
     if (thisBugState == stillIn && !IsDead()) ThisMovementInsructionsWereCompleted();
 }
 
+void MainBugScript::AttackBaseAndWait() {
+    engine::SceneObject* base = targetBase.Get();
+    if (BaseScript* bitten = base ? base->GetComponent<BaseScript>() : nullptr) {
+        // The bite sound comes with the sound work.
+        thisbugHasAttackedABase = true;
+        if (MainBugMovement* movement = thisBugMainMovement.Get()) movement->ShowAttackAnimation();
+        bitten->TryToTakeDamage(thisBugAttack);
+    }
+    StartRoutine(CompleteAfterBite(BugState::ATTACKING_BASE));
+}
+
+bool MainBugScript::TargetBaseHasHitPointsLeft() const {
+    const engine::SceneObject* base = targetBase.Get();
+    const BaseScript* script = base ? base->GetComponent<BaseScript>() : nullptr;
+    return script && script->baseCurrentHP >= 1;
+}
+
+bool MainBugScript::TargetRobotIsAlive() const { return RobotIsAlive(targetRobot.Get(), 1); }
+
 void MainBugScript::TurnTisBugToDeadBug() {
     // Death runs once: one body, one energy source, one entry in the energy list.
     if (IsDead()) return;

@@ -121,6 +121,13 @@ protected:
     void HeadForABase();
     // Runs the completion a second later if the bug is then in 'stillIn' (and alive).
     engine::Routine CompleteAfterBite(BugState stillIn);
+    // One bite on targetBase (if it is a base), then the next completion a second later while
+    // the bug is still biting it. Shared by every kind that bites bases.
+    void AttackBaseAndWait();
+    // targetBase exists, is a base and has at least one hit point left.
+    bool TargetBaseHasHitPointsLeft() const;
+    // targetRobot exists, has not died and has at least one hit point left.
+    bool TargetRobotIsAlive() const;
 
     BugState thisBugState = BugState::MOVING_TO_BASE;
 

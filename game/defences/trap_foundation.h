@@ -1,7 +1,7 @@
 #pragma once
 // A trap foundation: where a trap can be bought and built. Level creation and loading set its
-// tile, discovery flag and hit points; the price bubble, building, the fuse and the trap itself
-// come with the trap work.
+// tile, discovery flag and hit points; bugs bite it. The price bubble, building, the fuse and the
+// trap itself come with the trap work.
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/scene_object.h"
@@ -26,6 +26,10 @@ public:
     int thisTrapMaxHP = TrapData::trapMaxHealth;
     // Fuse left, seconds of being bitten; the kind's full fuse once a trap is built.
     float timeUntilExplosion = 10;
+
+    // A bug's bite: the trap's fuse burns on for a moment; a bite on a bare foundation does
+    // nothing, and bites never lower the foundation's hit points.
+    void TryToTakeDamageFromBug();
 };
 
 }  // namespace game
