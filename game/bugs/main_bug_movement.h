@@ -85,9 +85,40 @@ public:
     void DoStuffIfArrivedToTargetAndTurnedToTarget(engine::Vector2 vectorV2fromCurrentPosToTarget);
 
 protected:
+    // The turn every kind shares: steps the heading toward the target, about maxSpeed x turnRate
+    // radians per second (a target straight behind turns it right); the facing and the bug's
+    // rotation follow. True when the bug then faces the target.
+    bool TurnHeadingTowardTarget(engine::Vector2 vectorV2fromCurrentPosToTarget, float turnRate);
+    // Walking bugs stand to turn: off the looking cone ROTATING with no speed, within it MOVING.
+    void StandToTurnOrWalk(bool facesTarget);
+    // Walking bugs advance only while MOVING, always at maxSpeed; the speed value ramps up for the
+    // record.
+    void WalkAlongHeading();
+    // In the map plane; depth stays.
+    void AdvanceAlongHeading(float distance);
+    // The walking (MOVING) and turning (ROTATING) cycles, one change per LimbPictureSeconds().
+    void CycleWalkingPictures();
+    // Seconds between walking pictures: a change per tenth of a unit walked; a bug that cannot
+    // move does not step at all.
+    float LimbPictureSeconds() const;
+    // Adds the frame's time to limbsMovementTimer; once it passes interval the timer restarts and
+    // the answer is true.
+    bool LimbsTimerPassed(float interval);
+    // Moves the counter on, wrapping past the end, and shows the sequence's picture there.
+    template <std::size_t N>
+    void ShowNextOf(const std::array<int, N>& sequence, int& counter) {
+        counter = counter + 1 < static_cast<int>(N) ? counter + 1 : 0;
+        ShowThisSprite(sequence[static_cast<std::size_t>(counter)]);
+    }
+    // The bite picture for a moment, then the resting pose unless the bug has died meanwhile.
+    void ShowBitePictureBriefly();
+
     int movementSpriteCounter = 0;
     int turningRightSpriteCounter = 0;
     int turningLeftSpriteCounter = 0;
+
+private:
+    engine::Routine RestAfterBite();
 };
 
 }  // namespace game

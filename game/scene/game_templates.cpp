@@ -224,6 +224,29 @@ void BuildBaseSelectionFrameEffect(SceneObject& root) {
     root.AddComponent<KillAfterAnimation>();
 }
 
+// A bug's burst: a flash that swells to about two tiles while it fades, in a third of a second;
+// its clip's last event removes it.
+engine::AnimationClipPtr BugBurstClip() {
+    static const engine::AnimationClipPtr clip = [] {
+        auto burst = std::make_shared<engine::AnimationClip>();
+        burst->name = "burst";
+        burst->length = 0.35f;
+        using P = engine::AnimatedProperty;
+        for (P scale : {P::SCALE_X, P::SCALE_Y})
+            burst->curves.push_back({"", scale, {{0, 0.5f}, {0.12f, 1.6f}, {0.35f, 2.0f}}, false});
+        burst->curves.push_back({"", P::COLOR_A, {{0, 1}, {0.12f, 1}, {0.35f, 0}}, false});
+        burst->events.push_back({0.35f, "KillThisObject", "", 0});
+        return burst;
+    }();
+    return clip;
+}
+
+void BuildBugExplosion(SceneObject& root) {
+    AddSprite(root, CatalogueSprite("bugExplosion", "Textures/VFX/BugExplosion"));
+    root.AddComponent<engine::Animation>()->clip = BugBurstClip();
+    root.AddComponent<KillAfterAnimation>();
+}
+
 // Which movement each kind drives with: loaders and miners are trucks (they stop to turn, which
 // keeps a laden robot on its line), builders and defenders go on wheels (tighter turns the
 // faster they go), and the fighter flies (a steady turn while it keeps flying).
@@ -316,6 +339,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
     registry.Register("Prefabs/CloudSquarePrefab", BuildCloudSquare);
     registry.Register("Prefabs/UI/DamageTextPrefab", BuildDamageText);
     registry.Register("Prefabs/VFX/BaseSelectionFrameEffectPrefab", BuildBaseSelectionFrameEffect);
+    registry.Register("Prefabs/VFX/BugExplosionPrefab", BuildBugExplosion);
     registry.Register("Prefabs/Robots/LoaderPrefab",
                       [](SceneObject& root) { BuildRobot(root, 0, root.AddComponent<LoaderScript>()); });
     registry.Register("Prefabs/Robots/MinerPrefab",

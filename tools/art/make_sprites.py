@@ -397,6 +397,19 @@ def bug30(asleep):
     return 100, 100, shadow(whole, 3, 4) + whole
 
 
+# --- the burst of an exploding bug (1 x 1 tile; its clip swells it to about 2 tiles) -----------------------
+
+def bug_explosion():
+    body = polygon(star_points(50, 50, 47, 30, 9), "#f2763a", OUTLINE, W_MID)
+    body += polygon(star_points(50, 50, 34, 22, 9, -math.pi / 2 + math.pi / 9), HAZARD)
+    body += circle(50, 50, 15, ENERGY_CORE)
+    # splashes of the bug's green among the flames
+    for a in (30, 150, 270):
+        x, y = 50 + 40 * math.cos(math.radians(a)), 50 + 40 * math.sin(math.radians(a))
+        body += circle(x, y, 5, BUG, OUTLINE, 2)
+    return 100, 100, body
+
+
 # --- the cloud square (4 x 4 tiles, tiles with itself) ---------------------------------------------------
 
 def cloud_square():
@@ -523,6 +536,7 @@ SPRITES = {
     "Textures/Traps/TrapFoundation": trap_foundation,
     "Textures/Bugs/Bug30": lambda: bug30(False),
     "Textures/Bugs/Bug30Sleeping": lambda: bug30(True),
+    "Textures/VFX/BugExplosion": bug_explosion,
     "Textures/Clouds/CloudSquare": cloud_square,
     "Textures/Turrets/TurretBarrel0": lambda: turret_barrel(False),
     "Textures/Turrets/TurretBarrel1": lambda: turret_barrel(True),
