@@ -2,13 +2,14 @@
 
 #include "engine/storage.h"
 #include "game/bases/base_script.h"
+#include "game/bugs/bug_kinds.h"
 #include "game/bugs/current_wave_generator.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/battle_data.h"
 #include "game/core/json_writer.h"
 #include "game/defences/trap_foundation.h"
-#include "game/field/bug_energy_source.h"
 #include "game/defences/turret_foundation.h"
+#include "game/field/bug_energy_source.h"
 #include "game/field/ore_script.h"
 #include "game/field/plant_script.h"
 #include "game/fog/cloud_cell_lookup.h"
@@ -50,6 +51,20 @@ void WritePositions(Json& json, const char* key, const ObjectList& list) {
         json.Close('}');
     }
     json.Close(']');
+}
+
+// The kind of behaviour a bug's template gives it, as the state file names it.
+const char* BugKindName(int bugID) {
+    const BugKind* kind = FindBugKind(bugID);
+    if (!kind) return "";
+    switch (kind->logic) {
+        case BugLogicKind::STANDARD: return "standard";
+        case BugLogicKind::STANDARD_RETALIATING: return "retaliating";
+        case BugLogicKind::EXPLODING: return "exploding";
+        case BugLogicKind::SLEEPING: return "sleeping";
+        case BugLogicKind::WASP: return "wasp";
+    }
+    return "";
 }
 
 }  // namespace
@@ -140,6 +155,7 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
     WriteList<MainBugScript>(json, "bugs", battle.GetEnemiesList(),
                              [&](const MainBugScript& bug, engine::Vector3 p) {
                                  json.Field("bugID", bug.bugID);
+                                 json.Field("kind", BugKindName(bug.bugID));
                                  json.Field("x", static_cast<double>(p.x));
                                  json.Field("y", static_cast<double>(p.y));
                                  json.Field("state", MainBugScript::StateName(bug.ThisBugState()));

@@ -11,7 +11,15 @@
 #include "engine/scene_object.h"
 #include "engine/world.h"
 #include "game/bases/base_script.h"
+#include "game/bugs/bug1.h"
+#include "game/bugs/bug1_movement.h"
+#include "game/bugs/bug2.h"
+#include "game/bugs/bug_exploding.h"
+#include "game/bugs/bug_exploding_movement.h"
+#include "game/bugs/bug_kinds.h"
 #include "game/bugs/bug_sleeping.h"
+#include "game/bugs/bug_wasp.h"
+#include "game/bugs/bug_wasp_movement.h"
 #include "game/bugs/main_bug_movement.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/prefabs_and_textures.h"
@@ -36,9 +44,6 @@ namespace game {
 namespace {
 
 using engine::SceneObject;
-
-constexpr std::array<int, 21> kBugIDs{10, 11, 12, 13, 20, 21, 22, 23, 30, 40, 41,
-                                      42, 50, 51, 52, 53, 54, 60, 61, 62, 63};
 
 engine::SpritePtr CatalogueSprite(const std::string& name, const std::string& path) {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
@@ -147,22 +152,53 @@ void BuildPlant(SceneObject& root, int plantType) {
     plant->spriteObject = spriteObject;
 }
 
-void BuildBug(SceneObject& root, int bugID) {
-    MainBugScript* bug = nullptr;
-    if (bugID == 30) {
-        AddSprite(root, CatalogueSprite("bug30Sleeping", "Textures/Bugs/Bug30Sleeping"));
-        bug = root.AddComponent<BugSleeping>();
-        bug->maxHealth = 40;
-        bug->thisBugAttack = 2;
-        bug->energyAfterDeath = 10;
-    } else {
-        std::string id = std::to_string(bugID);
-        AddSprite(root, CatalogueSprite("bugSprite" + id, "Textures/Bugs/Bug" + id));
-        bug = root.AddComponent<MainBugScript>();
+// The logic and movement of a kind, as its row in the kinds table says.
+MainBugScript* AddBugLogic(SceneObject& root, BugLogicKind logic) {
+    switch (logic) {
+        case BugLogicKind::STANDARD: return root.AddComponent<Bug1>();
+        case BugLogicKind::STANDARD_RETALIATING: return root.AddComponent<Bug2>();
+        case BugLogicKind::EXPLODING: return root.AddComponent<BugExploding>();
+        case BugLogicKind::SLEEPING: return root.AddComponent<BugSleeping>();
+        case BugLogicKind::WASP: return root.AddComponent<BugWasp>();
     }
-    bug->bugID = bugID;
-    auto* movement = root.AddComponent<MainBugMovement>();
+    return root.AddComponent<Bug1>();
+}
+
+MainBugMovement* AddBugMovement(SceneObject& root, BugMovementKind movement) {
+    switch (movement) {
+        case BugMovementKind::WALKING: return root.AddComponent<Bug1Movement>();
+        case BugMovementKind::EXPLODING: return root.AddComponent<BugExplodingMovement>();
+        case BugMovementKind::WASP: return root.AddComponent<BugWaspMovement>();
+    }
+    return root.AddComponent<Bug1Movement>();
+}
+
+// Pictures of a bug (see MainBugMovement): Textures/Bugs/Bug<id>_<n>, n = 0 to 8.
+constexpr int kBugPictures = 9;
+
+void BuildBug(SceneObject& root, const BugKind& kind) {
+    std::string id = std::to_string(kind.bugID);
+    std::vector<engine::SpritePtr> pictures;
+    for (int n = 0; n < kBugPictures; ++n) {
+        std::string picture = id + "_" + std::to_string(n);
+        pictures.push_back(CatalogueSprite("bug" + picture, "Textures/Bugs/Bug" + picture));
+    }
+    // The sleeper lies coiled until it wakes and its legs start to move.
+    engine::SpritePtr first = kind.logic == BugLogicKind::SLEEPING
+                                  ? CatalogueSprite("bug30Sleeping", "Textures/Bugs/Bug30Sleeping")
+                                  : pictures.front();
+    auto* renderer = AddSprite(root, first);
+    MainBugScript* bug = AddBugLogic(root, kind.logic);
+    bug->bugID = kind.bugID;
+    bug->maxHealth = kind.maxHealth;
+    bug->thisBugAttack = kind.attack;
+    bug->energyAfterDeath = kind.energyAfterDeath;
+    MainBugMovement* movement = AddBugMovement(root, kind.movement);
     movement->bugScript = bug;
+    movement->thisBugSpriteRenderer = renderer;
+    movement->thisBugSprites = std::move(pictures);
+    movement->maxSpeed = kind.maxSpeed;
+    movement->acceleration = kind.acceleration;
     bug->thisBugMainMovement = movement;
 }
 
@@ -318,7 +354,8 @@ std::vector<std::string> AllCatalogueTemplatePaths() {
     };
     for (int bot = 0; bot < 5; ++bot)
         paths.push_back("Prefabs/Robots/" + PrefabsAndTextures::GetRobotString(bot) + "Prefab");
-    for (int id : kBugIDs) paths.push_back("Prefabs/Bugs/Bug" + std::to_string(id) + "Prefab");
+    for (const BugKind& kind : kBugKinds)
+        paths.push_back("Prefabs/Bugs/Bug" + std::to_string(kind.bugID) + "Prefab");
     for (int plant = 1; plant <= 10; ++plant)
         paths.push_back("Prefabs/Plants/Plant" + std::to_string(plant) + "Prefab");
     for (int level = 1; level <= 5; ++level)
@@ -353,9 +390,9 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
     for (int plant = 1; plant <= 10; ++plant)
         registry.Register("Prefabs/Plants/Plant" + std::to_string(plant) + "Prefab",
                           [plant](SceneObject& root) { BuildPlant(root, plant); });
-    for (int id : kBugIDs)
-        registry.Register("Prefabs/Bugs/Bug" + std::to_string(id) + "Prefab",
-                          [id](SceneObject& root) { BuildBug(root, id); });
+    for (const BugKind& kind : kBugKinds)
+        registry.Register("Prefabs/Bugs/Bug" + std::to_string(kind.bugID) + "Prefab",
+                          [&kind](SceneObject& root) { BuildBug(root, kind); });
 }
 
 }  // namespace game

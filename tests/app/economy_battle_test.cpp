@@ -3,68 +3,32 @@
 // and be exactly reproducible (a golden hash of what it wrote).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "app/command_line.h"
+#include "sim_run.h"
 
 namespace {
 
-std::string Temp(const std::string& name) {
-    return testing::TempDir() + "/economy_" + std::to_string(::getpid()) + "_" + name;
-}
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// FNV-1a, 64 bits: small, stable across compilers and platforms.
-std::uint64_t Fnv1a64(const std::string& bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
-std::string Hex(std::uint64_t v) {
-    char hex[24];
-    std::snprintf(hex, sizeof hex, "0x%016llx", static_cast<unsigned long long>(v));
-    return hex;
-}
+using app_test::Count;
+using app_test::Fnv1a64;
+using app_test::Hex;
 
 struct BattleFiles {
     std::string state, events;
 };
 
 BattleFiles RunBattle(double seconds) {
-    std::string orders = Temp("orders.txt"), state = Temp("state.json"), events = Temp("events.jsonl");
+    std::string orders = app_test::Temp("economy_orders.txt");
     std::ofstream(orders) << "# four loaders and two miners from the starting base\n"
                              "1 produce 0\n1 produce 0\n1 produce 0\n1 produce 0\n"
                              "1 produce 1\n1 produce 1\n";
-    std::ostringstream out, err;
-    int code = app::RunCommandLine(
-        {"sim", "--level", "0", "--difficulty", "0", "--seed", "1", "--seconds", std::to_string(seconds),
-         "--orders", orders, "--events", events, "--state-json", state},
-        out, err);
-    EXPECT_EQ(code, 0) << err.str();
-    return {Read(state), Read(events)};
-}
-
-int Count(const std::string& text, const std::string& needle) {
-    int n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
+    app_test::SimRun run =
+        app_test::RunSimWithFiles({"--level", "0", "--difficulty", "0", "--seed", "1", "--seconds",
+                                   std::to_string(seconds), "--orders", orders},
+                                  "economy");
+    EXPECT_EQ(run.code, 0) << run.err;
+    return {run.state, run.events};
 }
 
 class EconomyBattle : public ::testing::Test {

@@ -1,0 +1,80 @@
+#pragma once
+// Running `tavrenhold sim` from a test as the command line does, and reading what it wrote.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace app_test {
+
+// A file name of this test process's own in the test folder.
+inline std::string Temp(const std::string& name) {
+    return testing::TempDir() + "/sim_" + std::to_string(::getpid()) + "_" + name;
+}
+
+inline std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// FNV-1a, 64 bits: small, stable across compilers and platforms.
+inline std::uint64_t Fnv1a64(const std::string& bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+inline std::string Hex(std::uint64_t v) {
+    char hex[24];
+    std::snprintf(hex, sizeof hex, "0x%016llx", static_cast<unsigned long long>(v));
+    return hex;
+}
+
+inline int Count(const std::string& text, const std::string& needle) {
+    int n = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+// The lines of a text, without their ends.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// What a run of sim wrote, and how it ended.
+struct SimRun {
+    int code = -1;
+    std::string out, err, state, events;
+};
+
+// Runs sim with the arguments and the state and events files named by 'tag'.
+inline SimRun RunSimWithFiles(std::vector<std::string> arguments, const std::string& tag) {
+    std::string state = Temp(tag + "_state.json"), events = Temp(tag + "_events.jsonl");
+    arguments.insert(arguments.begin(), "sim");
+    arguments.insert(arguments.end(), {"--state-json", state, "--events", events});
+    std::ostringstream out, err;
+    SimRun run;
+    run.code = app::RunCommandLine(arguments, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    run.state = Read(state);
+    run.events = Read(events);
+    return run;
+}
+
+}  // namespace app_test
