@@ -41,7 +41,8 @@ struct StressBattle {
         game::BuildGameScene(*world);
         if (game::CreateLevelAndRunUntilReady(*world, 0, 0) < 0) return;
         battle = game::BattleData::Instance();
-        // Rich in robots: every base that stands makes them, the starting one all of them.
+        // A colony this large has upgraded every kind to the top.
+        battle->levelOfThisBot = {4, 4, 4, 4, 4};
         auto* base = battle->baseList.front()->GetComponent<game::BaseScript>();
         for (int i = 0; i < kRobots; ++i) base->PlaceRobotOfThisType(i % 5);
         // They spread out and lift the clouds before the bugs come.
@@ -76,7 +77,10 @@ struct StressBattle {
     }
 };
 
-void Report(benchmark::State& state, const StressBattle& stress, std::size_t bugsBefore) {
+void Report(benchmark::State& state, const StressBattle& stress, std::size_t robotsBefore,
+            std::size_t bugsBefore) {
+    state.counters["robotsAtStart"] = static_cast<double>(robotsBefore);
+    state.counters["bugsAtStart"] = static_cast<double>(bugsBefore);
     state.counters["robots"] = static_cast<double>(stress.Count(stress.battle->GetListOfRobotObjects()));
     state.counters["bugs"] = static_cast<double>(stress.Count(stress.battle->GetEnemiesList()));
     state.counters["bugsKilled"] =
@@ -91,13 +95,14 @@ void BM_StressBattleFrame(benchmark::State& state) {
         state.SkipWithError("battle not ready");
         return;
     }
+    std::size_t robotsBefore = stress.Count(stress.battle->GetListOfRobotObjects());
     std::size_t bugsBefore = stress.Count(stress.battle->GetEnemiesList());
     for (auto _ : state) {
         stress.world->Frame(kFrame);
         const engine::DrawList& list = stress.builder.Build(*stress.world);
         benchmark::DoNotOptimize(list.items.data());
     }
-    Report(state, stress, bugsBefore);
+    Report(state, stress, robotsBefore, bugsBefore);
 }
 BENCHMARK(BM_StressBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
@@ -108,9 +113,10 @@ void BM_StressBattleLogicOnly(benchmark::State& state) {
         state.SkipWithError("battle not ready");
         return;
     }
+    std::size_t robotsBefore = stress.Count(stress.battle->GetListOfRobotObjects());
     std::size_t bugsBefore = stress.Count(stress.battle->GetEnemiesList());
     for (auto _ : state) stress.world->Frame(kFrame);
-    Report(state, stress, bugsBefore);
+    Report(state, stress, robotsBefore, bugsBefore);
 }
 BENCHMARK(BM_StressBattleLogicOnly)->Unit(benchmark::kMillisecond)->Iterations(600);
 
