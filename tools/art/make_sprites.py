@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the SVG sources of the game's sprites under assets/art/Textures/: the battle map's objects here,
-the robots, the fog strip and the production panel from the sibling modules imported below.
+the robots, the bugs, the fog strip and the production panel from the sibling modules imported below.
 
 All sprites are drawn for 100 px per world unit (one map tile), seen from above, lit from the top left,
 with the one dark outline colour. Sizes in tiles are listed in assets/art/README.md.
@@ -357,46 +357,6 @@ def plant10():  # branching alien coral with glowing tips
 PLANTS = [plant1, plant2, plant3, plant4, plant5, plant6, plant7, plant8, plant9, plant10]
 
 
-# --- the sleeping bug (1 x 1 tile, head up) --------------------------------------------------------------
-
-BUG = "#76c043"
-BUG_DARK = "#467f27"
-BUG_LIGHT = "#b3e684"
-
-
-def bug30(asleep):
-    out_legs, body = "", ""
-    legs_awake = [((40, 36), (22, 26), (14, 12)), ((40, 42), (18, 44), (8, 50)), ((41, 50), (22, 62), (14, 78))]
-    legs_sleep = [((40, 36), (30, 30), (28, 22)), ((40, 42), (28, 44), (26, 50)), ((41, 50), (30, 58), (30, 66))]
-    for (a, b, c) in (legs_sleep if asleep else legs_awake):
-        for side in (1, -1):
-            pa, pb, pc = [(50 + (x - 50) * side, y) for x, y in (a, b, c)]
-            d = "M%s,%s L%s,%s L%s,%s" % (f(pa[0]), f(pa[1]), f(pb[0]), f(pb[1]), f(pc[0]), f(pc[1]))
-            out_legs += path(d, stroke=OUTLINE, width=7) + path(d, stroke=BUG_DARK, width=3)
-    # mandibles
-    for side in (1, -1):
-        d = "M%s,18 Q%s,6 %s,5" % (f(50 + side * 5), f(50 + side * 11), f(50 + side * 3))
-        body += path(d, stroke=OUTLINE, width=6) + path(d, stroke="#d9c36a", width=2.5)
-    body += ellipse(50, 66, 21, 26, BUG, OUTLINE, W_MID)
-    for k, y in enumerate((58, 68, 78)):
-        w = 18 - k * 3
-        body += path("M%s,%s Q50,%s %s,%s" % (f(50 - w), f(y), f(y + 6), f(50 + w), f(y)), stroke=BUG_DARK, width=3)
-    body += highlight_arc(50, 66, 15, 3.5, BUG_LIGHT, 195, 250)
-    body += ellipse(50, 40, 14, 10, BUG, OUTLINE, W_MID)
-    body += circle(50, 22, 12, BUG, OUTLINE, W_MID)
-    body += highlight_arc(50, 22, 8, 3, BUG_LIGHT, 200, 255)
-    if asleep:
-        for side in (1, -1):
-            x = 50 + side * 6
-            body += path("M%s,19 Q%s,23 %s,19" % (f(x - 3.5), f(x), f(x + 3.5)), stroke=OUTLINE, width=2.2)
-    else:
-        for side in (1, -1):
-            x = 50 + side * 6
-            body += circle(x, 19, 4, "#fff27a", OUTLINE, 2) + circle(x + side * 0.8, 18.5, 1.8, OUTLINE)
-    whole = out_legs + body
-    return 100, 100, shadow(whole, 3, 4) + whole
-
-
 # --- the burst of an exploding bug (1 x 1 tile; its clip swells it to about 2 tiles) -----------------------
 
 def bug_explosion():
@@ -406,7 +366,7 @@ def bug_explosion():
     # splashes of the bug's green among the flames
     for a in (30, 150, 270):
         x, y = 50 + 40 * math.cos(math.radians(a)), 50 + 40 * math.sin(math.radians(a))
-        body += circle(x, y, 5, BUG, OUTLINE, 2)
+        body += circle(x, y, 5, "#76c043", OUTLINE, 2)
     return 100, 100, body
 
 
@@ -534,8 +494,6 @@ SPRITES = {
     "Textures/Bases/BaseUnfinished": base_unfinished,
     "Textures/Turrets/TurretFoundation": turret_foundation,
     "Textures/Traps/TrapFoundation": trap_foundation,
-    "Textures/Bugs/Bug30": lambda: bug30(False),
-    "Textures/Bugs/Bug30Sleeping": lambda: bug30(True),
     "Textures/VFX/BugExplosion": bug_explosion,
     "Textures/Clouds/CloudSquare": cloud_square,
     "Textures/Turrets/TurretBarrel0": lambda: turret_barrel(False),
@@ -555,11 +513,13 @@ for _i, _fn in enumerate(PLANTS):
 
 
 # the economy's sprites live in sibling modules of their own
+import bug_sprites  # noqa: E402
 import cloud_strip  # noqa: E402
 import panel_sprites  # noqa: E402
 import robot_sprites  # noqa: E402
 
 SPRITES.update(robot_sprites.SPRITES)
+SPRITES.update(bug_sprites.SPRITES)
 SPRITES.update(cloud_strip.SPRITES)
 SPRITES.update(panel_sprites.SPRITES)
 

@@ -15,10 +15,14 @@ Writes, as SVG and (through rsvg-convert) PNG:
                (a 540 x 960 phone), and beside it all the same in grey, to tell the kinds apart by shape;
   fog.png      cloud cells over the ground at phone scale, a ragged region uncovered, each clear cell
                shaped and turned as the cloud mesh does, to check the fog strip's seams;
-  panel.png    the production panel over the map at phone scale, buttons tinted as the game tints them.
+  panel.png    the production panel over the map at phone scale, buttons tinted as the game tints them;
+  bugs.png     every bug kind in a row with its nine pictures, then bugs marching on a base and corpses
+               lying about, at 40 px per tile, and beside it all the same in grey, to tell the families
+               and the kinds within a family apart; bugs_zoom.png the same at 100 px per tile.
 The baked PNGs are embedded as data URIs, so the previews stand alone. Python 3 standard library only.
 """
 import base64
+import math
 import os
 import random
 import struct
@@ -159,6 +163,8 @@ def battle(sheet, rng):
         st = [0.6, 0.9, 1.1, 1.4, 1.7][i % 5]
         objs.append(("Textures/Plants/Plant%d" % (i + 1), world(1.5 + (i % 5) * 1.0, 1.5 + (i // 5) * 1.2), st * 0.6, 0))
     objs.append(("Textures/Bugs/Bug30", world(10.5, 5.5), 1.0, 35))
+    objs.append(("Textures/Bugs/Bug22_0", world(8.5, 2.3), 1.0, -60))
+    objs.append(("Textures/Bugs/Bug12_6", world(14.5, 2.5), 1.0, 10))
     objs.append(("Textures/Bugs/Bug30Sleeping", world(12.5, 1.8), 1.0, -120))
     for asset, (x, y), s, rot in objs:
         if os.path.exists(os.path.join(sheet.assets, asset + ".png")):
@@ -215,6 +221,62 @@ def robots(sheet, rng):
     w, h = cols * px, top + rows * px
     inner = "".join(body)
     return sheet.document(2 * w + 20, h, inner + greyscale(inner, w, h, w + 20))
+
+
+BUG_IDS = [10, 11, 12, 13, 20, 21, 22, 23, 30, 40, 41, 42, 50, 51, 52, 53, 54, 60, 61, 62, 63]
+BUG_GROUNDS = ["FIELD", "GRASS", "SAND", "STONE", "SWAMP", "LEVEL2", "LEVEL3", "BASE", "FIELD"]
+
+
+def bugs(sheet, rng, px=40):
+    """Every bug kind in a row: its nine pictures on varied ground, 1.6 tiles a cell, then a patch with bugs
+    marching on a base at random headings and corpses lying about, at px per tile (40: a 540 x 960 phone);
+    beside it all the same in grey, to tell the families and the kinds of a family apart."""
+    cell, label = 1.6 * px, 1.2 * px
+    body = []
+    for j, bug in enumerate(BUG_IDS):
+        y0 = j * cell
+        body.append('<rect x="0" y="%g" width="%g" height="%g" fill="%s"/>' % (y0, label, cell,
+                                                                           "#2a2f3a" if j % 2 else "#343a46"))
+        body.append('<text x="%g" y="%g" font-size="%g" font-family="sans-serif" font-weight="bold" fill="#ffffff" '
+                    'text-anchor="middle">%d</text>' % (label / 2, y0 + cell / 2 + 0.2 * px, 0.55 * px, bug))
+        for n in range(9):
+            x0 = label + n * cell
+            body.append('<svg x="%g" y="%g" width="%g" height="%g" viewBox="0 0 %g %g">' % (x0, y0, cell, cell, cell,
+                                                                                       cell))
+            for dc in range(2):
+                for dr in range(2):
+                    body.append(sheet.tile(dc * px, dr * px, px, BUG_GROUNDS[n], chess_vrow(rng, dc, dr)))
+            body.append("</svg>")
+            asset = "Textures/Bugs/Bug%d_%d" % (bug, n)
+            if os.path.exists(os.path.join(sheet.assets, asset + ".png")):
+                body.append(sheet.sprite(asset, x0 + cell / 2, y0 + cell / 2, px))
+    top = len(BUG_IDS) * cell
+    cols, rows = int(math.ceil((label + 9 * cell) / px)), 12
+    g = small_map(rng, 16, 14)
+    for c in range(cols):
+        for r in range(rows):
+            body.append(sheet.tile(c * px, top + (rows - 1 - r) * px, px, g[c % 16][r + 1], chess_vrow(rng, c, r)))
+    bx, by = cols / 2, rows / 2
+    body.append(sheet.sprite("Textures/Bases/BaseFinished", bx * px, top + by * px, px))
+    for k in range(30):
+        bug = BUG_IDS[k % len(BUG_IDS)]
+        x, y = rng.uniform(0.8, cols - 0.8), rng.uniform(0.8, rows - 0.8)
+        if abs(x - bx) < 2 and abs(y - by) < 2:
+            continue
+        dead = k % 5 == 4
+        n = (7 if 40 <= bug < 50 or bug == 62 else 6) if dead else (7 + k % 2 if 50 <= bug < 60 else k % 5)
+        heading = math.degrees(math.atan2(bx - x, -(by - y))) + rng.uniform(-25, 25)  # roughly at the base
+        asset = "Textures/Bugs/Bug%d_%d" % (bug, n)
+        if os.path.exists(os.path.join(sheet.assets, asset + ".png")):
+            body.append(sheet.sprite(asset, x * px, top + y * px, px, 1.0, heading))
+    w, h = cols * px, top + rows * px
+    inner = "".join(body)
+    return sheet.document(2 * w + 20, h, inner + greyscale(inner, w, h, w + 20))
+
+
+def bugs_zoom(sheet, rng):
+    """The same sheet at 100 px per tile, the pictures' own size, to look at details."""
+    return bugs(sheet, rng, 100)
 
 
 # (clouded sides: left, up, right, down) -> (picture index in the fog strip, quarter turns clockwise)
@@ -306,7 +368,8 @@ def main():
     assets, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
     rng = random.Random(7)
-    for name, make in (("seams", seams), ("battle", battle), ("robots", robots), ("fog", fog), ("panel", panel)):
+    for name, make in (("seams", seams), ("battle", battle), ("robots", robots), ("fog", fog), ("panel", panel),
+                       ("bugs", bugs), ("bugs_zoom", bugs_zoom)):
         svg = os.path.join(out, name + ".svg")
         with open(svg, "w") as fh:
             fh.write(make(Sheet(assets), rng))
