@@ -70,13 +70,7 @@ void Bug1::ThisMovementInsructionsWereCompleted() {
     switch (thisBugState) {
         case BugState::MOVING_TO_BASE:
             GiveMovementOrder(std::nullopt);
-            if (TargetBaseHasHitPointsLeft()) {
-                SetAnimationState(Animation::ATTACKING);
-                thisBugState = BugState::ATTACKING_BASE;
-                AttackBaseAndWait();
-            } else {
-                HeadForABase();
-            }
+            BiteTargetBaseOrHeadForABase();
             break;
         case BugState::MOVING_TO_TRAP:
             GiveMovementOrder(std::nullopt);
@@ -92,22 +86,10 @@ void Bug1::ThisMovementInsructionsWereCompleted() {
             GiveMovementOrder(std::nullopt);
             // Something that is not a base under the bug's teeth: it waits where it is.
             if (targetBase && !targetBase->GetComponent<BaseScript>()) break;
-            if (TargetBaseHasHitPointsLeft()) {
-                SetAnimationState(Animation::ATTACKING);
-                AttackBaseAndWait();
-            } else {
-                HeadForABase();
-            }
+            BiteTargetBaseOrHeadForABase();
             break;
         case BugState::ROTATING_TO_ROBOT:
-        case BugState::FIGHTING_ROBOTS:
-            if (TargetRobotIsAlive()) {
-                thisBugState = BugState::FIGHTING_ROBOTS;
-                DealDamageToThisRobot(targetRobot.Get());
-            } else {
-                HeadForABase();
-            }
-            break;
+        case BugState::FIGHTING_ROBOTS: BiteTargetRobotOrHeadForABase(); break;
         case BugState::ROTATING_TO_TRAP:
             if (targetTrap) {
                 thisBugState = BugState::MOVING_TO_TRAP;

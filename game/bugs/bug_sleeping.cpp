@@ -27,23 +27,10 @@ void BugSleeping::ThisMovementInsructionsWereCompleted() {
         case BugState::MOVING_TO_BASE:
         case BugState::ATTACKING_BASE:
             GiveMovementOrder(std::nullopt);
-            if (TargetBaseHasHitPointsLeft()) {
-                SetAnimationState(MainBugMovement::BugAnimationState::ATTACKING);
-                thisBugState = BugState::ATTACKING_BASE;
-                AttackBaseAndWait();
-            } else {
-                HeadForABase();
-            }
+            BiteTargetBaseOrHeadForABase();
             break;
         case BugState::ROTATING_TO_ROBOT:
-        case BugState::FIGHTING_ROBOTS:
-            if (TargetRobotIsAlive()) {
-                thisBugState = BugState::FIGHTING_ROBOTS;
-                DealDamageToThisRobot(targetRobot.Get());
-            } else {
-                HeadForABase();
-            }
-            break;
+        case BugState::FIGHTING_ROBOTS: BiteTargetRobotOrHeadForABase(); break;
         case BugState::SLEEPING:
         case BugState::MOVEMENT_TEST:
         case BugState::FLYING:

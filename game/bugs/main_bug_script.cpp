@@ -15,6 +15,7 @@
 #include "game/core/z_positions.h"
 #include "game/field/bug_energy_source.h"
 #include "game/fog/cloud_cell_lookup.h"
+#include "game/persistence/placement_record.h"
 #include "game/robots/main_robot_script.h"
 #include "game/ui/battle/damage_text2.h"
 
@@ -154,6 +155,25 @@ void MainBugScript::AttackBaseAndWait() {
     StartRoutine(CompleteAfterBite(BugState::ATTACKING_BASE));
 }
 
+void MainBugScript::BiteTargetBaseOrHeadForABase() {
+    if (!TargetBaseHasHitPointsLeft()) {
+        HeadForABase();
+        return;
+    }
+    SetAnimationState(MainBugMovement::BugAnimationState::ATTACKING);
+    thisBugState = BugState::ATTACKING_BASE;
+    AttackBaseAndWait();
+}
+
+void MainBugScript::BiteTargetRobotOrHeadForABase() {
+    if (!TargetRobotIsAlive()) {
+        HeadForABase();
+        return;
+    }
+    thisBugState = BugState::FIGHTING_ROBOTS;
+    DealDamageToThisRobot(targetRobot.Get());
+}
+
 bool MainBugScript::TargetBaseHasHitPointsLeft() const {
     const engine::SceneObject* base = targetBase.Get();
     const BaseScript* script = base ? base->GetComponent<BaseScript>() : nullptr;
@@ -291,13 +311,7 @@ const char* MainBugScript::StateName(BugState state) {
 
 persistence::BugSaveLoad MainBugScript::GetThisBugSaveLoad() const {
     persistence::BugSaveLoad record;
-    const engine::Transform& node = transform();
-    engine::Vector3 position = node.position();
-    engine::Vector3 rotation = node.eulerAngles();
-    engine::Vector3 scale = node.localScale();
-    record.coordinates = std::vector<float>{position.x, position.y, position.z};
-    record.rotation = std::vector<float>{rotation.x, rotation.y, rotation.z};
-    record.localScale = std::vector<float>{scale.x, scale.y, scale.z};
+    persistence::WritePlacement(record, transform());
     record.bugID = bugID;
     record.bugUniqueNumber = bugUniqueNumber;
     record.maxHealth = maxHealth;
@@ -309,15 +323,8 @@ persistence::BugSaveLoad MainBugScript::GetThisBugSaveLoad() const {
     record.discoveredPingTimer = discoveredPingTimer;
     record.thisbugHasAttackedABase = thisbugHasAttackedABase;
     record.timeThisBugIsAlive = timeThisBugIsAlive;
-    if (const MainBugMovement* movement = thisBugMainMovement.Get()) {
-        record.maxSpeed = movement->maxSpeed;
-        record.acceleration = movement->acceleration;
-        record.currentSpeedValue = movement->currentSpeedValue;
-        record.currentMoveIncrementDirection = std::vector<float>{movement->currentMoveIncrementDirection.x,
-                                                                  movement->currentMoveIncrementDirection.y};
-        record.currentFaceDirection =
-            std::vector<float>{movement->currentFaceDirection.x, movement->currentFaceDirection.y};
-    }
+    if (const MainBugMovement* movement = thisBugMainMovement.Get())
+        persistence::WriteMotion(record, *movement);
     return record;
 }
 

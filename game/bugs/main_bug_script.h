@@ -124,6 +124,10 @@ protected:
     // One bite on targetBase (if it is a base), then the next completion a second later while
     // the bug is still biting it. Shared by every kind that bites bases.
     void AttackBaseAndWait();
+    // The rows the biting kinds share: bite targetBase (ATTACKING_BASE) while it has hit points
+    // left, bite targetRobot (FIGHTING_ROBOTS) while it lives; otherwise head for a base.
+    void BiteTargetBaseOrHeadForABase();
+    void BiteTargetRobotOrHeadForABase();
     // targetBase exists, is a base and has at least one hit point left.
     bool TargetBaseHasHitPointsLeft() const;
     // targetRobot exists, has not died and has at least one hit point left.

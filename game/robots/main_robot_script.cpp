@@ -15,6 +15,7 @@
 #include "game/core/registry_helpers.h"
 #include "game/core/unit_vector.h"
 #include "game/core/z_positions.h"
+#include "game/persistence/placement_record.h"
 
 // The floating damage number belongs to the battle interface; until its component is in the
 // tree the number's object is still made, and simply shows nothing.
@@ -178,13 +179,7 @@ void MainRobotScript::GiveMovementOrder(std::optional<MovementInstructions> inst
 
 persistence::RobotSaveLoad MainRobotScript::GetThisRobotSaveLoad() const {
     persistence::RobotSaveLoad record;
-    const engine::Transform& node = transform();
-    engine::Vector3 position = node.position();
-    engine::Vector3 rotation = node.eulerAngles();
-    engine::Vector3 scale = node.localScale();
-    record.coordinates = std::vector<float>{position.x, position.y, position.z};
-    record.rotation = std::vector<float>{rotation.x, rotation.y, rotation.z};
-    record.localScale = std::vector<float>{scale.x, scale.y, scale.z};
+    persistence::WritePlacement(record, transform());
     const BaseScript* mother = motherBase ? motherBase->GetComponent<BaseScript>() : nullptr;
     record.motherBaseID = mother ? mother->baseID : 0;
     record.robotTypeID = robotTypeID;
@@ -193,15 +188,8 @@ persistence::RobotSaveLoad MainRobotScript::GetThisRobotSaveLoad() const {
     record.thisRobotCurrentHealth = thisRobotCurrentHealth;
     record.thisRobotMaxHealth = thisRobotMaxHealth;
     record.thisRobotAttack = thisRobotAttack;
-    if (const MainRobotMovement* movement = thisRobotMainMovement.Get()) {
-        record.maxSpeed = movement->maxSpeed;
-        record.acceleration = movement->acceleration;
-        record.currentSpeedValue = movement->currentSpeedValue;
-        record.currentMoveIncrementDirection = std::vector<float>{movement->currentMoveIncrementDirection.x,
-                                                                  movement->currentMoveIncrementDirection.y};
-        record.currentFaceDirection =
-            std::vector<float>{movement->currentFaceDirection.x, movement->currentFaceDirection.y};
-    }
+    if (const MainRobotMovement* movement = thisRobotMainMovement.Get())
+        persistence::WriteMotion(record, *movement);
     return record;
 }
 
