@@ -14,6 +14,8 @@
 #include "game/defences/trap_foundation.h"
 #include "game/fog/cloud_cell_lookup.h"
 #include "game/fog/cloud_manager.h"
+#include "game/core/names_holder.h"
+#include "game/ui/battle/damage_text2.h"
 
 namespace {
 
@@ -26,6 +28,80 @@ using Animation = game::MainBugMovement::BugAnimationState;
 // --- Standard bugs ---------------------------------------------------------------------------
 
 using StandardBugs = BugKindsFixture;
+
+// Damage and death, shared by every kind: the loss shown, death once into one energy source.
+TEST_F(StandardBugs, AHitTakesAtMostTheHealthLeftAndDeathMakesOneBodyOnTheGround) {
+    const struct {
+        int health, damage;
+        const char* shown;  // nullptr: no damage number
+        bool dies;
+    } cases[] = {
+        {40, 100, "-40", true}, {40, 7, "-7", false}, {40, 0, nullptr, false}, {40, -5, nullptr, false}};
+    engine::SceneObject* items = game::NamesHolder::Instance()->battleScreenItemsHolder.Get();
+    ASSERT_NE(items, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.damage) + " damage");
+        auto* bug = SpawnBug<game::Bug1>(10, {20, 0}, BugStats{c.health, 1, 9, 1});
+        events.events.clear();
+        std::size_t textsBefore = items->transform().children().size();
+        bug->TryToTakeDamage(c.damage, nullptr);
+        EXPECT_EQ(bug->thisBugCurrentHealth, c.dies ? 0 : c.health - std::max(c.damage, 0));
+        ASSERT_EQ(items->transform().children().size(), textsBefore + (c.shown ? 1 : 0));
+        if (c.shown) {
+            auto* number = items->transform().children().back()->GetComponent<game::DamageText2>();
+            ASSERT_NE(number, nullptr);
+            EXPECT_EQ(number->textMeshPro->text(), c.shown);
+        }
+        EXPECT_EQ(bug->IsDead(), c.dies);
+        if (!c.dies) continue;
+        // Hit again, and the health check comes round: still one death.
+        bug->TryToTakeDamage(5, nullptr);
+        RunSeconds(3.5f);
+        EXPECT_EQ(events.OfType("bugDied").size(), 1u);
+        EXPECT_EQ(Bodies(bug->gameObject()), 1);
+        EXPECT_EQ(EnergyListEntries(bug->gameObject()), 1);
+        EXPECT_EQ(bug->GetComponent<game::BugEnergySource>()->energy, 9);
+        EXPECT_LT(bug->transform().position().z, game::ZPositions::landZ);
+        for (const auto& enemy : Battle().GetEnemiesList()) EXPECT_NE(enemy.Get(), &bug->gameObject());
+    }
+}
+
+TEST_F(StandardBugs, AHitForNothingByALiveRobotStillTurnsAMarchingBugOnIt) {
+    auto* bug = SpawnBug<game::Bug1>(10, {20, 0});
+    game::MainRobotScript* fighter = PlaceRobot(2, {20, 8}, 5);
+    bug->TryToTakeDamage(0, &fighter->gameObject());
+    EXPECT_EQ(bug->thisBugCurrentHealth, 100);
+    EXPECT_EQ(bug->ThisBugState(), State::ROTATING_TO_ROBOT);
+    EXPECT_EQ(bug->targetRobot.Get(), &fighter->gameObject());
+    ASSERT_TRUE(Movement(*bug).movementInstructions.has_value());
+    EXPECT_TRUE(Movement(*bug).movementInstructions->trueIfOnlyRotating);
+    EXPECT_EQ(Movement(*bug).thisAnimationState, Animation::ROTATING);
+}
+
+TEST_F(StandardBugs, TheSaveRecordHoldsWhereTheBugIsAndHowItMoves) {
+    auto* bug = SpawnBug<game::Bug2>(21, {3.5f, -4}, BugStats{30, 3, 8, 0.95f});
+    bug->TryToTakeDamage(12, nullptr);
+    bug->thisBugWasDiscovered = true;
+    game::MainBugMovement& movement = Movement(*bug);
+    movement.currentFaceDirection = {1, 0};
+    movement.currentMoveIncrementDirection = {0, -1};
+    movement.currentSpeedValue = 0.25f;
+    game::persistence::BugSaveLoad record = bug->GetThisBugSaveLoad();
+    EXPECT_EQ(record.coordinates, (std::vector<float>{3.5f, -4, game::ZPositions::bugsZ}));
+    EXPECT_EQ(record.bugID, 21);
+    EXPECT_EQ(record.bugUniqueNumber, bug->bugUniqueNumber);
+    EXPECT_GE(record.bugUniqueNumber, 1);
+    EXPECT_EQ(record.maxHealth, 30);
+    EXPECT_EQ(record.thisBugCurrentHealth, 18);
+    EXPECT_EQ(record.thisBugAttack, 3);
+    EXPECT_EQ(record.energyAfterDeath, 8);
+    EXPECT_EQ(record.waypointDistance, 4);
+    EXPECT_TRUE(record.thisBugWasDiscovered);
+    EXPECT_EQ(record.maxSpeed, 0.95f);
+    EXPECT_EQ(record.currentSpeedValue, 0.25f);
+    EXPECT_EQ(record.currentFaceDirection, (std::vector<float>{1, 0}));
+    EXPECT_EQ(record.currentMoveIncrementDirection, (std::vector<float>{0, -1}));
+}
 
 TEST_F(StandardBugs, Bug1BitingABaseBitesOnOnceASecondAndIgnoresAFightersHits) {
     game::BaseScript& base = Base(0);
