@@ -231,24 +231,13 @@ void BaseScript::TryToTakeDamage(int damage) {
         int taken = std::clamp(damage, 0, baseCurrentHP);
         baseCurrentHP -= taken;
         if (taken > 0) {
-            ShowDamageText(taken);
+            DamageText2::ShowAbove(*this, kDamageNumberHeight, taken, thisbaseColor);
             BattleEvents::Emit("baseHit", {{"baseID", baseID}, {"damage", taken}, {"hp", baseCurrentHP}});
         }
     }
     if (baseCurrentHP < 0) baseCurrentHP = 0;
     // At 0 the base explodes, and again at every further hit.
     if (baseCurrentHP == 0) DestroyBase();
-}
-
-void BaseScript::ShowDamageText(int taken) {
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-    const engine::Template* prefab = catalogue ? catalogue->GetDamageTextPrefab() : nullptr;
-    if (!prefab) return;
-    engine::Vector3 here = transform().position();
-    engine::SceneObject* text =
-        world().Instantiate(*prefab, {here.x, here.y + 1.5f, ZPositions::damageTexts});
-    MoveUnderHolder(text, &NamesHolder::battleScreenItemsHolder);
-    if (auto* damage = text->GetComponent<DamageText2>()) damage->ShowThisTextDamage(-taken, thisbaseColor);
 }
 
 void BaseScript::TryToTakeHealingFromBot(int healing) {

@@ -59,6 +59,8 @@ public:
     static constexpr float kExplosionRadius = 6;
     // Only bases nearer than this take over the loaders and miners of a destroyed base.
     static constexpr float kNearestBaseLimit = 999;
+    // The damage number rises from this far above the base's centre.
+    static constexpr float kDamageNumberHeight = 1.5f;
 
     // The full-name label reads the translated "base", a space and the name, which the creator
     // sets after making the object.
@@ -94,7 +96,6 @@ private:
     void CreateBot();
     void ShowOrHideProgressBar();
     void CheckIfbaseIsStillUnderAttack();
-    void ShowDamageText(int taken);
     void DestroyBase();
     void ClearRobotProductionQueue();
     void DealExplosionDamageToBugs();

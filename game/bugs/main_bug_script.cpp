@@ -82,7 +82,7 @@ void MainBugScript::TryToTakeDamage(int damage, engine::SceneObject* robotThatDe
     if (IsDead()) return;
     int taken = std::clamp(damage, 0, std::max(thisBugCurrentHealth, 0));
     thisBugCurrentHealth -= taken;
-    if (taken > 0) ShowDamageNumber(taken);
+    if (taken > 0) DamageText2::ShowAbove(*this, kDamageNumberHeight, taken, thisBugColor);
     if (thisBugCurrentHealth <= 0) {
         thisBugCurrentHealth = 0;
         killedBy = robotThatDealsDamage;
@@ -99,18 +99,6 @@ void MainBugScript::TryToTakeDamage(int damage, engine::SceneObject* robotThatDe
     targetRobot = robotThatDealsDamage;
     GiveMovementOrder(GenerateMovingInstructionToThisRobotPosition(robotThatDealsDamage));
     SetAnimationState(MainBugMovement::BugAnimationState::ROTATING);
-}
-
-void MainBugScript::ShowDamageNumber(int taken) {
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-    const engine::Template* prefab = catalogue ? catalogue->GetDamageTextPrefab() : nullptr;
-    if (!prefab) return;
-    engine::Vector3 here = transform().position();
-    engine::SceneObject* text =
-        world().Instantiate(*prefab, {here.x, here.y + kDamageNumberHeight, ZPositions::damageTexts}, {},
-                            RegistryHolder(&NamesHolder::battleScreenItemsHolder));
-    if (auto* number = text ? text->GetComponent<DamageText2>() : nullptr)
-        number->ShowThisTextDamage(-taken, thisBugColor);
 }
 
 void MainBugScript::ChangeAttackPriorityAfterBeingAttacked() {

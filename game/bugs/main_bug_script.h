@@ -136,8 +136,6 @@ protected:
     BugState thisBugState = BugState::MOVING_TO_BASE;
 
 private:
-    void ShowDamageNumber(int taken);
-
     float checkIfUndeadTimer = kHealthCheckSeconds;
     // The robot whose hit killed the bug, for the battle's events.
     engine::Ref<engine::SceneObject> killedBy;

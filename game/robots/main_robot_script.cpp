@@ -16,13 +16,7 @@
 #include "game/core/unit_vector.h"
 #include "game/core/z_positions.h"
 #include "game/persistence/placement_record.h"
-
-// The floating damage number belongs to the battle interface; until its component is in the
-// tree the number's object is still made, and simply shows nothing.
-#if __has_include("game/ui/battle/damage_text2.h")
 #include "game/ui/battle/damage_text2.h"
-#define TAVRENHOLD_HAS_DAMAGE_TEXT2 1
-#endif
 
 namespace game {
 namespace {
@@ -76,7 +70,7 @@ void MainRobotScript::TryToTakeDamage(int damage, engine::SceneObject* /*bugThat
         int taken = std::max(0, std::min(damage, thisRobotCurrentHealth));
         thisRobotCurrentHealth -= taken;
         if (taken > 0) {
-            ShowDamageNumber(taken);
+            DamageText2::ShowAbove(*this, kDamageNumberHeight, taken, thisRobotColor);
             BattleEvents::Emit("robotHit",
                                {{"robotID", robotID}, {"damage", taken}, {"hp", thisRobotCurrentHealth}});
         }
@@ -89,24 +83,6 @@ void MainRobotScript::TryToTakeDamage(int damage, engine::SceneObject* /*bugThat
     BattleEvents::Emit(
         "robotDied", {{"robotID", robotID}, {"kind", robotTypeID}, {"baseID", mother ? mother->baseID : -1}});
     world().Destroy(&gameObject());
-}
-
-void MainRobotScript::ShowDamageNumber(int taken) {
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-    const engine::Template* prefab = catalogue ? catalogue->GetDamageTextPrefab() : nullptr;
-    if (!prefab) return;
-    engine::Vector3 here = transform().position();
-    engine::SceneObject* text =
-        world().Instantiate(*prefab, {here.x, here.y + kDamageNumberHeight, ZPositions::damageTexts}, {},
-                            RegistryHolder(&NamesHolder::battleScreenItemsHolder));
-#ifdef TAVRENHOLD_HAS_DAMAGE_TEXT2
-    if (text)
-        if (auto* number = text->GetComponent<DamageText2>())
-            number->ShowThisTextDamage(-taken, thisRobotColor);
-#else
-    (void)text;
-    (void)taken;
-#endif
 }
 
 void MainRobotScript::ShowModeSprite(engine::SpritePtr (PrefabsAndTextures::*modeSprite)(int)) {

@@ -145,7 +145,6 @@ private:
     void ReadParametersFromTables();
     // The kind's sprite of a mode from the catalogue; nothing before the component has started.
     void ShowModeSprite(engine::SpritePtr (PrefabsAndTextures::*modeSprite)(int));
-    void ShowDamageNumber(int taken);
     // Discovering a base or foundation uncovers the cells of the eight points around it.
     void CheckAroundDiscoveredObject(engine::Vector3 position);
     engine::Routine HideWhiteObjectAfterDelay(float seconds);

@@ -5,6 +5,9 @@
 #include "engine/random.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "game/core/prefabs_and_textures.h"
+#include "game/core/registry_helpers.h"
+#include "game/core/z_positions.h"
 
 namespace game {
 
@@ -33,6 +36,18 @@ void DamageText2::Update() {
         text->transform().SetLocalPosition({xPos, yPos, 0});
     destructionTimer += dt;
     if (destructionTimer > kLifetime) world().Destroy(&gameObject());
+}
+
+void DamageText2::ShowAbove(const engine::Component& victim, float height, int taken, engine::Color color) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    const engine::Template* prefab = catalogue ? catalogue->GetDamageTextPrefab() : nullptr;
+    if (!prefab) return;
+    engine::Vector3 here = victim.transform().position();
+    engine::SceneObject* text =
+        victim.world().Instantiate(*prefab, {here.x, here.y + height, ZPositions::damageTexts}, {},
+                                   RegistryHolder(&NamesHolder::battleScreenItemsHolder));
+    if (auto* number = text ? text->GetComponent<DamageText2>() : nullptr)
+        number->ShowThisTextDamage(-taken, color);
 }
 
 }  // namespace game

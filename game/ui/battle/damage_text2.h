@@ -22,6 +22,9 @@ public:
     // Shows the number (callers pass the damage taken as a negative number) in the victim's
     // colour and sets off its flight; draws two random numbers.
     void ShowThisTextDamage(int damage, engine::Color color);
+    // Makes a number from the damage-text template 'height' units above the one hit, among the
+    // battle's items, showing the hit points taken as a loss; nothing without the template.
+    static void ShowAbove(const engine::Component& victim, float height, int taken, engine::Color color);
     void Update() override;
 
 private:
