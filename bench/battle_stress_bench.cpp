@@ -88,8 +88,9 @@ void Report(benchmark::State& state, const StressBattle& stress, std::size_t rob
     state.counters["drawItems"] = static_cast<double>(stress.builder.list().items.size());
 }
 
-// Logic and the draw list of one frame, over ten seconds of the fight.
-void BM_StressBattleFrame(benchmark::State& state) {
+// Ten seconds of the fight, a frame an iteration: the logic, and with 'drawList' the camera's
+// draw list too.
+void RunStressBattle(benchmark::State& state, bool drawList) {
     StressBattle stress;
     if (!stress.ready) {
         state.SkipWithError("battle not ready");
@@ -99,25 +100,18 @@ void BM_StressBattleFrame(benchmark::State& state) {
     std::size_t bugsBefore = stress.Count(stress.battle->GetEnemiesList());
     for (auto _ : state) {
         stress.world->Frame(kFrame);
+        if (!drawList) continue;
         const engine::DrawList& list = stress.builder.Build(*stress.world);
         benchmark::DoNotOptimize(list.items.data());
     }
     Report(state, stress, robotsBefore, bugsBefore);
 }
+
+void BM_StressBattleFrame(benchmark::State& state) { RunStressBattle(state, true); }
 BENCHMARK(BM_StressBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // The logic alone, for the share of the draw list.
-void BM_StressBattleLogicOnly(benchmark::State& state) {
-    StressBattle stress;
-    if (!stress.ready) {
-        state.SkipWithError("battle not ready");
-        return;
-    }
-    std::size_t robotsBefore = stress.Count(stress.battle->GetListOfRobotObjects());
-    std::size_t bugsBefore = stress.Count(stress.battle->GetEnemiesList());
-    for (auto _ : state) stress.world->Frame(kFrame);
-    Report(state, stress, robotsBefore, bugsBefore);
-}
+void BM_StressBattleLogicOnly(benchmark::State& state) { RunStressBattle(state, false); }
 BENCHMARK(BM_StressBattleLogicOnly)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

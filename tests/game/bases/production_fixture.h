@@ -47,13 +47,6 @@ protected:
         analytics->events.clear();
     }
 
-    game::BaseScript& Base(int baseID) {
-        game::BaseScript* base = game::FindFirstInList<game::BaseScript>(
-            Battle().baseList,
-            [&](const game::BaseScript& b, const engine::SceneObject&) { return b.baseID == baseID; });
-        EXPECT_TRUE(base) << "no base " << baseID;
-        return *base;
-    }
     void Frames(int count, float seconds = 1.0f / 60) {
         for (int i = 0; i < count; ++i) world->Frame(seconds);
     }

@@ -69,13 +69,6 @@ protected:
         events.events.clear();
     }
 
-    game::BaseScript& Base(int baseID) {
-        game::BaseScript* base = game::FindFirstInList<game::BaseScript>(
-            Battle().baseList,
-            [&](const game::BaseScript& b, const engine::SceneObject&) { return b.baseID == baseID; });
-        EXPECT_TRUE(base) << "no base " << baseID;
-        return *base;
-    }
     void MakeBuiltBaseAt(game::BaseScript& base, engine::Vector2 at) {
         base.transform().SetPosition({at.x, at.y, game::ZPositions::baseZ});
         base.baseIsDiscovered = base.baseIsBought = base.baseIsBuilt = true;

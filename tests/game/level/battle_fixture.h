@@ -12,8 +12,10 @@
 #include "engine/random.h"
 #include "engine/storage.h"
 #include "engine/world.h"
+#include "game/bases/base_script.h"
 #include "game/core/battle_data.h"
 #include "game/core/game_data.h"
+#include "game/core/object_search.h"
 #include "game/level/battle_level_creator.h"
 #include "game/level/battle_runner.h"
 #include "game/scene/game_scene.h"
@@ -51,6 +53,14 @@ protected:
     }
 
     game::BattleData& Battle() { return *game::BattleData::Instance(); }
+    // The battle's base of that number; a test failure when there is none.
+    game::BaseScript& Base(int baseID) {
+        game::BaseScript* base = game::FindFirstInList<game::BaseScript>(
+            Battle().baseList,
+            [&](const game::BaseScript& b, const engine::SceneObject&) { return b.baseID == baseID; });
+        EXPECT_TRUE(base) << "no base " << baseID;
+        return *base;
+    }
     // A new battle of the level, ready to inspect.
     void Create(int level, int difficulty = 0) {
         ASSERT_GT(game::CreateLevelAndRunUntilReady(*world, level, difficulty), 0);
