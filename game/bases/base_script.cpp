@@ -18,9 +18,9 @@
 #include "game/core/names_holder.h"
 #include "game/core/object_search.h"
 #include "game/core/prefabs_and_textures.h"
-#include "game/core/print_wrapper.h"
 #include "game/core/registry_helpers.h"
 #include "game/core/z_positions.h"
+#include "game/effects/explosions.h"
 #include "game/level/battle_end.h"
 #include "game/robots/main_robot_movement.h"
 #include "game/robots/main_robot_script.h"
@@ -59,9 +59,6 @@ void SetText(const engine::Ref<engine::TextField>& field, const std::string& tex
 }
 
 std::string CountOrEmpty(int count) { return count > 0 ? std::to_string(count) : std::string(); }
-
-// The base explosion (its picture, sound and the camera's shake) comes with the effects work.
-void ShowBaseExplosionForThisBase(engine::SceneObject& /*base*/) {}
 
 }  // namespace
 
@@ -251,7 +248,7 @@ void BaseScript::TryToTakeHealingFromBot(int healing) {
         baseIsBuilt = true;
         ShowCorrectSpriteForTheBase();
         // The build-complete sound comes with the sound work; it plays here, once.
-        PrintWrapper::Print("base " + baseName + " is built: build-complete sound");
+        BattleEvents::Emit("baseBuilt", {{"baseID", baseID}});
     }
 }
 

@@ -4,9 +4,19 @@
 
 namespace game {
 
-void ContainerManager::Initiate(int containersPlaced) {
-    numberOfContainersPlaced = containersPlaced;
+void ContainerManager::Initiate(float timer) {
     MoveUnderHolder(&gameObject(), &NamesHolder::battleScreenManagersHolder);
+    timeSinceLastContainerWasPlaced = timer;
 }
+
+void ContainerManager::Update() {}
+
+bool ContainerManager::ReturnTrueIfSufficientTimeasPassedToPlaceAnotherContainer() const { return false; }
+
+void ContainerManager::PlaceContainerHere(int, int) {}
+
+bool ContainerManager::TrueIfCanPlaceContainerHere(int, int) const { return false; }
+
+void ContainerManager::CreateContainerExactlyHere(int, int) {}
 
 }  // namespace game

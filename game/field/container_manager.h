@@ -1,20 +1,25 @@
 #pragma once
-// Drops containers with rewards during a battle. For now it only joins the battle's managers
-// when initiated and answers discovery's two questions as if no time had passed; dropping
-// containers comes with the container work, which fills this class.
+// Places supply containers during a battle: at random places in uncovered land after a long
+// pause, or in a cloud cell at the moment a robot uncovers it. Every live container is in the
+// battle's listOfContainers.
 #include "game/core/singleton2.h"
 
 namespace game {
 
 class ContainerManager : public Singleton2<ContainerManager> {
 public:
-    void Initiate(int numberOfContainersPlaced);
-    int numberOfContainersPlaced = 0;
+    // Seconds since the last container was placed; kept by saves.
+    float timeSinceLastContainerWasPlaced = 0;
 
-    // More than 30 seconds since the last container; never, until containers are dropped.
-    bool ReturnTrueIfSufficientTimeasPassedToPlaceAnotherContainer() const { return false; }
-    // Places a container on the tile if it is free; nothing yet.
-    void PlaceContainerHere(int /*column*/, int /*row*/) {}
+    // Level creation passes 0, loading the saved timer.
+    void Initiate(float timer);
+    void Update() override;
+    // More than 30 seconds since the last container.
+    bool ReturnTrueIfSufficientTimeasPassedToPlaceAnotherContainer() const;
+    // Places a container on the tile if it is free.
+    void PlaceContainerHere(int column, int row);
+    bool TrueIfCanPlaceContainerHere(int column, int row) const;
+    void CreateContainerExactlyHere(int column, int row);
 };
 
 }  // namespace game
