@@ -1,5 +1,6 @@
 #include "game/scene/game_templates.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@
 #include "game/bugs/main_bug_movement.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/prefabs_and_textures.h"
+#include "game/defences/fire_trap.h"
+#include "game/defences/ice_trap.h"
+#include "game/defences/shield_trap.h"
 #include "game/defences/trap_foundation.h"
 #include "game/defences/turret_foundation.h"
 #include "game/effects/kill_after_animation.h"
@@ -318,6 +322,74 @@ void BuildRobot(SceneObject& root, int botID, MainRobotScript* logic) {
     logic->whiteObjectAnimation = flash;
 }
 
+// --- Traps and their bursts ----------------------------------------------------------------------
+
+// A trap of the kind: its picture turns about its centre on the foundation, drawn under the bugs
+// that bite it (they share its depth), and its own burst goes off with the common explosion.
+template <class Kind>
+void BuildTrap(SceneObject& root, const std::string& picture, const std::string& burstPath) {
+    AddSprite(root, CatalogueSprite("sprite" + picture, "Textures/Traps/" + picture))->sortingOrder = -1;
+    root.AddComponent<Kind>()->kindBurstPrefabPath = burstPath;
+}
+
+// How each kind's burst shows: its picture's size over time, its fade, and its depth against the
+// trap's (positive: behind the bugs, on the ground; negative: over them).
+struct TrapBurstLook {
+    const char* picture;
+    float depthOffset;
+    std::vector<engine::Keyframe> scale;
+    std::vector<engine::Keyframe> alpha;
+};
+
+const std::array<TrapBurstLook, 3>& TrapBurstLooks() {
+    static const std::array<TrapBurstLook, 3> kLooks{{
+        // Ice: frost settles on the ground round the trap, lies there a while and thaws away.
+        {"IceTrapBurst", 0.05f, {{0, 0.6f}, {0.15f, 1.0f}}, {{0, 0.9f}, {2.0f, 0.9f}, {3.0f, 0}}},
+        // Fire: a flash of flame that swells to about six tiles, the blast's reach, and dies.
+        {"FireTrapBurst", -0.3f, {{0, 0.5f}, {0.2f, 2.5f}, {0.5f, 3.0f}}, {{0, 1}, {0.2f, 1}, {0.5f, 0}}},
+        // Shield: the shield's cells flare outward once and fade.
+        {"ShieldTrapBurst",
+         -0.3f,
+         {{0, 0.6f}, {0.25f, 2.2f}, {0.6f, 2.6f}},
+         {{0, 0}, {0.05f, 1}, {0.2f, 1}, {0.6f, 0}}},
+    }};
+    return kLooks;
+}
+
+// The clip plays on the picture, a child of the burst; its last key ends the burst.
+void BuildTrapBurst(SceneObject& root, const TrapBurstLook& look) {
+    SceneObject* sprite = root.world().CreateObject("Sprite", &root);
+    sprite->transform().SetLocalPosition({0, 0, look.depthOffset});
+    const std::string picture = look.picture;
+    AddSprite(*sprite, CatalogueSprite("sprite" + picture, "Textures/VFX/" + picture));
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "burst";
+    clip->length = std::max(look.scale.back().time, look.alpha.back().time);
+    using P = engine::AnimatedProperty;
+    for (P axis : {P::SCALE_X, P::SCALE_Y}) clip->curves.push_back({"Sprite", axis, look.scale, false});
+    clip->curves.push_back({"Sprite", P::COLOR_A, look.alpha, false});
+    clip->events.push_back({clip->length, "KillThisObject", "", 0});
+    root.AddComponent<engine::Animation>()->clip = clip;
+    root.AddComponent<KillAfterAnimation>();
+}
+
+void RegisterTrapTemplates(engine::TemplateRegistry& registry) {
+    registry.Register("Prefabs/Traps/IceTrap", [](SceneObject& root) {
+        BuildTrap<IceTrap>(root, "IceTrap", "Prefabs/VFX/IceTrapBurst");
+    });
+    registry.Register("Prefabs/Traps/FireTrap", [](SceneObject& root) {
+        BuildTrap<FireTrap>(root, "FireTrap", "Prefabs/VFX/FireTrapBurst");
+    });
+    registry.Register("Prefabs/Traps/ShieldTrap", [](SceneObject& root) {
+        BuildTrap<ShieldTrap>(root, "ShieldTrap", "Prefabs/VFX/ShieldTrapBurst");
+    });
+    for (const TrapBurstLook& look : TrapBurstLooks())
+        registry.Register(std::string("Prefabs/VFX/") + look.picture,
+                          [&look](SceneObject& root) { BuildTrapBurst(root, look); });
+}
+
+// --- end of traps ----------------------------------------------------------------------------------
+
 void BuildNothing(SceneObject&) {}
 
 }  // namespace
@@ -393,6 +465,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
     for (const BugKind& kind : kBugKinds)
         registry.Register("Prefabs/Bugs/Bug" + std::to_string(kind.bugID) + "Prefab",
                           [&kind](SceneObject& root) { BuildBug(root, kind); });
+    RegisterTrapTemplates(registry);
 }
 
 }  // namespace game

@@ -522,6 +522,7 @@ SPRITES.update(robot_sprites.SPRITES)
 SPRITES.update(bug_sprites.SPRITES)
 SPRITES.update(cloud_strip.SPRITES)
 SPRITES.update(panel_sprites.SPRITES)
+import trap_sprites; SPRITES.update(trap_sprites.SPRITES)  # noqa: E402,E702
 
 
 def main():
