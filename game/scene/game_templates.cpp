@@ -345,7 +345,7 @@ const std::array<TrapBurstLook, 3>& TrapBurstLooks() {
     static const std::array<TrapBurstLook, 3> kLooks{{
         // Ice: frost settles on the ground round the trap, lies there a while and thaws away.
         {"IceTrapBurst", 0.05f, {{0, 0.6f}, {0.15f, 1.0f}}, {{0, 0.9f}, {2.0f, 0.9f}, {3.0f, 0}}},
-        // Fire: a flash of flame that swells to about six tiles, the blast's reach, and dies.
+        // Fire: a flash of flame that swells to about six tiles across and dies.
         {"FireTrapBurst", -0.3f, {{0, 0.5f}, {0.2f, 2.5f}, {0.5f, 3.0f}}, {{0, 1}, {0.2f, 1}, {0.5f, 0}}},
         // Shield: the shield's cells flare outward once and fade.
         {"ShieldTrapBurst",
