@@ -68,8 +68,11 @@ public:
     void PlacePlantsAtExactDistanceFromBases();
     void PlaceRandomPlantPrefabAtThisCoordinate(int column, int row, PlantGrid& plantGrid);
     void PlaceGreenBugs();
-    bool TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(int column, int row,
-                                                                             float distanceToBase) const;
+    // Whether a base or turret foundation stands closer than distanceToBase tiles to the tile, or
+    // a trap foundation closer than 2. Reads only the battle state, so the container manager
+    // asks it too.
+    static bool TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(int column, int row,
+                                                                                    float distanceToBase);
 
     // World point of the centre of a tile, and of a plant standing on it (0.3 below the centre).
     static engine::Vector3 TileCentre(int column, int row, float z);

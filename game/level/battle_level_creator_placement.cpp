@@ -347,7 +347,7 @@ void BattleLevelCreator::PlaceGreenBugs() {
 // --- Proximity -------------------------------------------------------------------------------
 
 bool BattleLevelCreator::TrueIfThisCoordinateIsCloseToAtLeastOneBaseOrTurretOrTrapFoundation(
-    int column, int row, float distanceToBase) const {
+    int column, int row, float distanceToBase) {
     const BattleData& battle = Battle();
     float c = static_cast<float>(column), r = static_cast<float>(row);
     // Trap foundations keep only 2 tiles apart from anything, whatever the asked distance.

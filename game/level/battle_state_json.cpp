@@ -10,6 +10,8 @@
 #include "game/defences/trap_foundation.h"
 #include "game/defences/turret_foundation.h"
 #include "game/field/bug_energy_source.h"
+#include "game/field/container2.h"
+#include "game/field/container_base.h"
 #include "game/field/ore_script.h"
 #include "game/field/plant_script.h"
 #include "game/fog/cloud_cell_lookup.h"
@@ -32,22 +34,6 @@ void WriteList(Json& json, const char* key, const ObjectList& list, Writer write
         json.Open('{');
         engine::Vector3 p = object->transform().position();
         write(*component, p);
-        json.Close('}');
-    }
-    json.Close(']');
-}
-
-// Each live object of the list as its world x and y.
-void WritePositions(Json& json, const char* key, const ObjectList& list) {
-    json.Key(key);
-    json.Open('[');
-    for (const auto& ref : list) {
-        engine::SceneObject* object = ref.Get();
-        if (!object) continue;
-        engine::Vector3 p = object->transform().position();
-        json.Open('{');
-        json.Field("x", static_cast<double>(p.x));
-        json.Field("y", static_cast<double>(p.y));
         json.Close('}');
     }
     json.Close(']');
@@ -192,8 +178,26 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
                                    json.Field("state", robot.StateName());
                                    json.Field("carrying", robot.Carrying());
                                });
-    // Containers come with a later part of the game; for now their places.
-    WritePositions(json, "containers", battle.listOfContainers);
+    // In the order the orders number them (LiveContainers); a plain container has no lock and
+    // so no hit points.
+    json.Key("containers");
+    json.Open('[');
+    for (engine::SceneObject* object : LiveContainers()) {
+        const auto& container = *object->GetComponent<ContainerBase>();
+        const auto* lockable = object->GetComponent<Container2>();
+        const engine::Vector3 p = object->transform().position();
+        json.Open('{');
+        json.Field("x", static_cast<double>(p.x));
+        json.Field("y", static_cast<double>(p.y));
+        json.Field("kind", lockable ? "locked" : "plain");
+        json.Field("locked", lockable && lockable->containerIsLocked);
+        json.Field("hp", lockable ? lockable->containerCurrentHealth : 0);
+        json.Field("column", container.TileColumn());
+        json.Field("row", container.TileRow());
+        json.Field("opened", container.WasOpened());
+        json.Close('}');
+    }
+    json.Close(']');
 
     json.Key("selectedBase");
     if (const BaseScript* selected = battle.selectedBaseScript.Get())

@@ -10,6 +10,7 @@
 #include "game/core/battle_data.h"
 #include "game/core/object_search.h"
 #include "game/core/print_wrapper.h"
+#include "game/field/container2.h"
 
 namespace game {
 namespace {
@@ -192,12 +193,9 @@ engine::SceneObject* CombatRobotScript::PingForClosestEnemy() const {
 }
 
 engine::SceneObject* CombatRobotScript::PingForClosestContainer() const {
-    // Any object of the list may be asked; the lock decides.
-    engine::Component* nearest = FindNearestInList<engine::Component>(
+    Container2* nearest = FindNearestInList<Container2>(
         BattleData::Instance()->listOfContainers, transform().position(), kTargetSearchDistance,
-        [](const engine::Component&, const engine::SceneObject& object) {
-            return IsLockedContainer(object);
-        });
+        [](const Container2& container, const engine::SceneObject&) { return container.containerIsLocked; });
     return nearest ? &nearest->gameObject() : nullptr;
 }
 
@@ -264,10 +262,16 @@ MovementInstructions CombatRobotScript::GenerateMovementInstructionToFingerTap(
                                 true, false);
 }
 
-bool CombatRobotScript::IsLockedContainer(const engine::SceneObject& /*object*/) { return false; }
+bool CombatRobotScript::IsLockedContainer(const engine::SceneObject& object) {
+    const auto* container = object.GetComponent<Container2>();
+    return container && container->containerIsLocked;
+}
 
-bool CombatRobotScript::GiveDamageToContainer(engine::SceneObject& /*container*/, int /*damage*/) {
-    return false;
+bool CombatRobotScript::GiveDamageToContainer(engine::SceneObject& container, int damage) {
+    auto* lockable = container.GetComponent<Container2>();
+    if (!lockable) return false;
+    lockable->GetDamage(damage);
+    return true;
 }
 
 std::string CombatRobotScript::StateName() const {

@@ -105,10 +105,9 @@ private:
     void ChaseOrHitTargetEnemy();
     void OpenOrApproachTargetContainer();
 
-    // Whether the object is a lockable container still locked. The containers work fills this
-    // in; until then nothing is a container.
+    // Whether the object is a lockable container still locked.
     static bool IsLockedContainer(const engine::SceneObject& object);
-    // One blow on a locked container; whether it landed. The containers work fills this in.
+    // One blow on a lockable container; false when the object is not one.
     static bool GiveDamageToContainer(engine::SceneObject& container, int damage);
 
     // The one-second wait after the latest hit; a tap that takes the robot off its container

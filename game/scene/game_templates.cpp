@@ -7,6 +7,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/input/touch_area.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_field.h"
 #include "engine/scene_object.h"
@@ -30,6 +31,8 @@
 #include "game/defences/trap_foundation.h"
 #include "game/defences/turret_foundation.h"
 #include "game/effects/kill_after_animation.h"
+#include "game/field/container.h"
+#include "game/field/container2.h"
 #include "game/field/ore_script.h"
 #include "game/field/plant_script.h"
 #include "game/robots/builder_script.h"
@@ -41,6 +44,7 @@
 #include "game/robots/miner_script.h"
 #include "game/robots/truck_movement.h"
 #include "game/robots/wheeled_movement.h"
+#include "game/ui/battle/container_reward_text.h"
 #include "game/ui/battle/damage_text2.h"
 #include "game/ui/battle/ui_building.h"
 
@@ -390,6 +394,97 @@ void RegisterTrapTemplates(engine::TemplateRegistry& registry) {
 
 // --- end of traps ----------------------------------------------------------------------------------
 
+// --- Containers: the plain crate, the locked strongbox and the reward text -------------------
+
+// Depths of a container's parts in front of its own sprite, and its tap area, which is a little
+// larger than the 0.76-tile body so that a finger finds it.
+constexpr float kBracketsZ = -0.01f;
+constexpr float kLockZ = -0.02f;
+constexpr float kBarZ = -0.03f;
+constexpr engine::Vector2 kContainerTapSize{1.2f, 1.2f};
+// The strongbox's padlock hangs on its front; the damage bar (1.9 x 0.3 in its own units, see
+// Container2) sits under the box at half size.
+constexpr engine::Vector3 kLockPosition{0, -0.16f, kLockZ};
+constexpr engine::Vector3 kBarPosition{0, -0.56f, kBarZ};
+constexpr float kBarScale = 0.5f;
+
+// An opened container fades out in 1.5 s, before it goes 2 s after the tap.
+engine::AnimationClipPtr ContainerAlphaFadeClip() {
+    static const engine::AnimationClipPtr clip = [] {
+        auto fade = std::make_shared<engine::AnimationClip>();
+        fade->name = ContainerBase::kFadeClipName;
+        fade->length = 1.5f;
+        fade->curves.push_back({"", engine::AnimatedProperty::COLOR_A, {{0, 1}, {1.5f, 0}}, false});
+        return fade;
+    }();
+    return clip;
+}
+
+// What both kinds carry: the closed sprite, the fade, the tap area and the bracket highlight.
+void BuildContainerParts(SceneObject& root, ContainerBase& container, const char* closedName,
+                         const char* closedPath) {
+    container.containerSpriteRenderer = AddSprite(root, CatalogueSprite(closedName, closedPath));
+    auto* animation = root.AddComponent<engine::Animation>();
+    animation->playAutomatically = false;
+    animation->AddClip(ContainerAlphaFadeClip());
+    container.spriteAnimation = animation;
+    auto* area = root.AddComponent<engine::TouchArea>();
+    area->size = kContainerTapSize;
+    container.collider1 = area;
+    SceneObject* highlight = root.world().CreateObject("Brackets", &root);
+    highlight->transform().SetLocalPosition({0, 0, kBracketsZ});
+    AddSprite(*highlight, CatalogueSprite("containerBrackets", "Textures/Containers/ContainerBrackets"));
+    container.brackets = highlight;
+}
+
+void BuildContainer(SceneObject& root) {
+    auto* container = root.AddComponent<Container>();
+    BuildContainerParts(root, *container, "containerSpriteClosed", "Textures/Containers/ContainerClosed");
+}
+
+void BuildContainer2(SceneObject& root) {
+    auto* container = root.AddComponent<Container2>();
+    BuildContainerParts(root, *container, "containerSpriteClosed2", "Textures/Containers/ContainerClosed2");
+    SceneObject* lock = root.world().CreateObject("Lock", &root);
+    lock->transform().SetLocalPosition(kLockPosition);
+    AddSprite(*lock, CatalogueSprite("containerLock", "Textures/Containers/ContainerLock"));
+    container->lockObject = lock;
+    SceneObject* bar = root.world().CreateObject("ProgressBar", &root);
+    bar->transform().SetLocalPosition(kBarPosition);
+    bar->transform().SetLocalScale({kBarScale, kBarScale, 1});
+    AddSprite(*bar, CatalogueSprite("containerBar", "Textures/Containers/ContainerBar"));
+    container->progerssBar = bar;
+    SceneObject* slider = root.world().CreateObject("Slider", bar);
+    // Nothing broken yet: no width, at the bar's left end.
+    slider->transform().SetLocalPosition({-Container2::kBarWidth * 0.5f, 0, Container2::kSliderZ});
+    slider->transform().SetLocalScale({0, Container2::kBarHeight, 1});
+    AddSprite(*slider, CatalogueSprite("containerBarFill", "Textures/Containers/ContainerBarFill"));
+    container->progressBarSlider = slider;
+    container->ShowContainerFeaturesDependingOnWhetherItIsLocked();
+}
+
+// The amount about half a tile high with the resource's icon on its left, on a holder that its
+// ContainerRewardText moves up and down.
+void BuildContainerReward(SceneObject& root) {
+    auto* reward = root.AddComponent<ContainerRewardText>();
+    engine::World& world = root.world();
+    SceneObject* holder = world.CreateObject("Holder", &root);
+    reward->spriteAndTextObjectHolderTransform = holder;
+    auto icon = [&](const char* name, const char* spriteName, const char* path) {
+        SceneObject* object = world.CreateObject(name, holder);
+        object->transform().SetLocalPosition({-0.32f, 0, 0});
+        object->transform().SetLocalScale({0.55f, 0.55f, 1});
+        AddSprite(*object, CatalogueSprite(spriteName, path));
+        return object;
+    };
+    reward->oreSpriteObject = icon("OreIcon", "oreIcon", "Textures/UI/OreIcon");
+    reward->energySpriteObject = icon("EnergyIcon", "energyIcon", "Textures/UI/EnergyIcon");
+    reward->textMeshPro =
+        ui::AddText(world, "Text", holder, {-0.02f, 0, 0}, 0.5f, engine::TextAnchor::MIDDLE_LEFT);
+}
+
+// --- end of containers ---------------------------------------------------------------------------
+
 void BuildNothing(SceneObject&) {}
 
 }  // namespace
@@ -449,6 +544,10 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
     registry.Register("Prefabs/UI/DamageTextPrefab", BuildDamageText);
     registry.Register("Prefabs/VFX/BaseSelectionFrameEffectPrefab", BuildBaseSelectionFrameEffect);
     registry.Register("Prefabs/VFX/BugExplosionPrefab", BuildBugExplosion);
+    // Containers.
+    registry.Register("Prefabs/Containers/ContainerPrefab", BuildContainer);
+    registry.Register("Prefabs/Containers/Container2Prefab", BuildContainer2);
+    registry.Register("Prefabs/UI/ContainerReward", BuildContainerReward);
     registry.Register("Prefabs/Robots/LoaderPrefab",
                       [](SceneObject& root) { BuildRobot(root, 0, root.AddComponent<LoaderScript>()); });
     registry.Register("Prefabs/Robots/MinerPrefab",

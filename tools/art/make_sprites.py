@@ -515,12 +515,14 @@ for _i, _fn in enumerate(PLANTS):
 # the economy's sprites live in sibling modules of their own
 import bug_sprites  # noqa: E402
 import cloud_strip  # noqa: E402
+import container_sprites  # noqa: E402
 import panel_sprites  # noqa: E402
 import robot_sprites  # noqa: E402
 
 SPRITES.update(robot_sprites.SPRITES)
 SPRITES.update(bug_sprites.SPRITES)
 SPRITES.update(cloud_strip.SPRITES)
+SPRITES.update(container_sprites.SPRITES)
 SPRITES.update(panel_sprites.SPRITES)
 import trap_sprites; SPRITES.update(trap_sprites.SPRITES)  # noqa: E402,E702
 

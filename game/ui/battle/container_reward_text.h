@@ -33,6 +33,10 @@ public:
     // shows the amount as ore or energy; nothing without the template.
     static void ShowAt(engine::Vector3 at, int reward, bool ore);
     void Update() override;
+
+private:
+    // The flight set off, the number in the resource's colour, its icon shown and the other hidden.
+    void Show(int reward, bool ore);
 };
 
 }  // namespace game
