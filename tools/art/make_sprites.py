@@ -517,11 +517,13 @@ import bug_sprites  # noqa: E402
 import cloud_strip  # noqa: E402
 import panel_sprites  # noqa: E402
 import robot_sprites  # noqa: E402
+import turret_sprites  # noqa: E402
 
 SPRITES.update(robot_sprites.SPRITES)
 SPRITES.update(bug_sprites.SPRITES)
 SPRITES.update(cloud_strip.SPRITES)
 SPRITES.update(panel_sprites.SPRITES)
+SPRITES.update(turret_sprites.SPRITES)
 
 
 def main():
