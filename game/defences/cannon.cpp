@@ -23,8 +23,8 @@ void Cannon::Shoot() {
     engine::Vector2 v = (p - thisPositionV3).XY();
     float flightTime = v.Magnitude() / kShellSpeed;
     if (bulletPrefab) {
-        engine::SceneObject* shell =
-            world().Instantiate(*bulletPrefab, thisPositionV3, engine::Quaternion::FromEulerZ(-DegreesClockwise(v)));
+        engine::SceneObject* shell = world().Instantiate(
+            *bulletPrefab, thisPositionV3, engine::Quaternion::FromEulerZ(-DegreesClockwise(v)));
         if (auto* bullet = shell ? shell->GetComponent<Bullet>() : nullptr) {
             bullet->flightTime = flightTime;
             bullet->endPos = p;

@@ -65,8 +65,8 @@ void Rocket::Explode() {
         ForEachInList<MainBugScript>(snapshot, [&](MainBugScript& bug, engine::SceneObject& object) {
             float d = PlanarDistance(object.transform().position(), here);
             if (!(d < kBlastRadius)) return;
-            int damage = std::max(0, static_cast<int>(static_cast<float>(centreDamage) * (kBlastRadius - d) /
-                                                      kBlastRadius));
+            int damage = std::max(
+                0, static_cast<int>(static_cast<float>(centreDamage) * (kBlastRadius - d) / kBlastRadius));
             int before = bug.thisBugCurrentHealth;
             bug.TryToTakeDamage(damage, nullptr);
             if (bug.thisBugCurrentHealth < before) ++bugsHurt;

@@ -26,7 +26,8 @@ void RocketLauncher::Shoot() {
             world().Instantiate(*rocketPrefab, thisPositionV3 + engine::Vector3{0, 0, kRocketDepthOffset},
                                 engine::Quaternion::FromEulerZ(-DegreesClockwise(facing)),
                                 RegistryHolder(&NamesHolder::battleScreenItemsBasesHolder));
-        if (auto* rocket = rocketObject ? rocketObject->GetComponent<Rocket>() : nullptr) rocket->Launch(target);
+        if (auto* rocket = rocketObject ? rocketObject->GetComponent<Rocket>() : nullptr)
+            rocket->Launch(target);
     }
     EmitShot(target->GetComponent<MainBugScript>());
 }

@@ -26,7 +26,9 @@ public:
 protected:
     TurretState& StateField() override { return rocketLauncherState; }
     const TurretState& StateField() const override { return rocketLauncherState; }
-    engine::SceneObject* RotationHolder() const override { return rocketLauncherRotationHolderTransform.Get(); }
+    engine::SceneObject* RotationHolder() const override {
+        return rocketLauncherRotationHolderTransform.Get();
+    }
     engine::SpriteRenderer* PictureRenderer() const override { return rocketLaucnherSpriteRenderer.Get(); }
     engine::SpritePtr Picture(bool armed) const override;
     int Kind() const override { return kKind; }

@@ -105,7 +105,8 @@ engine::SceneObject* ShootingTurret::FindClosestAliveWasp() const {
     BattleData* battle = BattleData::Instance();
     if (!battle) return nullptr;
     MainBugScript* wasp = FindNearestInList<MainBugScript>(
-        battle->GetEnemiesList(), thisPositionV3, kRange, [](const MainBugScript& bug, const engine::SceneObject&) {
+        battle->GetEnemiesList(), thisPositionV3, kRange,
+        [](const MainBugScript& bug, const engine::SceneObject&) {
             return bug.IsWasp() && bug.thisBugWasDiscovered && bug.thisBugCurrentHealth > 0;
         });
     return wasp ? &wasp->gameObject() : nullptr;
@@ -115,7 +116,8 @@ engine::SceneObject* ShootingTurret::FindClosestAliveBug() const {
     BattleData* battle = BattleData::Instance();
     if (!battle) return nullptr;
     MainBugScript* bug = FindNearestInList<MainBugScript>(
-        battle->GetEnemiesList(), thisPositionV3, kRange, [](const MainBugScript& b, const engine::SceneObject&) {
+        battle->GetEnemiesList(), thisPositionV3, kRange,
+        [](const MainBugScript& b, const engine::SceneObject&) {
             return !b.IsWasp() && b.thisBugWasDiscovered && b.thisBugCurrentHealth > 0;
         });
     return bug ? &bug->gameObject() : nullptr;

@@ -89,7 +89,8 @@ void WriteTurrets(Json& json, const BattleData& battle) {
         json.Field("column", foundation->thisTurretFoundationColumn);
         json.Field("row", foundation->thisTurretFoundationRow);
         json.Field("kind", foundation->selectedTurretID);
-        int kind = std::clamp(foundation->selectedTurretID, 0, static_cast<int>(battle.turretLevel.size()) - 1);
+        int kind =
+            std::clamp(foundation->selectedTurretID, 0, static_cast<int>(battle.turretLevel.size()) - 1);
         json.Field("level", battle.turretLevel[static_cast<std::size_t>(kind)]);
         json.Key("target");
         const engine::SceneObject* target = turret->CurrentTarget();

@@ -360,7 +360,8 @@ TurretParts BuildShootingTurretParts(SceneObject& root, engine::SpritePtr idle) 
 
 void BuildCannon(SceneObject& root) {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-    TurretParts parts = BuildShootingTurretParts(root, catalogue ? catalogue->GetCannonSprite(false) : nullptr);
+    TurretParts parts =
+        BuildShootingTurretParts(root, catalogue ? catalogue->GetCannonSprite(false) : nullptr);
     auto* cannon = root.AddComponent<Cannon>();
     cannon->cannonRotationHolderTransform = parts.holder;
     cannon->cannonSpriteRenderer = parts.barrel;

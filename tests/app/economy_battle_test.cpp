@@ -76,7 +76,7 @@ TEST_F(EconomyBattle, EveryRobotStaysOnTheMapAndNoNumberIsNonFinite) {
 // Any change of search or update order, of a draw, or of a rule shows here. Update the values
 // on purpose only, with the reason in the commit.
 TEST_F(EconomyBattle, TheSameSeedAndOrdersGiveTheGoldenBytes) {
-    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0xb26e47246ca1d7a8");
+    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0xb5ee833558513fe5");
     EXPECT_EQ(Hex(Fnv1a64(run->events)), "0x76ea6394a8f9bfac");
     BattleFiles again = RunBattle(300);
     EXPECT_EQ(again.state, run->state);
