@@ -1,6 +1,7 @@
 // The heaviest battle we plan for: 400 robots of every kind and 300 bugs of mixed kinds fighting
-// around the starting base of a level-0 map. One frame is the game's logic plus building the draw
-// list of the player's camera, as a window does before handing the list to the renderer.
+// around the starting base of a level-0 map, and the same with 25 turrets among the bugs firing
+// shells and rockets. One frame is the game's logic plus building the draw list of the player's
+// camera, as a window does before handing the list to the renderer.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -16,7 +17,11 @@
 #include "game/bugs/main_bug_script.h"
 #include "game/core/battle_data.h"
 #include "game/core/prefabs_and_textures.h"
+#include "game/core/turret_data.h"
 #include "game/core/z_positions.h"
+#include "game/defences/bullet.h"
+#include "game/defences/rocket.h"
+#include "game/defences/turret_foundation.h"
 #include "game/level/battle_runner.h"
 #include "game/scene/game_scene.h"
 
@@ -25,6 +30,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRobots = 400;
 constexpr int kBugs = 300;
+// Turrets of the armed case: cannons and rocket launchers in turn, on rings among the bugs.
+constexpr int kTurrets = 25;
 // Every ground kind of the waves and the wasps.
 constexpr std::array<int, 16> kMixedBugs{10, 11, 12, 13, 20, 21, 22, 23, 40, 41, 42, 60, 61, 62, 63, 50};
 
@@ -34,7 +41,7 @@ struct StressBattle {
     game::BattleData* battle = nullptr;
     bool ready = false;
 
-    StressBattle() {
+    explicit StressBattle(int turrets = 0) {
         engine::Debug::SetEchoToStderr(false);
         engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
         engine::Random::InitState(1);
@@ -66,8 +73,28 @@ struct StressBattle {
         for (const auto& ref : battle->baseList)
             if (auto* b = ref ? ref->GetComponent<game::BaseScript>() : nullptr)
                 b->baseMaxHp = b->baseCurrentHP = 1000000;
-        for (int i = 0; i < 60; ++i) world->Frame(kFrame);
+        for (int i = 0; i < turrets; ++i) BuildTurret(i, home);
+        // Long enough for every turret to have reloaded once: shells and rockets are in flight.
+        int warmUp = turrets > 0 ? 5 * 60 : 60;
+        for (int i = 0; i < warmUp; ++i) world->Frame(kFrame);
         ready = true;
+    }
+
+    // Turret i on a foundation of its own, as builders finish it: two rings, 10 and 20 units out.
+    void BuildTurret(int i, engine::Vector3 home) {
+        game::PrefabsAndTextures* catalogue = game::PrefabsAndTextures::Instance();
+        bool inner = i % 2 == 0;
+        float angle = 6.2831853f * static_cast<float>(i) / kTurrets;
+        float distance = inner ? 10.0f : 20.0f;
+        engine::SceneObject* object = world->Instantiate(
+            *catalogue->GetTurretFoundationPrefab(), {std::round(home.x + distance * std::cos(angle)),
+                                                      std::round(home.y + distance * std::sin(angle)), 0});
+        auto* foundation = object->GetComponent<game::TurretFoundation>();
+        foundation->turretFoundationIsDiscovered = true;
+        foundation->turretIsBought = true;
+        foundation->selectedTurretID = i % 2;
+        battle->turretFoundationList.emplace_back(object);
+        foundation->TryToTakeHealingFromBot(game::TurretData::turretMaxHP);
     }
 
     std::size_t Count(const game::ObjectList& list) const {
@@ -86,6 +113,17 @@ void Report(benchmark::State& state, const StressBattle& stress, std::size_t rob
     state.counters["bugsKilled"] =
         static_cast<double>(bugsBefore) - static_cast<double>(stress.Count(stress.battle->GetEnemiesList()));
     state.counters["drawItems"] = static_cast<double>(stress.builder.list().items.size());
+}
+
+// Live components of the kind: the shells or rockets in flight.
+template <class T>
+int CountLive(const engine::World& world) {
+    int n = 0;
+    world.FindObjectOfType<T>([&](const T&) {
+        ++n;
+        return false;
+    });
+    return n;
 }
 
 // Ten seconds of the fight, a frame an iteration: the logic, and with 'drawList' the camera's
@@ -107,11 +145,48 @@ void RunStressBattle(benchmark::State& state, bool drawList) {
     Report(state, stress, robotsBefore, bugsBefore);
 }
 
+// The same fight with 25 turrets firing among the bugs; the mean number of shells and rockets
+// in flight is sampled every tenth frame (outside the timing).
+void RunArmedStressBattle(benchmark::State& state, bool drawList) {
+    StressBattle stress(kTurrets);
+    if (!stress.ready) {
+        state.SkipWithError("battle not ready");
+        return;
+    }
+    std::size_t robotsBefore = stress.Count(stress.battle->GetListOfRobotObjects());
+    std::size_t bugsBefore = stress.Count(stress.battle->GetEnemiesList());
+    double rockets = 0, shells = 0;
+    int samples = 0, frame = 0;
+    for (auto _ : state) {
+        stress.world->Frame(kFrame);
+        if (drawList) {
+            const engine::DrawList& list = stress.builder.Build(*stress.world);
+            benchmark::DoNotOptimize(list.items.data());
+        }
+        if (++frame % 10 != 0) continue;
+        state.PauseTiming();
+        rockets += CountLive<game::Rocket>(*stress.world);
+        shells += CountLive<game::Bullet>(*stress.world);
+        ++samples;
+        state.ResumeTiming();
+    }
+    Report(state, stress, robotsBefore, bugsBefore);
+    state.counters["turrets"] = kTurrets;
+    state.counters["rocketsInFlight"] = samples ? rockets / samples : 0;
+    state.counters["shellsInFlight"] = samples ? shells / samples : 0;
+}
+
 void BM_StressBattleFrame(benchmark::State& state) { RunStressBattle(state, true); }
 BENCHMARK(BM_StressBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // The logic alone, for the share of the draw list.
 void BM_StressBattleLogicOnly(benchmark::State& state) { RunStressBattle(state, false); }
 BENCHMARK(BM_StressBattleLogicOnly)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_ArmedStressBattleFrame(benchmark::State& state) { RunArmedStressBattle(state, true); }
+BENCHMARK(BM_ArmedStressBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_ArmedStressBattleLogicOnly(benchmark::State& state) { RunArmedStressBattle(state, false); }
+BENCHMARK(BM_ArmedStressBattleLogicOnly)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

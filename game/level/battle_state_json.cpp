@@ -1,13 +1,20 @@
 #include "game/level/battle_state_json.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/storage.h"
+#include "engine/world.h"
 #include "game/bases/base_script.h"
 #include "game/bugs/bug_kinds.h"
 #include "game/bugs/current_wave_generator.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/battle_data.h"
 #include "game/core/json_writer.h"
+#include "game/defences/bullet.h"
+#include "game/defences/rocket.h"
 #include "game/defences/trap_foundation.h"
+#include "game/defences/turret.h"
 #include "game/defences/turret_foundation.h"
 #include "game/field/bug_energy_source.h"
 #include "game/field/container2.h"
@@ -51,6 +58,49 @@ const char* BugKindName(int bugID) {
         case BugLogicKind::WASP: return "wasp";
     }
     return "";
+}
+
+// Built turrets in the order of their foundations: where, what, how upgraded, aimed at which bug.
+void WriteTurrets(Json& json, const BattleData& battle) {
+    json.Key("turrets");
+    json.Open('[');
+    for (const auto& ref : battle.turretFoundationList) {
+        const engine::SceneObject* object = ref.Get();
+        const auto* foundation = object ? object->GetComponent<TurretFoundation>() : nullptr;
+        if (!foundation || !foundation->turretIsBuilt) continue;
+        const engine::SceneObject* turretObject = foundation->thisTurretObject.Get();
+        const Turret* turret = turretObject ? turretObject->GetComponent<Turret>() : nullptr;
+        if (!turret) continue;
+        json.Open('{');
+        json.Field("column", foundation->thisTurretFoundationColumn);
+        json.Field("row", foundation->thisTurretFoundationRow);
+        json.Field("kind", foundation->selectedTurretID);
+        int kind =
+            std::clamp(foundation->selectedTurretID, 0, static_cast<int>(battle.turretLevel.size()) - 1);
+        json.Field("level", battle.turretLevel[static_cast<std::size_t>(kind)]);
+        json.Key("target");
+        const engine::SceneObject* target = turret->CurrentTarget();
+        const auto* bug = target ? target->GetComponent<MainBugScript>() : nullptr;
+        if (bug)
+            json.Int(bug->bugID);
+        else
+            json.Null();
+        json.Close('}');
+    }
+    json.Close(']');
+}
+
+// Shells and rockets in flight keep no list: they are counted among the world's components.
+template <class Projectile>
+int CountLive() {
+    const engine::World* world = engine::World::Current();
+    if (!world) return 0;
+    int count = 0;
+    world->FindObjectOfType<Projectile>([&](const Projectile&) {
+        ++count;
+        return false;
+    });
+    return count;
 }
 
 }  // namespace
@@ -243,6 +293,8 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
         json.Null();
     }
     json.Field("energySources", energySources);
+    WriteTurrets(json, battle);
+    json.Field("projectiles", CountLive<Bullet>() + CountLive<Rocket>());
     json.Close('}');
     return json.Take();
 }

@@ -25,8 +25,14 @@
 #include "game/bugs/main_bug_movement.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/prefabs_and_textures.h"
+#include "game/defences/bullet.h"
+#include "game/defences/cannon.h"
+#include "game/defences/energy_generator.h"
 #include "game/defences/fire_trap.h"
 #include "game/defences/ice_trap.h"
+#include "game/defences/ore_generator.h"
+#include "game/defences/rocket.h"
+#include "game/defences/rocket_launcher.h"
 #include "game/defences/shield_trap.h"
 #include "game/defences/trap_foundation.h"
 #include "game/defences/turret_foundation.h"
@@ -485,6 +491,156 @@ void BuildContainerReward(SceneObject& root) {
 
 // --- end of containers ---------------------------------------------------------------------------
 
+// --- Turrets: cannon, rocket launcher, generators, shells, rockets and their explosions ----------
+
+// The barrel kicks back along its length by a seventh of a tile and eases back, on the barrel's
+// node below the turning holder, so the kick follows the aim.
+engine::AnimationClipPtr CannonRecoilClip() {
+    static const engine::AnimationClipPtr clip = [] {
+        auto recoil = std::make_shared<engine::AnimationClip>();
+        recoil->name = ShootingTurret::kRecoilClipName;
+        recoil->length = 0.3f;
+        recoil->curves.push_back(
+            {"", engine::AnimatedProperty::POSITION_Y, {{0, 0}, {0.04f, -0.14f}, {0.3f, 0}}, false});
+        return recoil;
+    }();
+    return clip;
+}
+
+// A shooting turret's parts: the holder that turns and, on it, the barrel picture with its
+// recoil. The turret's logic is the caller's.
+struct TurretParts {
+    SceneObject* holder;
+    engine::SpriteRenderer* barrel;
+    engine::Animation* recoil;
+};
+
+TurretParts BuildShootingTurretParts(SceneObject& root, engine::SpritePtr idle) {
+    SceneObject* holder = root.world().CreateObject("RotationHolder", &root);
+    SceneObject* barrel = root.world().CreateObject("Barrel", holder);
+    auto* picture = AddSprite(*barrel, std::move(idle));
+    auto* recoil = barrel->AddComponent<engine::Animation>();
+    recoil->playAutomatically = false;
+    recoil->AddClip(CannonRecoilClip());
+    return {holder, picture, recoil};
+}
+
+void BuildCannon(SceneObject& root) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    TurretParts parts =
+        BuildShootingTurretParts(root, catalogue ? catalogue->GetCannonSprite(false) : nullptr);
+    auto* cannon = root.AddComponent<Cannon>();
+    cannon->cannonRotationHolderTransform = parts.holder;
+    cannon->cannonSpriteRenderer = parts.barrel;
+    cannon->recoilAnimator = parts.recoil;
+}
+
+void BuildRocketLauncher(SceneObject& root) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    TurretParts parts =
+        BuildShootingTurretParts(root, catalogue ? catalogue->GetRocketLauncherSprite(false) : nullptr);
+    auto* launcher = root.AddComponent<RocketLauncher>();
+    launcher->rocketLauncherRotationHolderTransform = parts.holder;
+    launcher->rocketLaucnherSpriteRenderer = parts.barrel;
+    launcher->recoilAnimator = parts.recoil;
+}
+
+// A generator's machine with its progress ring just in front of it; the ring's colour here is
+// the one each cycle fades in (white: the picture's own colours).
+template <class Generator>
+void BuildGenerator(SceneObject& root, int kind, const std::string& ringName) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    AddSprite(root, catalogue ? catalogue->GetTurretSpritebasedOnTurretID(kind) : nullptr);
+    SceneObject* ring = root.world().CreateObject("Progress", &root);
+    ring->transform().SetLocalPosition({0, 0, -0.01f});
+    auto* progress = AddSprite(*ring, CatalogueSprite(ringName, "Textures/Turrets/" + ringName));
+    progress->SetColor({1, 1, 1, 1});
+    root.AddComponent<Generator>()->progressSpriteRenderer = progress;
+}
+
+// Over the foundation at equal depth, so a shell leaving the muzzle is not hidden by the pad.
+void BuildBullet(SceneObject& root) {
+    AddSprite(root, CatalogueSprite("cannonShell", "Textures/Turrets/Bullet"))->sortingOrder = 1;
+    root.AddComponent<Bullet>();
+}
+
+// The exhaust flickers: it stretches and shrinks a few times a second.
+engine::AnimationClipPtr RocketTrailFlickerClip() {
+    static const engine::AnimationClipPtr clip = [] {
+        auto flicker = std::make_shared<engine::AnimationClip>();
+        flicker->name = "flicker";
+        flicker->length = 0.18f;
+        flicker->wrapMode = engine::WrapMode::LOOP;
+        flicker->curves.push_back(
+            {"", engine::AnimatedProperty::SCALE_Y, {{0, 1}, {0.09f, 0.75f}, {0.18f, 1}}, false});
+        return flicker;
+    }();
+    return clip;
+}
+
+// The rocket faces up at rotation 0; its exhaust hangs from the nozzle, drawn under it. The
+// flicker scales a node at the nozzle, so the flame stays attached as it stretches.
+void BuildRocket(SceneObject& root) {
+    AddSprite(root, CatalogueSprite("rocket", "Textures/Turrets/Rocket"));
+    SceneObject* nozzle = root.world().CreateObject("Nozzle", &root);
+    nozzle->transform().SetLocalPosition({0, -0.31f, 0.01f});
+    nozzle->AddComponent<engine::Animation>()->clip = RocketTrailFlickerClip();
+    SceneObject* trail = root.world().CreateObject("Trail", nozzle);
+    // The picture is a tile long; its top edge is the flame's root.
+    trail->transform().SetLocalPosition({0, -0.5f, 0});
+    AddSprite(*trail, CatalogueSprite("rocketTrail", "Textures/Turrets/RocketTrail"));
+    root.AddComponent<Rocket>();
+}
+
+// A burst that swells from 'from' to 'to' times its picture while it fades over 'seconds', and
+// its clip's last event removes it.
+engine::AnimationClipPtr SwellAndFadeClip(const char* name, float seconds, float from, float peak, float to) {
+    auto burst = std::make_shared<engine::AnimationClip>();
+    burst->name = name;
+    burst->length = seconds;
+    using P = engine::AnimatedProperty;
+    for (P scale : {P::SCALE_X, P::SCALE_Y})
+        burst->curves.push_back({"", scale, {{0, from}, {seconds * 0.3f, peak}, {seconds, to}}, false});
+    burst->curves.push_back({"", P::COLOR_A, {{0, 1}, {seconds * 0.35f, 1}, {seconds, 0}}, false});
+    burst->events.push_back({seconds, "KillThisObject", "", 0});
+    return burst;
+}
+
+// A rocket's fireball: one tile at first, about three at the end of half a second, a hint of the
+// blast's reach.
+void BuildRocketExplosion(SceneObject& root) {
+    static const engine::AnimationClipPtr clip = SwellAndFadeClip("burst", 0.5f, 0.6f, 2.2f, 3.0f);
+    AddSprite(root, CatalogueSprite("rocketExplosion", "Textures/VFX/RocketExplosion"));
+    root.AddComponent<engine::Animation>()->clip = clip;
+    root.AddComponent<KillAfterAnimation>();
+}
+
+// The blast of a base, trap or turret: a two-tile picture swelling over about four tiles, slower
+// than a rocket's.
+void BuildBaseDestruction(SceneObject& root) {
+    static const engine::AnimationClipPtr clip = SwellAndFadeClip("blast", 0.9f, 0.5f, 1.7f, 2.2f);
+    AddSprite(root, CatalogueSprite("baseExplosion", "Textures/VFX/BaseExplosion"));
+    root.AddComponent<engine::Animation>()->clip = clip;
+    root.AddComponent<KillAfterAnimation>();
+}
+
+void RegisterTurretTemplates(engine::TemplateRegistry& registry) {
+    registry.Register("Prefabs/Turrets/CannonPrefab", BuildCannon);
+    registry.Register("Prefabs/Turrets/RocketLauncherPrefab", BuildRocketLauncher);
+    registry.Register("Prefabs/Turrets/OreGeneratorPrefab", [](SceneObject& root) {
+        BuildGenerator<OreGenerator>(root, OreGenerator::kKind, "OreGeneratorProgress");
+    });
+    registry.Register("Prefabs/Turrets/EnergyGeneratorPrefab", [](SceneObject& root) {
+        BuildGenerator<EnergyGenerator>(root, EnergyGenerator::kKind, "EnergyGeneratorProgress");
+    });
+    registry.Register("Prefabs/Turrets/BulletPrefab", BuildBullet);
+    registry.Register("Prefabs/Turrets/RocketPrefab", BuildRocket);
+    registry.Register("Prefabs/VFX/RocketExplosionPrefab", BuildRocketExplosion);
+    registry.Register("Prefabs/VFX/BaseDestructionPrefab", BuildBaseDestruction);
+}
+
+// --- end of turrets ------------------------------------------------------------------------------
+
 void BuildNothing(SceneObject&) {}
 
 }  // namespace
@@ -565,6 +721,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
         registry.Register("Prefabs/Bugs/Bug" + std::to_string(kind.bugID) + "Prefab",
                           [&kind](SceneObject& root) { BuildBug(root, kind); });
     RegisterTrapTemplates(registry);
+    RegisterTurretTemplates(registry);
 }
 
 }  // namespace game

@@ -518,13 +518,16 @@ import cloud_strip  # noqa: E402
 import container_sprites  # noqa: E402
 import panel_sprites  # noqa: E402
 import robot_sprites  # noqa: E402
+import trap_sprites  # noqa: E402
+import turret_sprites  # noqa: E402
 
 SPRITES.update(robot_sprites.SPRITES)
 SPRITES.update(bug_sprites.SPRITES)
 SPRITES.update(cloud_strip.SPRITES)
 SPRITES.update(container_sprites.SPRITES)
 SPRITES.update(panel_sprites.SPRITES)
-import trap_sprites; SPRITES.update(trap_sprites.SPRITES)  # noqa: E402,E702
+SPRITES.update(trap_sprites.SPRITES)
+SPRITES.update(turret_sprites.SPRITES)
 
 
 def main():

@@ -452,7 +452,7 @@ TEST_F(LevelCreation, StateJsonHasTheDocumentedKeys) {
                             "\"ore\":0", "\"score\":0", "\"map\":{\"columns\":112,\"rows\":112,\"land\":[[",
                             "\"bases\":[{\"baseID\":0,\"column\":56,\"row\":56", "\"turretFoundations\":[]",
                             "\"trapFoundations\":[{", "\"oreDeposits\":[{", "\"plants\":[{", "\"bugs\":[]",
-                            "\"robots\":[]", "\"containers\":[]"})
+                            "\"robots\":[]", "\"containers\":[]", "\"turrets\":[]", "\"projectiles\":0"})
         EXPECT_NE(json.find(key), std::string::npos) << key;
     int depth = 0;
     for (char ch : json) {
@@ -480,8 +480,8 @@ std::uint64_t Fnv1a64(std::string_view bytes) {
 // --seed 1 --frames 0 --state-json FILE` writes, without its final line break.
 TEST_F(LevelCreation, SeedOneMapsOfEveryLevelMatchTheirGoldenHashes) {
     const std::uint64_t golden[] = {
-        0x6307b703be98b8e4ull, 0x7e340591550b2844ull, 0x5449b17a82564f4bull,
-        0x3a23096c9cefbcbdull, 0xa04ccbe1cd6597ccull,
+        0x8196d20e3b2fb9a7ull, 0x9af7101df6591c87ull, 0x27fb5665d4e9008eull,
+        0xd670afe1ad1c1ef8ull, 0xff4210aedb25d3bfull,
     };
     for (int level = 0; level <= 4; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
