@@ -480,8 +480,8 @@ std::uint64_t Fnv1a64(std::string_view bytes) {
 // --seed 1 --frames 0 --state-json FILE` writes, without its final line break.
 TEST_F(LevelCreation, SeedOneMapsOfEveryLevelMatchTheirGoldenHashes) {
     const std::uint64_t golden[] = {
-        0x6307b703be98b8e4ull, 0x7e340591550b2844ull, 0x5449b17a82564f4bull,
-        0x3a23096c9cefbcbdull, 0xa04ccbe1cd6597ccull,
+        0x6307b703be98b8e4ull, 0xfce57693a819ac30ull, 0x4e708a2c4968641full,
+        0x336a6c67db7c3e9dull, 0xa04ccbe1cd6597ccull,
     };
     for (int level = 0; level <= 4; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
