@@ -26,6 +26,7 @@
 #include "game/robots/main_robot_script.h"
 #include "game/text/translation_data.h"
 #include "game/ui/battle/bot_production_panel.h"
+#include "game/ui/battle/build_price_pop_up.h"
 #include "game/ui/battle/damage_text2.h"
 
 namespace game {
@@ -122,8 +123,11 @@ void BaseScript::CreateAndShowBuildPopUp() {
     if (!sign) return;
     engine::Vector3 here = transform().position();
     engine::SceneObject* object = world().Instantiate(*sign, {here.x, here.y + 2, here.z - 3});
-    // The sign's own component (its price, its target, its sprite by the energy held) comes with
-    // the build menus; until then the template is a bare object that marks the offer.
+    if (auto* bubble = object->GetComponent<BuildPricePopUp>()) {
+        bubble->targetBase = &gameObject();
+        bubble->targetBaseScript = this;
+        bubble->SetSpriteIfOrNotEnoughResourcesToBuy();
+    }
     MoveUnderHolder(object, &NamesHolder::battleScreenItemsSignsHolder);
     buyBaseSignIsShown = true;
 }

@@ -64,6 +64,29 @@ C* FindFirstInList(const ObjectList& list, Accept accept) {
     return first;
 }
 
+// The live entry carrying C that comes 'n'-th (from 0) in list order, counting only such entries
+// (as the state file numbers them), or nullptr.
+template <class C>
+C* NthInList(const ObjectList& list, int n) {
+    C* found = nullptr;
+    int seen = 0;
+    ForEachInListWhile<C>(list, [&](C& component, engine::SceneObject&) {
+        if (seen++ == n) found = &component;
+        return found == nullptr;
+    });
+    return found;
+}
+
+// The live object that comes 'n'-th (from 0) in list order, counting only live entries, or nullptr.
+inline engine::SceneObject* NthLiveObjectInList(const ObjectList& list, int n) {
+    int seen = 0;
+    for (const auto& ref : list) {
+        engine::SceneObject* object = ref.Get();
+        if (object && seen++ == n) return object;
+    }
+    return nullptr;
+}
+
 // The accepted live entry carrying C nearest to 'from', counting only distances strictly below
 // 'below'; nullptr when there is none.
 template <class C, class Accept>

@@ -19,6 +19,9 @@ struct ZPositions {
     // The battle's panels, relative to the plane of the camera's panels holder (world depth 0):
     // in front of everything on the map, clouds and signs included.
     static constexpr float battleInterface = -9.5f;
+    // A build or repair bar, relative to the base, foundation or trap it measures: in front of
+    // bugs and flying robots, behind the price bubbles (3 in front of their owner) and the fog.
+    static constexpr float baseProgressBarZ = -2.0f;
 };
 
 }  // namespace game

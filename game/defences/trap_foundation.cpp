@@ -2,14 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
+#include "engine/time.h"
 #include "engine/world.h"
+#include "game/bugs/main_bug_script.h"
+#include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
+#include "game/core/names_holder.h"
+#include "game/core/object_search.h"
 #include "game/core/prefabs_and_textures.h"
+#include "game/core/registry_helpers.h"
 #include "game/defences/trap.h"
+#include "game/ui/battle/built_trap_price.h"
+#include "game/ui/battle/choose_trap_panel.h"
 
 namespace game {
 
-void TrapFoundation::Update() {}
+void TrapFoundation::Update() {
+    if (trapFoundationIsDiscovered && !trapIsBought && !buyTrapSignIsShown)
+        CheckIfThereAreBugsNearbyAndShowBuyTrapSignIfThereAreNoBugs();
+}
 
 void TrapFoundation::TryToTakeHealingFromBot(int healing) {
     thisTrapCurrentHP += std::clamp(healing, 0, std::max(0, thisTrapMaxHP - thisTrapCurrentHP));
@@ -44,11 +56,49 @@ void TrapFoundation::TryToTakeDamageFromBug() {
     if (trap) trap->attackTimer = 0.1f;
 }
 
-void TrapFoundation::CheckIfThereAreBugsNearbyAndShowBuyTrapSignIfThereAreNoBugs() {}
+void TrapFoundation::CheckIfThereAreBugsNearbyAndShowBuyTrapSignIfThereAreNoBugs() {
+    checkIfCanShowBuyTrapPopUpTimer += engine::Time::deltaTime();
+    if (!(checkIfCanShowBuyTrapPopUpTimer > kBuySignCheckSeconds)) return;
+    checkIfCanShowBuyTrapPopUpTimer = 0;
+    engine::Vector3 here = transform().position();
+    // The sleeping bugs of level creation (30) lie about the map and never block a sale.
+    const MainBugScript* nearBug = FindFirstInList<MainBugScript>(
+        BattleData::Instance()->GetEnemiesList(),
+        [&](const MainBugScript& bug, const engine::SceneObject& object) {
+            return bug.bugID != 30 &&
+                   PlanarDistance(object.transform().position(), here) < kNoBugsForBuySignDistance;
+        });
+    if (nearBug) return;
+    CreateAndShowBuildPopUp();
+}
 
-void TrapFoundation::CreateAndShowBuildPopUp() {}
+void TrapFoundation::CreateAndShowBuildPopUp() {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    const engine::Template* prefab = catalogue ? catalogue->GetBuildTrapPopUpPrefab() : nullptr;
+    if (!prefab) return;
+    engine::Vector3 here = transform().position();
+    engine::SceneObject* object = world().Instantiate(*prefab, {here.x, here.y + 2, here.z - 3});
+    if (auto* bubble = object->GetComponent<BuiltTrapPrice>()) {
+        bubble->targetTrap = &gameObject();
+        bubble->targetTrapFoundationScript = this;
+        bubble->SetSpriteIfOrNotEnoughResourcesToBuy();
+    }
+    MoveUnderHolder(object, &NamesHolder::battleScreenItemsSignsHolder);
+    buyTrapSignIsShown = true;
+}
 
-void TrapFoundation::BuildPricePopUpWasClicked() {}
+void TrapFoundation::BuildPricePopUpWasClicked() {
+    engine::SceneObject* menu = RegistryHolder(&NamesHolder::chooseWhatTrapToBuildtPanel);
+    auto* choose = menu ? menu->GetComponent<ChooseTrapPanel>() : nullptr;
+    // Without the menu the battle must not stop: nothing could start it again.
+    if (!choose) {
+        engine::Debug::LogError("ERROR! there is no trap menu to open");
+        return;
+    }
+    engine::Time::SetTimeScale(0);
+    choose->selectedTrapFoundationScript = this;
+    menu->SetActive(true);
+}
 
 void TrapFoundation::DestroyButtonClicked() {
     if (engine::SceneObject* trap = thisTrapObject.Get()) world().Destroy(trap);

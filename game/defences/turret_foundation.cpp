@@ -4,14 +4,34 @@
 #include <string>
 
 #include "engine/analytics.h"
+#include "engine/input/touch_area.h"
+#include "engine/log.h"
+#include "engine/time.h"
 #include "engine/world.h"
+#include "game/bugs/main_bug_script.h"
+#include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
+#include "game/core/names_holder.h"
+#include "game/core/object_search.h"
 #include "game/core/prefabs_and_textures.h"
+#include "game/core/registry_helpers.h"
 #include "game/defences/turret.h"
+#include "game/text/translation_data.h"
+#include "game/ui/battle/build_turret_price.h"
+#include "game/ui/battle/choose_turret_panel.h"
+#include "game/ui/battle/turret_panel.h"
 
 namespace game {
 
-void TurretFoundation::Update() {}
+void TurretFoundation::Update() {
+    // Only a standing turret takes taps (for its panel); elsewhere a tap goes on to the map.
+    if (auto* area = GetComponent<engine::TouchArea>()) {
+        const bool standing = turretIsBought && turretIsBuilt;
+        if (area->enabled() != standing) area->SetEnabled(standing);
+    }
+    if (turretFoundationIsDiscovered && !turretIsBought && !buyTurretSignIsShown)
+        CheckIfThereAreBugsNearbyAndShowBuyTurretSignIfThereAreNoBugs();
+}
 
 void TurretFoundation::BuildTurretWithThisID(int turretID) {
     selectedTurretID = turretID;
@@ -50,17 +70,74 @@ void TurretFoundation::DoStuffWhenTurretIsBuilt() {
                                        {"kind", selectedTurretID}});
 }
 
-void TurretFoundation::CheckIfThereAreBugsNearbyAndShowBuyTurretSignIfThereAreNoBugs() {}
+void TurretFoundation::CheckIfThereAreBugsNearbyAndShowBuyTurretSignIfThereAreNoBugs() {
+    checkIfCanShowBuyBasePopUpTimer += engine::Time::deltaTime();
+    if (!(checkIfCanShowBuyBasePopUpTimer > kBuySignCheckSeconds)) return;
+    checkIfCanShowBuyBasePopUpTimer = 0;
+    engine::Vector3 here = transform().position();
+    // The sleeping bugs of level creation (30) lie about the map and never block a sale.
+    const MainBugScript* nearBug = FindFirstInList<MainBugScript>(
+        BattleData::Instance()->GetEnemiesList(),
+        [&](const MainBugScript& bug, const engine::SceneObject& object) {
+            return bug.bugID != 30 &&
+                   PlanarDistance(object.transform().position(), here) < kNoBugsForBuySignDistance;
+        });
+    if (nearBug) return;
+    CreateAndShowBuildPopUp();
+}
 
-void TurretFoundation::CreateAndShowBuildPopUp() {}
+void TurretFoundation::CreateAndShowBuildPopUp() {
+    engine::Debug::Log("Buy turret pop-up was created");
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    const engine::Template* prefab = catalogue ? catalogue->GetBuildTurretPopUpPrefab() : nullptr;
+    if (!prefab) return;
+    engine::Vector3 here = transform().position();
+    engine::SceneObject* object = world().Instantiate(*prefab, {here.x, here.y + 2, here.z - 3});
+    if (auto* bubble = object->GetComponent<BuildTurretPrice>()) {
+        bubble->targetTurret = &gameObject();
+        bubble->targetTurretFoundationScript = this;
+        bubble->SetSpriteIfOrNotEnoughResourcesToBuy();
+    }
+    MoveUnderHolder(object, &NamesHolder::battleScreenItemsSignsHolder);
+    buyTurretSignIsShown = true;
+}
 
-void TurretFoundation::BuildPricePopUpWasClicked() {}
+void TurretFoundation::BuildPricePopUpWasClicked() {
+    engine::SceneObject* menu = RegistryHolder(&NamesHolder::chooseWhatTurretToBuildtPanel);
+    auto* choose = menu ? menu->GetComponent<ChooseTurretPanel>() : nullptr;
+    // Without the menu the battle must not stop: nothing could start it again.
+    if (!choose) {
+        engine::Debug::LogError("ERROR! there is no turret menu to open");
+        return;
+    }
+    engine::Time::SetTimeScale(0);
+    choose->selectedTurretFoundationScript = this;
+    menu->SetActive(true);
+}
 
 void TurretFoundation::ClickOnFoundation() {
     if (turretIsBought && turretIsBuilt) ShowTurretPanel();
 }
 
-void TurretFoundation::ShowTurretPanel() {}
+void TurretFoundation::ShowTurretPanel() {
+    NamesHolder* names = NamesHolder::Instance();
+    engine::SceneObject* panelObject = names ? names->battleScreenTurretPanel.Get() : nullptr;
+    auto* panel = panelObject ? panelObject->GetComponent<TurretPanel>() : nullptr;
+    // Without the panel the battle must not stop: nothing could start it again.
+    if (!panel) {
+        engine::Debug::LogError("ERROR! there is no turret panel to open");
+        return;
+    }
+    engine::Time::SetTimeScale(0);
+    panelObject->SetActive(true);
+    engine::SceneObject* label = names->battleScreenTurretPanelTurretName.Get();
+    auto* name = label ? label->GetComponent<engine::TextField>() : nullptr;
+    const auto& codes = TurretData::turretNameCode;
+    if (name && selectedTurretID >= 0 && selectedTurretID < static_cast<int>(codes.size()))
+        name->SetText(
+            TranslationData::Translate(std::string(codes[static_cast<std::size_t>(selectedTurretID)])));
+    panel->selectedTurretFoundation = this;
+}
 
 void TurretFoundation::DestroyButtonClicked() {
     if (engine::SceneObject* turret = thisTurretObject.Get()) world().Destroy(turret);

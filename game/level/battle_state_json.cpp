@@ -161,6 +161,12 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
                                     json.Field("row", f.thisTurretFoundationRow);
                                     json.Field("x", static_cast<double>(p.x));
                                     json.Field("y", static_cast<double>(p.y));
+                                    json.Field("discovered", f.turretFoundationIsDiscovered);
+                                    json.Field("bought", f.turretIsBought);
+                                    json.Field("kind", f.selectedTurretID);
+                                    json.Field("hp", f.thisTurretCurrentHP);
+                                    json.Field("maxHp", f.thisTurretCurrentMaxHP);
+                                    json.Field("built", f.turretIsBuilt);
                                 });
     WriteList<TrapFoundation>(json, "trapFoundations", battle.trapFoundationList,
                               [&](const TrapFoundation& f, engine::Vector3 p) {
@@ -168,6 +174,11 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
                                   json.Field("row", f.thisTrapFoundationRow);
                                   json.Field("x", static_cast<double>(p.x));
                                   json.Field("y", static_cast<double>(p.y));
+                                  json.Field("discovered", f.trapFoundationIsDiscovered);
+                                  json.Field("bought", f.trapIsBought);
+                                  json.Field("kind", f.selectedTrapID);
+                                  json.Field("built", f.trapIsBuilt);
+                                  json.Field("fuse", static_cast<double>(f.timeUntilExplosion));
                               });
     // "ore" is the stock held; the deposits on the map get a key of their own so that no key
     // appears twice in one object.

@@ -10,7 +10,11 @@
 #include "game/ui/battle/battle_screen_view.h"
 #include "game/ui/battle/bot_production_panel.h"
 #include "game/ui/battle/camera_aspect_script.h"
+#include "game/ui/battle/choose_trap_panel.h"
+#include "game/ui/battle/choose_turret_panel.h"
 #include "game/ui/battle/top_panel.h"
+#include "game/ui/battle/turret_info_panel.h"
+#include "game/ui/battle/turret_panel.h"
 #include "game/ui/battle/upgrade_panel.h"
 #include "game/ui/battle/zoom_button.h"
 
@@ -75,6 +79,11 @@ void BuildGameScene(engine::World& world) {
     BuildZoomButton(world, panels, *names);
     BuildBotProductionPanel(world, panels, *names);
     BuildUpgradePanels(world, panels, *names);
+    // The build menus and the turret's panels, hidden until opened.
+    BuildChooseTurretPanel(world, panels, *names);
+    BuildChooseTrapPanel(world, panels, *names);
+    BuildTurretPanel(world, panels, *names);
+    BuildTurretInfoPanel(world, panels, *names);
 }
 
 }  // namespace game

@@ -51,7 +51,14 @@
 #include "game/robots/truck_movement.h"
 #include "game/robots/wheeled_movement.h"
 #include "game/ui/battle/container_reward_text.h"
+#include "game/ui/battle/build_or_repair_progress_bar.h"
+#include "game/ui/battle/build_or_repair_trap_progress_bar.h"
+#include "game/ui/battle/build_or_repair_turret_progress_bar.h"
+#include "game/ui/battle/build_price_pop_up.h"
+#include "game/ui/battle/build_turret_price.h"
+#include "game/ui/battle/built_trap_price.h"
 #include "game/ui/battle/damage_text2.h"
+#include "game/ui/battle/hit_points_progress_bar.h"
 #include "game/ui/battle/ui_building.h"
 
 namespace game {
@@ -69,6 +76,59 @@ engine::SpriteRenderer* AddSprite(SceneObject& object, engine::SpritePtr sprite)
     renderer->SetSprite(std::move(sprite));
     return renderer;
 }
+
+// --- Build menus: the price bubbles and the build-or-repair bars ------------------------------
+
+// How far below its owner's centre each bar hangs: just clear of a base (3 tiles), a turret
+// foundation (2) and a trap foundation (1).
+constexpr float kBaseBarBelow = 1.85f;
+constexpr float kTurretFoundationBarBelow = 1.35f;
+constexpr float kTrapFoundationBarBelow = 0.85f;
+
+// The bar of kind Bar under the object, reading 'target' through the bar's field.
+template <class Bar, class Target>
+void AddBuildOrRepairBar(SceneObject& root, Target& target, engine::Ref<Target> Bar::*field, float below) {
+    SceneObject* object = root.world().CreateObject("BuildOrRepairProgressBar", &root);
+    object->transform().SetLocalPosition({0, -below, 0});
+    auto* bar = object->AddComponent<Bar>();
+    bar->*field = &target;
+    BuildHitPointsProgressBarPieces(*object, *bar);
+}
+
+// The bubble art is 200 x 170 px: a rounded body with a tail pointing down at its owner. The
+// whole bubble takes taps, at least 7 mm across on a 6-inch phone at zoom 1 (1.5 units).
+constexpr engine::Vector2 kBubbleTouchSize{2.0f, 1.7f};
+// The body's centre lies above the picture's centre, the tail being below it.
+constexpr float kBubbleBodyY = 0.17f;
+constexpr engine::Vector3 kBubbleEnergyIconAt{-0.42f, kBubbleBodyY, -0.01f};
+constexpr float kBubbleEnergyIconSize = 0.62f;
+constexpr engine::Vector3 kBubblePriceAt{-0.06f, kBubbleBodyY, -0.01f};
+constexpr float kBubblePriceEm = 0.66f;
+constexpr engine::Color kBubbleTextColor{0.12f, 0.14f, 0.19f, 1.0f};
+
+template <class Bubble>
+void BuildPriceBubble(SceneObject& root) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    auto* sprite = AddSprite(root, catalogue ? catalogue->GetBasePopUpBuySprite() : nullptr);
+    auto* area = root.AddComponent<engine::TouchArea>();
+    area->size = kBubbleTouchSize;
+    auto* bubble = root.AddComponent<Bubble>();
+    bubble->bubbleSpriteRenderer = sprite;
+    bubble->boxCollider2d = area;
+    engine::SpriteRenderer* icon =
+        ui::AddSpriteObject(root.world(), "EnergyIcon", &root, "Textures/UI/EnergyIcon", kBubbleEnergyIconAt);
+    if (const engine::SpritePtr& picture = icon->sprite()) {
+        float scale = kBubbleEnergyIconSize / picture->WorldSize().x;
+        icon->transform().SetLocalScale({scale, scale, 1});
+    }
+    engine::TextField* price = ui::AddText(root.world(), "Price", &root, kBubblePriceAt, kBubblePriceEm,
+                                           engine::TextAnchor::MIDDLE_LEFT);
+    price->SetColor(kBubbleTextColor);
+    price->SetText(std::to_string(bubble->Price()));
+    bubble->priceTextMesh = price;
+}
+
+// --- end of the build menus' block -----------------------------------------------------------
 
 void BuildBase(SceneObject& root) {
     AddSprite(root, nullptr);
@@ -89,16 +149,26 @@ void BuildBase(SceneObject& root) {
     fullNameText->SetColor({1, 1, 1, 1});
     fullName->SetActive(false);
     base->baseFullName = fullName;
+    AddBuildOrRepairBar(root, *base, &BuildOrRepairProgressBar::targetBaseScript, kBaseBarBelow);
 }
 
 void BuildTurretFoundation(SceneObject& root) {
     AddSprite(root, CatalogueSprite("turretFoundation", "Textures/Turrets/TurretFoundation"));
-    root.AddComponent<TurretFoundation>();
+    auto* foundation = root.AddComponent<TurretFoundation>();
+    // The pad's 2 x 2 tiles take the tap that opens a standing turret's panel; the foundation
+    // keeps the area off while no turret stands.
+    auto* area = root.AddComponent<engine::TouchArea>();
+    area->size = {2, 2};
+    area->SetEnabled(false);
+    AddBuildOrRepairBar(root, *foundation, &BuildOrRepairTurretProgressBar::targetTurretFoundationScript,
+                        kTurretFoundationBarBelow);
 }
 
 void BuildTrapFoundation(SceneObject& root) {
     AddSprite(root, CatalogueSprite("trapFoundation", "Textures/Traps/TrapFoundation"));
-    root.AddComponent<TrapFoundation>();
+    auto* foundation = root.AddComponent<TrapFoundation>();
+    AddBuildOrRepairBar(root, *foundation, &BuildOrRepairTrapProgressBar::targetTrapFoundationScript,
+                        kTrapFoundationBarBelow);
 }
 
 void BuildOre(SceneObject& root) {
@@ -722,6 +792,11 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
                           [&kind](SceneObject& root) { BuildBug(root, kind); });
     RegisterTrapTemplates(registry);
     RegisterTurretTemplates(registry);
+
+    // Build menus: the price bubbles.
+    registry.Register("Prefabs/UI/BuildPricePopUpPrefab", BuildPriceBubble<BuildPricePopUp>);
+    registry.Register("Prefabs/UI/BuildPriceTurretPopUpPrefab", BuildPriceBubble<BuildTurretPrice>);
+    registry.Register("Prefabs/UI/BuildPriceTrapPopUpPrefab", BuildPriceBubble<BuiltTrapPrice>);
 }
 
 }  // namespace game

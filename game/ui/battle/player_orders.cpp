@@ -7,11 +7,20 @@
 #include "engine/input/input.h"
 #include "engine/input/touch_area.h"
 #include "engine/render/camera.h"
+#include "engine/world.h"
 #include "game/bases/base_script.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
 #include "game/core/names_holder.h"
 #include "game/core/object_search.h"
+#include "game/defences/trap_foundation.h"
+#include "game/defences/turret_foundation.h"
+#include "game/ui/battle/build_price_pop_up.h"
+#include "game/ui/battle/build_turret_price.h"
+#include "game/ui/battle/built_trap_price.h"
+#include "game/ui/battle/choose_trap_panel.h"
+#include "game/ui/battle/choose_turret_panel.h"
+#include "game/ui/battle/turret_panel.h"
 
 namespace game {
 namespace {
@@ -37,18 +46,44 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+// What follows a verb: a world point, a whole number, or a whole number and a kind or a
+// panel button.
+enum class Form { POINT, NUMBER, NUMBER_AND_KIND, NUMBER_AND_ACTION };
+
 struct VerbForm {
     const char* name;
     PlayerOrder::Verb verb;
-    int arguments;
+    Form form;
 };
 constexpr VerbForm kVerbs[] = {
-    {"tap", PlayerOrder::Verb::TAP, 2},
-    {"focus", PlayerOrder::Verb::FOCUS, 2},
-    {"focus-base", PlayerOrder::Verb::FOCUS_BASE, 1},
-    {"produce", PlayerOrder::Verb::PRODUCE, 1},
-    {"cancel", PlayerOrder::Verb::CANCEL, 1},
+    {"tap", PlayerOrder::Verb::TAP, Form::POINT},
+    {"focus", PlayerOrder::Verb::FOCUS, Form::POINT},
+    {"focus-base", PlayerOrder::Verb::FOCUS_BASE, Form::NUMBER},
+    {"produce", PlayerOrder::Verb::PRODUCE, Form::NUMBER},
+    {"cancel", PlayerOrder::Verb::CANCEL, Form::NUMBER},
+    {"buy-base", PlayerOrder::Verb::BUY_BASE, Form::NUMBER},
+    {"buy-turret", PlayerOrder::Verb::BUY_TURRET, Form::NUMBER_AND_KIND},
+    {"buy-trap", PlayerOrder::Verb::BUY_TRAP, Form::NUMBER_AND_KIND},
+    {"turret-panel", PlayerOrder::Verb::TURRET_PANEL, Form::NUMBER_AND_ACTION},
+    {"open-container", PlayerOrder::Verb::OPEN_CONTAINER, Form::NUMBER},
 };
+
+int Arguments(Form form) { return form == Form::NUMBER ? 1 : 2; }
+
+struct ActionName {
+    const char* name;
+    PlayerOrder::PanelAction action;
+};
+constexpr ActionName kActions[] = {
+    {"cancel", PlayerOrder::PanelAction::CANCEL},
+    {"destroy", PlayerOrder::PanelAction::DESTROY},
+    {"upgrade", PlayerOrder::PanelAction::UPGRADE},
+    {"info", PlayerOrder::PanelAction::INFO},
+};
+
+// Kinds a build menu offers: turrets 0 cannon to 3 energy generator, traps 0 ice to 2 shield.
+constexpr int kTurretKinds = 4;
+constexpr int kTrapKinds = 3;
 
 std::string Quoted(std::string_view word) {
     std::string quoted(1, '\'');
@@ -69,6 +104,22 @@ std::optional<engine::Vector2> OnScreen(engine::Vector3 world) {
 
 // World points beyond this are certainly not on any map; it keeps the numbers sane.
 constexpr float kLargestCoordinate = 100000;
+
+// The price bubble of that kind shown now (not on its way out) that 'accept' takes, or nullptr.
+template <class Bubble, class Accept>
+Bubble* ShownBubble(Accept accept) {
+    engine::World* world = engine::World::Current();
+    if (!world) return nullptr;
+    return world->FindObjectOfType<Bubble>(
+        [&](const Bubble& bubble) { return !bubble.gameObject().IsCondemned() && accept(bubble); });
+}
+
+// The component of that class on a registry object, shown or hidden, or nullptr.
+template <class C>
+C* ComponentOf(const engine::Ref<engine::SceneObject>& object) {
+    engine::SceneObject* o = object.Get();
+    return o ? o->GetComponent<C>() : nullptr;
+}
 
 }  // namespace
 
@@ -109,10 +160,11 @@ std::optional<std::vector<PlayerOrder>> ParsePlayerOrders(std::string_view text,
             if (words[1] == s.name) form = &s;
         if (!form) return fail("unknown verb " + Quoted(words[1]));
         order.verb = form->verb;
-        if (static_cast<int>(words.size()) - 2 != form->arguments)
-            return fail(std::string(form->name) + " takes " + std::to_string(form->arguments) +
-                        (form->arguments == 1 ? " argument" : " arguments"));
-        if (form->arguments == 2) {
+        const int arguments = Arguments(form->form);
+        if (static_cast<int>(words.size()) - 2 != arguments)
+            return fail(std::string(form->name) + " takes " + std::to_string(arguments) +
+                        (arguments == 1 ? " argument" : " arguments"));
+        if (form->form == Form::POINT) {
             if (!ParseNumber(words[2], order.point.x) || !ParseNumber(words[3], order.point.y) ||
                 std::fabs(order.point.x) > kLargestCoordinate ||
                 std::fabs(order.point.y) > kLargestCoordinate)
@@ -123,6 +175,22 @@ std::optional<std::vector<PlayerOrder>> ParsePlayerOrders(std::string_view text,
             bool kind = order.verb == PlayerOrder::Verb::PRODUCE || order.verb == PlayerOrder::Verb::CANCEL;
             if (kind && (order.number < 0 || order.number > 4))
                 return fail("robot kind " + std::to_string(order.number) + " is not 0 to 4");
+        }
+        if (form->form == Form::NUMBER_AND_KIND) {
+            const bool turret = order.verb == PlayerOrder::Verb::BUY_TURRET;
+            if (!ParseNumber(words[3], order.kind))
+                return fail(std::string(form->name) + " takes a whole number");
+            const int kinds = turret ? kTurretKinds : kTrapKinds;
+            if (order.kind < 0 || order.kind >= kinds)
+                return fail(std::string(turret ? "turret" : "trap") + " kind " + std::to_string(order.kind) +
+                            " is not 0 to " + std::to_string(kinds - 1));
+        }
+        if (form->form == Form::NUMBER_AND_ACTION) {
+            const ActionName* action = nullptr;
+            for (const ActionName& a : kActions)
+                if (words[3] == a.name) action = &a;
+            if (!action) return fail(std::string(form->name) + " takes cancel, destroy, upgrade or info");
+            order.action = action->action;
         }
         orders.push_back(order);
         if (end == text.size()) break;
@@ -190,8 +258,123 @@ std::string PlayerOrders::CarryOut(const PlayerOrder& order) {
             if (queuedAfter == queuedBefore + (produce ? 1 : -1)) return "";
             return "the tap was not taken";
         }
+        case PlayerOrder::Verb::BUY_BASE: return BuyBase(order.number);
+        case PlayerOrder::Verb::BUY_TURRET: return BuyTurret(order.number, order.kind);
+        case PlayerOrder::Verb::BUY_TRAP: return BuyTrap(order.number, order.kind);
+        case PlayerOrder::Verb::TURRET_PANEL: return UseTurretPanel(order.number, order.action);
+        case PlayerOrder::Verb::OPEN_CONTAINER: return OpenContainer(order.number);
     }
     return "unknown order";
+}
+
+std::string PlayerOrders::BuyBase(int baseID) {
+    BattleData* battle = BattleData::Instance();
+    BaseScript* base = FindFirstInList<BaseScript>(
+        battle->baseList,
+        [&](const BaseScript& b, const engine::SceneObject&) { return b.baseID == baseID; });
+    if (!base) return "no base " + std::to_string(baseID);
+    if (base->baseIsBought) return "already bought";
+    if (!base->baseIsDiscovered) return "not discovered";
+    BuildPricePopUp* bubble = ShownBubble<BuildPricePopUp>(
+        [&](const BuildPricePopUp& b) { return b.targetBaseScript.Get() == base; });
+    if (!bubble) return "no bubble shown";
+    std::string refusal = TapOnMap(bubble->boxCollider2d.Get(), "no bubble shown", "not enough energy");
+    if (!refusal.empty()) return refusal;
+    if (base->baseIsBought) return "";
+    return bubble->TrueIfCanBuyFalseIfCannotBuy() ? "the tap was not taken" : "not enough energy";
+}
+
+// Both foundations sell the same way: the bubble's tap opens the menu of kinds for the
+// foundation, whose row of the kind is tapped next.
+std::string PlayerOrders::BuyOnFoundation(bool bought, bool discovered, PriceBubble* bubble,
+                                          const std::function<bool()>& menuIsOpenForIt,
+                                          engine::TouchArea* kindButton,
+                                          const std::function<bool()>& boughtTheKind) {
+    if (bought) return "already bought";
+    if (!discovered) return "not discovered";
+    if (!bubble) return "no bubble shown";
+    std::string refusal = TapOnMap(bubble->boxCollider2d.Get(), "no bubble shown", "not enough energy");
+    if (!refusal.empty()) return refusal;
+    if (!menuIsOpenForIt())
+        return bubble->TrueIfCanBuyFalseIfCannotBuy() ? "the tap was not taken" : "not enough energy";
+    refusal = TapControl(kindButton, "control not shown", "control disabled");
+    if (!refusal.empty()) return refusal;
+    if (boughtTheKind()) return "";
+    // The menu looks at the price again and closes without buying when it is not paid for.
+    return bubble->TrueIfCanBuyFalseIfCannotBuy() ? "the tap was not taken" : "not enough energy";
+}
+
+std::string PlayerOrders::BuyTurret(int number, int kind) {
+    TurretFoundation* foundation =
+        NthInList<TurretFoundation>(BattleData::Instance()->turretFoundationList, number);
+    if (!foundation) return "no turret foundation " + std::to_string(number);
+    auto* menu = ComponentOf<ChooseTurretPanel>(NamesHolder::Instance()->chooseWhatTurretToBuildtPanel);
+    auto* bubble = ShownBubble<BuildTurretPrice>(
+        [&](const BuildTurretPrice& b) { return b.targetTurretFoundationScript.Get() == foundation; });
+    return BuyOnFoundation(
+        foundation->turretIsBought, foundation->turretFoundationIsDiscovered, bubble,
+        [&] {
+            return menu && menu->gameObject().activeSelf() &&
+                   menu->selectedTurretFoundationScript.Get() == foundation;
+        },
+        menu ? menu->kindButtons[static_cast<std::size_t>(kind)].Get() : nullptr,
+        [&] { return foundation->turretIsBought && foundation->selectedTurretID == kind; });
+}
+
+std::string PlayerOrders::BuyTrap(int number, int kind) {
+    TrapFoundation* foundation =
+        NthInList<TrapFoundation>(BattleData::Instance()->trapFoundationList, number);
+    if (!foundation) return "no trap foundation " + std::to_string(number);
+    auto* menu = ComponentOf<ChooseTrapPanel>(NamesHolder::Instance()->chooseWhatTrapToBuildtPanel);
+    auto* bubble = ShownBubble<BuiltTrapPrice>(
+        [&](const BuiltTrapPrice& b) { return b.targetTrapFoundationScript.Get() == foundation; });
+    return BuyOnFoundation(
+        foundation->trapIsBought, foundation->trapFoundationIsDiscovered, bubble,
+        [&] {
+            return menu && menu->gameObject().activeSelf() &&
+                   menu->selectedTrapFoundationScript.Get() == foundation;
+        },
+        menu ? menu->kindButtons[static_cast<std::size_t>(kind)].Get() : nullptr,
+        [&] { return foundation->trapIsBought && foundation->selectedTrapID == kind; });
+}
+
+std::string PlayerOrders::UseTurretPanel(int number, PlayerOrder::PanelAction action) {
+    TurretFoundation* foundation =
+        NthInList<TurretFoundation>(BattleData::Instance()->turretFoundationList, number);
+    if (!foundation) return "no turret foundation " + std::to_string(number);
+    if (!foundation->turretIsBought || !foundation->turretIsBuilt) return "no turret built";
+    std::string refusal =
+        TapOnMap(foundation->GetComponent<engine::TouchArea>(), "no turret built", "no turret built");
+    if (!refusal.empty()) return refusal;
+    NamesHolder* names = NamesHolder::Instance();
+    auto* panel = ComponentOf<TurretPanel>(names->battleScreenTurretPanel);
+    if (!panel || !panel->gameObject().activeSelf() || panel->selectedTurretFoundation.Get() != foundation)
+        return "the tap was not taken";
+    using Action = PlayerOrder::PanelAction;
+    const engine::Ref<engine::TouchArea>& button = action == Action::CANCEL    ? panel->cancelButton
+                                                   : action == Action::DESTROY ? panel->destroyButton
+                                                   : action == Action::UPGRADE ? panel->upgradeButton
+                                                                               : panel->infoButton;
+    refusal = TapControl(button.Get(), "control not shown", "control disabled");
+    if (!refusal.empty()) return refusal;
+    auto shown = [](const engine::Ref<engine::SceneObject>& object) {
+        return object && object->activeInHierarchy();
+    };
+    bool taken = false;
+    switch (action) {
+        case Action::CANCEL: taken = !panel->gameObject().activeSelf(); break;
+        case Action::DESTROY: taken = !foundation->turretIsBought; break;
+        case Action::UPGRADE: taken = shown(names->upgradePanel2); break;
+        case Action::INFO: taken = shown(names->turretInfoPanel); break;
+    }
+    return taken ? "" : "the tap was not taken";
+}
+
+std::string PlayerOrders::OpenContainer(int number) {
+    engine::SceneObject* container = NthLiveObjectInList(BattleData::Instance()->listOfContainers, number);
+    if (!container) return "no container " + std::to_string(number);
+    // The container's own tap handler decides what opening it gives.
+    return TapOnMap(container->GetComponent<engine::TouchArea>(), "cannot be opened", "cannot be opened");
 }
 
 std::string PlayerOrders::TapWorldPoint(engine::Vector2 world) {
@@ -211,6 +394,20 @@ std::string PlayerOrders::TapControl(engine::TouchArea* area, const char* hidden
     if (input_.HitTest(*screen) != area) return "control covered";
     PushTap(*screen);
     return "";
+}
+
+std::string PlayerOrders::TapOnMap(engine::TouchArea* area, const char* hiddenReason,
+                                   const char* disabledReason) {
+    if (!area || !area->gameObject().activeInHierarchy()) return hiddenReason;
+    if (!area->enabled()) return disabledReason;
+    engine::Vector3 centre = area->transform().TransformPoint({area->offset.x, area->offset.y, 0});
+    if (!OnScreen(centre)) {
+        engine::SceneObject* holder = NamesHolder::Instance()->cameraHolder.Get();
+        if (!holder) return "no camera";
+        engine::Vector3 at = holder->transform().position();
+        holder->transform().SetPosition({centre.x, centre.y, at.z});
+    }
+    return TapControl(area, hiddenReason, disabledReason);
 }
 
 void PlayerOrders::PushTap(engine::Vector2 screen) {

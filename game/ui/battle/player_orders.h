@@ -3,10 +3,12 @@
 // comment), carried out on the first frame whose battle time has reached their SECONDS, in file
 // order. A tap, and every order on a control, is the taps a finger would make there, pushed into
 // the engine's input system and hit-tested there like any touch; a focus order puts the camera
-// holder where a drag of the map would. An order the game does not take (no base selected, not
-// enough energy, its control not shown or covered) is refused with a reason; that is an outcome,
-// not an error. Every outcome goes to the battle's events.
+// holder where a drag of the map would, and so do the orders on things on the map (bubbles,
+// turrets, containers) whose target is out of view, before they tap it. An order the game does not take (no
+// base selected, not enough energy, its control not shown or covered) is refused with a reason; that is an
+// outcome, not an error. Every outcome goes to the battle's events.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,14 +23,35 @@ class TouchArea;
 
 namespace game {
 
+class PriceBubble;
+
 struct PlayerOrder {
-    enum class Verb { TAP, FOCUS, FOCUS_BASE, PRODUCE, CANCEL };
+    enum class Verb {
+        TAP,
+        FOCUS,
+        FOCUS_BASE,
+        PRODUCE,
+        CANCEL,
+        BUY_BASE,
+        BUY_TURRET,
+        BUY_TRAP,
+        TURRET_PANEL,
+        OPEN_CONTAINER
+    };
+    // The buttons of the turret panel.
+    enum class PanelAction { CANCEL, DESTROY, UPGRADE, INFO };
     double seconds = 0;
     int line = 0;
     Verb verb = Verb::TAP;
-    // TAP and FOCUS: a world point; FOCUS_BASE: a base id; PRODUCE and CANCEL: a robot kind.
+    // TAP and FOCUS: a world point; FOCUS_BASE and BUY_BASE: a base id; PRODUCE and CANCEL: a
+    // robot kind; BUY_TURRET, BUY_TRAP and TURRET_PANEL: a foundation's number in the battle's
+    // list of its kind; OPEN_CONTAINER: a live container's number in the battle's list.
     engine::Vector2 point{};
     int number = 0;
+    // BUY_TURRET and BUY_TRAP: the turret or trap kind to choose in the menu.
+    int kind = 0;
+    // TURRET_PANEL: the button to tap on the panel.
+    PanelAction action = PanelAction::CANCEL;
 
     static const char* VerbName(Verb verb);
 };
@@ -51,6 +74,17 @@ private:
     std::string CarryOut(const PlayerOrder& order);
     std::string TapWorldPoint(engine::Vector2 world);
     std::string TapControl(engine::TouchArea* area, const char* hiddenReason, const char* disabledReason);
+    // The same for a control on the map: when it is out of view the camera first goes to it, as
+    // a focus order would.
+    std::string TapOnMap(engine::TouchArea* area, const char* hiddenReason, const char* disabledReason);
+    std::string BuyBase(int baseID);
+    std::string BuyOnFoundation(bool bought, bool discovered, PriceBubble* bubble,
+                                const std::function<bool()>& menuIsOpenForIt, engine::TouchArea* kindButton,
+                                const std::function<bool()>& boughtTheKind);
+    std::string BuyTurret(int foundation, int kind);
+    std::string BuyTrap(int foundation, int kind);
+    std::string UseTurretPanel(int foundation, PlayerOrder::PanelAction action);
+    std::string OpenContainer(int container);
     void PushTap(engine::Vector2 screen);
 
     std::vector<PlayerOrder> orders_;
