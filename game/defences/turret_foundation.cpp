@@ -14,6 +14,7 @@
 #include "game/core/names_holder.h"
 #include "game/core/object_search.h"
 #include "game/core/prefabs_and_textures.h"
+#include "game/core/print_wrapper.h"
 #include "game/core/registry_helpers.h"
 #include "game/defences/turret.h"
 #include "game/text/translation_data.h"
@@ -87,7 +88,7 @@ void TurretFoundation::CheckIfThereAreBugsNearbyAndShowBuyTurretSignIfThereAreNo
 }
 
 void TurretFoundation::CreateAndShowBuildPopUp() {
-    engine::Debug::Log("Buy turret pop-up was created");
+    PrintWrapper::Print("Buy turret pop-up was created");
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     const engine::Template* prefab = catalogue ? catalogue->GetBuildTurretPopUpPrefab() : nullptr;
     if (!prefab) return;

@@ -1,6 +1,6 @@
 #include "game/ui/battle/build_turret_price.h"
 
-#include "engine/log.h"
+#include "game/core/print_wrapper.h"
 #include "game/core/turret_data.h"
 
 namespace game {
@@ -13,7 +13,7 @@ bool BuildTurretPrice::TargetIsNoLongerForSale() const {
 }
 
 void BuildTurretPrice::Bought() {
-    engine::Debug::Log("click on build turret");
+    PrintWrapper::Print("click on build turret");
     targetTurretFoundationScript->BuildPricePopUpWasClicked();
 }
 

@@ -1,6 +1,6 @@
 #include "game/ui/battle/built_trap_price.h"
 
-#include "engine/log.h"
+#include "game/core/print_wrapper.h"
 #include "game/core/trap_data.h"
 
 namespace game {
@@ -13,7 +13,7 @@ bool BuiltTrapPrice::TargetIsNoLongerForSale() const {
 }
 
 void BuiltTrapPrice::Bought() {
-    engine::Debug::Log("click on build trap");
+    PrintWrapper::Print("click on build trap");
     targetTrapFoundationScript->BuildPricePopUpWasClicked();
 }
 

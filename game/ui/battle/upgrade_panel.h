@@ -1,7 +1,7 @@
 #pragma once
 // The two upgrade panels (robot kinds and production speed; turret kinds), hidden until opened.
-// For now they carry the ore count the battle state keeps in step; their rows and buttons come
-// with the upgrades work.
+// For now each carries its title, the ore count the battle state keeps in step, and a close
+// button that gives the battle its speed back; their rows come with the upgrades work.
 #include "engine/scene_object.h"
 #include "engine/world.h"
 

@@ -8,6 +8,7 @@
 #include "game/ui/battle/choose_trap_panel.h"
 #include "game/ui/battle/choose_turret_panel.h"
 #include "game/ui/battle/turret_panel.h"
+#include "game/ui/battle/upgrade_panel_close.h"
 #include "game/ui/build_menu_fixture.h"
 
 namespace {
@@ -50,7 +51,8 @@ TEST_P(EveryWayOut, OfAMenuRestoresTheBattleSpeedButUpgradeAndInfoKeepItStopped)
     way.open(*this);
     EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_TRUE(Shown(Names().chooseWhatTurretToBuildtPanel) || Shown(Names().chooseWhatTrapToBuildtPanel) ||
-                Shown(Names().battleScreenTurretPanel) || Shown(Names().turretInfoPanel));
+                Shown(Names().battleScreenTurretPanel) || Shown(Names().turretInfoPanel) ||
+                Shown(Names().upgradePanel2));
     way.leave(*this);
     EXPECT_EQ(engine::Time::timeScale(), way.speedAfter);
     EXPECT_FALSE(Shown(Names().chooseWhatTurretToBuildtPanel));
@@ -66,6 +68,10 @@ void OpenTurretPanel(BuildMenus& t) { t.BuiltCannon().ClickOnFoundation(); }
 void OpenTurretInfo(BuildMenus& t) {
     OpenTurretPanel(t);
     t.Panel().InfoButtonPressed();
+}
+void OpenTurretUpgrades(BuildMenus& t) {
+    OpenTurretPanel(t);
+    t.Panel().ClickUpgrade();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  b.Names()
                                      .turretInfoPanel->GetComponentInChildren<game::BotInfoPanelClose>()
                                      ->BotInfoPanelCloseButtonPressed();
+                             },
+                             2, false, false},
+                      WayOut{"upgradesClose", OpenTurretUpgrades,
+                             [](BuildMenus& b) {
+                                 b.Names()
+                                     .upgradePanel2->GetComponentInChildren<game::UpgradePanelClose>()
+                                     ->UpgradePanelCloseButtonPressed();
                              },
                              2, false, false}),
     [](const ::testing::TestParamInfo<WayOut>& way) { return std::string(way.param.name); });

@@ -99,9 +99,7 @@ TEST_F(PriceBubbles, ATurretBubbleOpensTheMenuAndGoesAtItsFirstLookAfterThePurch
     RunAtSpeedTwo();
     Battle().SetEnergy(30);
     game::TurretFoundation& foundation = Turret(0);
-    engine::Debug::Clear();
     game::PriceBubble& bubble = ForSale(foundation);
-    EXPECT_EQ(engine::Debug::Count("Buy turret pop-up was created"), 1u);
     engine::Ref<engine::SceneObject> bubbleObject = &bubble.gameObject();
     bubble.BuildPopUpPressed();
     EXPECT_EQ(engine::Time::timeScale(), 0);
