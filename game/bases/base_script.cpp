@@ -105,15 +105,7 @@ void BaseScript::CheckIfThereAreBugsNearbyAndShowBuyBaseSignIfThereAreNoBugs() {
     checkIfCanShowBuyBasePopUpTimer += engine::Time::deltaTime();
     if (!(checkIfCanShowBuyBasePopUpTimer > kBuySignCheckSeconds)) return;
     checkIfCanShowBuyBasePopUpTimer = 0;
-    engine::Vector3 here = transform().position();
-    // The sleeping bugs of level creation (30) lie about the map and never block a sale.
-    const MainBugScript* nearBug = FindFirstInList<MainBugScript>(
-        BattleData::Instance()->GetEnemiesList(),
-        [&](const MainBugScript& bug, const engine::SceneObject& object) {
-            return bug.bugID != 30 &&
-                   PlanarDistance(object.transform().position(), here) < kNoBugsForBuySignDistance;
-        });
-    if (nearBug) return;
+    if (ABugOtherThanASleeperIsNear(transform().position(), kNoBugsForBuySignDistance)) return;
     CreateAndShowBuildPopUp();
 }
 
@@ -121,14 +113,11 @@ void BaseScript::CreateAndShowBuildPopUp() {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     const engine::Template* sign = catalogue ? catalogue->GetBuildBasePopUpPrefab() : nullptr;
     if (!sign) return;
-    engine::Vector3 here = transform().position();
-    engine::SceneObject* object = world().Instantiate(*sign, {here.x, here.y + 2, here.z - 3});
-    if (auto* bubble = object->GetComponent<BuildPricePopUp>()) {
+    if (auto* bubble = PriceBubble::MakeOver<BuildPricePopUp>(*this, sign)) {
         bubble->targetBase = &gameObject();
         bubble->targetBaseScript = this;
         bubble->SetSpriteIfOrNotEnoughResourcesToBuy();
     }
-    MoveUnderHolder(object, &NamesHolder::battleScreenItemsSignsHolder);
     buyBaseSignIsShown = true;
 }
 

@@ -316,4 +316,13 @@ persistence::BugSaveLoad MainBugScript::GetThisBugSaveLoad() const {
     return record;
 }
 
+bool ABugOtherThanASleeperIsNear(engine::Vector3 at, float distance) {
+    BattleData* battle = BattleData::Instance();
+    return battle &&
+           FindFirstInList<MainBugScript>(
+               battle->GetEnemiesList(), [&](const MainBugScript& bug, const engine::SceneObject& object) {
+                   return bug.bugID != 30 && PlanarDistance(object.transform().position(), at) < distance;
+               }) != nullptr;
+}
+
 }  // namespace game

@@ -141,4 +141,9 @@ private:
     engine::Ref<engine::SceneObject> killedBy;
 };
 
+// A bug of the battle other than a sleeper lies nearer than 'distance' to the point, in the map
+// plane. The sleeping bugs of level creation (30) lie about the map and never keep anything from
+// sale.
+bool ABugOtherThanASleeperIsNear(engine::Vector3 at, float distance);
+
 }  // namespace game

@@ -60,15 +60,7 @@ void TrapFoundation::CheckIfThereAreBugsNearbyAndShowBuyTrapSignIfThereAreNoBugs
     checkIfCanShowBuyTrapPopUpTimer += engine::Time::deltaTime();
     if (!(checkIfCanShowBuyTrapPopUpTimer > kBuySignCheckSeconds)) return;
     checkIfCanShowBuyTrapPopUpTimer = 0;
-    engine::Vector3 here = transform().position();
-    // The sleeping bugs of level creation (30) lie about the map and never block a sale.
-    const MainBugScript* nearBug = FindFirstInList<MainBugScript>(
-        BattleData::Instance()->GetEnemiesList(),
-        [&](const MainBugScript& bug, const engine::SceneObject& object) {
-            return bug.bugID != 30 &&
-                   PlanarDistance(object.transform().position(), here) < kNoBugsForBuySignDistance;
-        });
-    if (nearBug) return;
+    if (ABugOtherThanASleeperIsNear(transform().position(), kNoBugsForBuySignDistance)) return;
     CreateAndShowBuildPopUp();
 }
 
@@ -76,14 +68,11 @@ void TrapFoundation::CreateAndShowBuildPopUp() {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     const engine::Template* prefab = catalogue ? catalogue->GetBuildTrapPopUpPrefab() : nullptr;
     if (!prefab) return;
-    engine::Vector3 here = transform().position();
-    engine::SceneObject* object = world().Instantiate(*prefab, {here.x, here.y + 2, here.z - 3});
-    if (auto* bubble = object->GetComponent<BuiltTrapPrice>()) {
+    if (auto* bubble = PriceBubble::MakeOver<BuiltTrapPrice>(*this, prefab)) {
         bubble->targetTrap = &gameObject();
         bubble->targetTrapFoundationScript = this;
         bubble->SetSpriteIfOrNotEnoughResourcesToBuy();
     }
-    MoveUnderHolder(object, &NamesHolder::battleScreenItemsSignsHolder);
     buyTrapSignIsShown = true;
 }
 

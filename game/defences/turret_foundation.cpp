@@ -75,15 +75,7 @@ void TurretFoundation::CheckIfThereAreBugsNearbyAndShowBuyTurretSignIfThereAreNo
     checkIfCanShowBuyBasePopUpTimer += engine::Time::deltaTime();
     if (!(checkIfCanShowBuyBasePopUpTimer > kBuySignCheckSeconds)) return;
     checkIfCanShowBuyBasePopUpTimer = 0;
-    engine::Vector3 here = transform().position();
-    // The sleeping bugs of level creation (30) lie about the map and never block a sale.
-    const MainBugScript* nearBug = FindFirstInList<MainBugScript>(
-        BattleData::Instance()->GetEnemiesList(),
-        [&](const MainBugScript& bug, const engine::SceneObject& object) {
-            return bug.bugID != 30 &&
-                   PlanarDistance(object.transform().position(), here) < kNoBugsForBuySignDistance;
-        });
-    if (nearBug) return;
+    if (ABugOtherThanASleeperIsNear(transform().position(), kNoBugsForBuySignDistance)) return;
     CreateAndShowBuildPopUp();
 }
 
@@ -92,14 +84,11 @@ void TurretFoundation::CreateAndShowBuildPopUp() {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     const engine::Template* prefab = catalogue ? catalogue->GetBuildTurretPopUpPrefab() : nullptr;
     if (!prefab) return;
-    engine::Vector3 here = transform().position();
-    engine::SceneObject* object = world().Instantiate(*prefab, {here.x, here.y + 2, here.z - 3});
-    if (auto* bubble = object->GetComponent<BuildTurretPrice>()) {
+    if (auto* bubble = PriceBubble::MakeOver<BuildTurretPrice>(*this, prefab)) {
         bubble->targetTurret = &gameObject();
         bubble->targetTurretFoundationScript = this;
         bubble->SetSpriteIfOrNotEnoughResourcesToBuy();
     }
-    MoveUnderHolder(object, &NamesHolder::battleScreenItemsSignsHolder);
     buyTurretSignIsShown = true;
 }
 

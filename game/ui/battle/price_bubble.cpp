@@ -4,8 +4,17 @@
 #include "engine/world.h"
 #include "game/core/battle_data.h"
 #include "game/core/prefabs_and_textures.h"
+#include "game/core/registry_helpers.h"
 
 namespace game {
+
+engine::SceneObject* PriceBubble::InstantiateOver(engine::Component& owner, const engine::Template* prefab) {
+    if (!prefab) return nullptr;
+    engine::Vector3 here = owner.transform().position();
+    engine::SceneObject* object = owner.world().Instantiate(*prefab, {here.x, here.y + 2, here.z - 3});
+    MoveUnderHolder(object, &NamesHolder::battleScreenItemsSignsHolder);
+    return object;
+}
 
 bool PriceBubble::TrueIfCanBuyFalseIfCannotBuy() const {
     BattleData* battle = BattleData::Instance();

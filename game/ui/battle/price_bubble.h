@@ -12,6 +12,8 @@
 #include "engine/ref.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_field.h"
+#include "engine/scene_object.h"
+#include "engine/template_registry.h"
 
 namespace game {
 
@@ -34,6 +36,16 @@ public:
     void OnPointerTap(const engine::PointerEvent& event) override;
 
     virtual int Price() const = 0;
+
+    // Makes the bubble of 'prefab' over its owner (2 up, 3 nearer the eye), among the signs, and
+    // returns its bubble of kind B; nullptr without the template or the bubble. The owner then
+    // sets its targets and calls SetSpriteIfOrNotEnoughResourcesToBuy.
+    template <class B>
+    static B* MakeOver(engine::Component& owner, const engine::Template* prefab) {
+        engine::SceneObject* object = InstantiateOver(owner, prefab);
+        return object ? object->GetComponent<B>() : nullptr;
+    }
+    static engine::SceneObject* InstantiateOver(engine::Component& owner, const engine::Template* prefab);
 
     // How often the turret and trap bubbles look again; the base's looks every frame.
     static constexpr float kSlowRefreshSeconds = 0.2f;
