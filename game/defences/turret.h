@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"
+#include "engine/render/text_field.h"
 #include "engine/scene_object.h"
 
 namespace game {
@@ -16,6 +17,8 @@ public:
     engine::Ref<TurretFoundation> thisTurretFoundation;
     // The turret's position at depth 0, taken at Initiate.
     engine::Vector3 thisPositionV3{};
+    // Set in the template: the label on the pad that shows the kind's upgrade level.
+    engine::Ref<engine::TextField> levelText;
 
     // Each kind overrides it and calls this first.
     virtual void Initiate();
@@ -23,6 +26,12 @@ public:
     bool TrueIfEnemyIsClose(float distance, const engine::SceneObject& enemy) const;
     // The bug the turret aims at, if any (the shooting kinds); for the battle's state file.
     virtual engine::SceneObject* CurrentTarget() const { return nullptr; }
+    // Keeps the level label in step with the kind's upgrade level, shown from 1 as the
+    // production panel shows the robots' levels.
+    void LateUpdate() override;
+
+private:
+    int shownLevel = -1;
 };
 
 }  // namespace game

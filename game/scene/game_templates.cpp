@@ -50,13 +50,13 @@
 #include "game/robots/miner_script.h"
 #include "game/robots/truck_movement.h"
 #include "game/robots/wheeled_movement.h"
-#include "game/ui/battle/container_reward_text.h"
 #include "game/ui/battle/build_or_repair_progress_bar.h"
 #include "game/ui/battle/build_or_repair_trap_progress_bar.h"
 #include "game/ui/battle/build_or_repair_turret_progress_bar.h"
 #include "game/ui/battle/build_price_pop_up.h"
 #include "game/ui/battle/build_turret_price.h"
 #include "game/ui/battle/built_trap_price.h"
+#include "game/ui/battle/container_reward_text.h"
 #include "game/ui/battle/damage_text2.h"
 #include "game/ui/battle/hit_points_progress_bar.h"
 #include "game/ui/battle/ui_building.h"
@@ -577,6 +577,17 @@ engine::AnimationClipPtr CannonRecoilClip() {
     return clip;
 }
 
+// The label of the kind's level under the pad, where the build bar was before the turret stood
+// (a turret is never damaged, so the bar does not come back): light, as the base's name, on the
+// steel ground around the pad.
+void AddTurretLevelLabel(SceneObject& root, Turret& turret) {
+    engine::TextField* label =
+        ui::AddText(root.world(), "Level", &root, {0, -kTurretFoundationBarBelow, -0.02f}, 0.42f,
+                    engine::TextAnchor::MIDDLE_CENTER);
+    label->SetColor({1, 1, 1, 1});
+    turret.levelText = label;
+}
+
 // A shooting turret's parts: the holder that turns and, on it, the barrel picture with its
 // recoil. The turret's logic is the caller's.
 struct TurretParts {
@@ -603,6 +614,7 @@ void BuildCannon(SceneObject& root) {
     cannon->cannonRotationHolderTransform = parts.holder;
     cannon->cannonSpriteRenderer = parts.barrel;
     cannon->recoilAnimator = parts.recoil;
+    AddTurretLevelLabel(root, *cannon);
 }
 
 void BuildRocketLauncher(SceneObject& root) {
@@ -613,6 +625,7 @@ void BuildRocketLauncher(SceneObject& root) {
     launcher->rocketLauncherRotationHolderTransform = parts.holder;
     launcher->rocketLaucnherSpriteRenderer = parts.barrel;
     launcher->recoilAnimator = parts.recoil;
+    AddTurretLevelLabel(root, *launcher);
 }
 
 // A generator's machine with its progress ring just in front of it; the ring's colour here is
@@ -625,7 +638,9 @@ void BuildGenerator(SceneObject& root, int kind, const std::string& ringName) {
     ring->transform().SetLocalPosition({0, 0, -0.01f});
     auto* progress = AddSprite(*ring, CatalogueSprite(ringName, "Textures/Turrets/" + ringName));
     progress->SetColor({1, 1, 1, 1});
-    root.AddComponent<Generator>()->progressSpriteRenderer = progress;
+    auto* generator = root.AddComponent<Generator>();
+    generator->progressSpriteRenderer = progress;
+    AddTurretLevelLabel(root, *generator);
 }
 
 // Over the foundation at equal depth, so a shell leaving the muzzle is not hidden by the pad.

@@ -1,5 +1,6 @@
 // The ore and energy generators on foundations of a real battle: what each cycle adds at each
-// upgrade level, the progress picture fading in, and nothing while the battle is stopped.
+// upgrade level, the progress picture fading in, nothing while the battle is stopped, and every
+// turret's level label.
 #include <gtest/gtest.h>
 
 #include "engine/time.h"
@@ -63,6 +64,23 @@ TEST_F(Generators, StoppedBattleMakesNothing) {
     engine::Time::SetTimeScale(1);
     RunSeconds(9.1f);
     EXPECT_EQ(Battle().Ore() - ore, 3);
+}
+
+// Every kind's turret shows its kind's upgrade level on its pad, and follows an upgrade.
+TEST_F(Generators, EveryTurretShowsItsKindsLevelAndFollowsAnUpgrade) {
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        Battle().turretLevel[static_cast<std::size_t>(kind)] = 0;
+        auto* turret = TurretOn<game::Turret>(BuildTurret(kind));
+        ASSERT_NE(turret, nullptr);
+        ASSERT_TRUE(turret->levelText);
+        RunSeconds(0.1f);
+        EXPECT_EQ(turret->levelText->text(), "level 1");
+        Battle().turretLevel[static_cast<std::size_t>(kind)] = 2;
+        RunSeconds(0.1f);
+        EXPECT_EQ(turret->levelText->text(), "level 3");
+        RemoveTurrets();
+    }
 }
 
 }  // namespace
