@@ -64,6 +64,13 @@ C* FindFirstInList(const ObjectList& list, Accept accept) {
     return first;
 }
 
+// The component C of the object a handle names; nullptr when the object is gone or has none.
+template <class C>
+C* ComponentOf(const engine::Ref<engine::SceneObject>& object) {
+    engine::SceneObject* o = object.Get();
+    return o ? o->GetComponent<C>() : nullptr;
+}
+
 // The live entry carrying C that comes 'n'-th (from 0) in list order, counting only such entries
 // (as the state file numbers them), or nullptr.
 template <class C>
@@ -75,16 +82,6 @@ C* NthInList(const ObjectList& list, int n) {
         return found == nullptr;
     });
     return found;
-}
-
-// The live object that comes 'n'-th (from 0) in list order, counting only live entries, or nullptr.
-inline engine::SceneObject* NthLiveObjectInList(const ObjectList& list, int n) {
-    int seen = 0;
-    for (const auto& ref : list) {
-        engine::SceneObject* object = ref.Get();
-        if (object && seen++ == n) return object;
-    }
-    return nullptr;
 }
 
 // The accepted live entry carrying C nearest to 'from', counting only distances strictly below

@@ -25,11 +25,6 @@
 namespace game {
 
 void TurretFoundation::Update() {
-    // Only a standing turret takes taps (for its panel); elsewhere a tap goes on to the map.
-    if (auto* area = GetComponent<engine::TouchArea>()) {
-        const bool standing = turretIsBought && turretIsBuilt;
-        if (area->enabled() != standing) area->SetEnabled(standing);
-    }
     if (turretFoundationIsDiscovered && !turretIsBought && !buyTurretSignIsShown)
         CheckIfThereAreBugsNearbyAndShowBuyTurretSignIfThereAreNoBugs();
 }
@@ -69,6 +64,7 @@ void TurretFoundation::DoStuffWhenTurretIsBuilt() {
     BattleEvents::Emit("turretBuilt", {{"column", thisTurretFoundationColumn},
                                        {"row", thisTurretFoundationRow},
                                        {"kind", selectedTurretID}});
+    TakeTapsWhileATurretStands();
 }
 
 void TurretFoundation::CheckIfThereAreBugsNearbyAndShowBuyTurretSignIfThereAreNoBugs() {
@@ -136,6 +132,7 @@ void TurretFoundation::DestroyButtonClicked() {
     turretIsBuilt = false;
     buyTurretSignIsShown = false;
     thisTurretCurrentHP = 0;
+    TakeTapsWhileATurretStands();
 }
 
 persistence::TurretFoundationSaveLoad TurretFoundation::GetTurretFoundationSave() const {
@@ -153,6 +150,12 @@ persistence::TurretFoundationSaveLoad TurretFoundation::GetTurretFoundationSave(
     save.turretIsUnderAttackRightNow = turretIsUnderAttackRightNow;
     save.selectedTurretID = selectedTurretID;
     return save;
+}
+
+// Only a standing turret takes taps (for its panel); elsewhere a tap goes on to the map. The
+// turret comes and goes only here and in DestroyButtonClicked.
+void TurretFoundation::TakeTapsWhileATurretStands() {
+    if (auto* area = GetComponent<engine::TouchArea>()) area->SetEnabled(turretIsBought && turretIsBuilt);
 }
 
 void TurretFoundation::OnPointerTap(const engine::PointerEvent&) { ClickOnFoundation(); }

@@ -63,6 +63,8 @@ public:
     void OnPointerTap(const engine::PointerEvent& event) override;
 
 private:
+    void TakeTapsWhileATurretStands();
+
     float checkIfCanShowBuyBasePopUpTimer = 0;
 };
 

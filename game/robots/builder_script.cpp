@@ -23,12 +23,6 @@ constexpr int kBuilderKind = 4;
 // The searches look over the whole map.
 constexpr float kAnyDistance = std::numeric_limits<float>::max();
 
-template <class C>
-C* ComponentOf(const engine::Ref<engine::SceneObject>& target) {
-    engine::SceneObject* object = target.Get();
-    return object ? object->GetComponent<C>() : nullptr;
-}
-
 template <class C, class Accept>
 engine::SceneObject* NearestIn(const ObjectList& list, engine::Vector3 from, Accept accept) {
     C* nearest = FindNearestInList<C>(list, from, kAnyDistance, accept);

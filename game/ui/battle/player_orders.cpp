@@ -15,6 +15,7 @@
 #include "game/core/object_search.h"
 #include "game/defences/trap_foundation.h"
 #include "game/defences/turret_foundation.h"
+#include "game/field/container_base.h"
 #include "game/ui/battle/build_price_pop_up.h"
 #include "game/ui/battle/build_turret_price.h"
 #include "game/ui/battle/built_trap_price.h"
@@ -112,13 +113,6 @@ Bubble* ShownBubble(Accept accept) {
     if (!world) return nullptr;
     return world->FindObjectOfType<Bubble>(
         [&](const Bubble& bubble) { return !bubble.gameObject().IsCondemned() && accept(bubble); });
-}
-
-// The component of that class on a registry object, shown or hidden, or nullptr.
-template <class C>
-C* ComponentOf(const engine::Ref<engine::SceneObject>& object) {
-    engine::SceneObject* o = object.Get();
-    return o ? o->GetComponent<C>() : nullptr;
 }
 
 }  // namespace
@@ -371,10 +365,10 @@ std::string PlayerOrders::UseTurretPanel(int number, PlayerOrder::PanelAction ac
 }
 
 std::string PlayerOrders::OpenContainer(int number) {
-    engine::SceneObject* container = NthLiveObjectInList(BattleData::Instance()->listOfContainers, number);
+    ContainerBase* container = NthInList<ContainerBase>(BattleData::Instance()->listOfContainers, number);
     if (!container) return "no container " + std::to_string(number);
     // The container's own tap handler decides what opening it gives.
-    return TapOnMap(container->GetComponent<engine::TouchArea>(), "cannot be opened", "cannot be opened");
+    return TapOnMap(container->collider1.Get(), "cannot be opened", "cannot be opened");
 }
 
 std::string PlayerOrders::TapWorldPoint(engine::Vector2 world) {

@@ -5,6 +5,8 @@
 #include "engine/input/input.h"
 #include "game/core/battle_events.h"
 #include "game/core/names_holder.h"
+#include "game/core/prefabs_and_textures.h"
+#include "game/field/container2.h"
 #include "game/level/battle_fixture.h"
 #include "game/ui/build_menu_fixture.h"
 
@@ -284,7 +286,7 @@ TEST_F(BuildOrdersRun, TheTurretPanelIsOpenedByATapOnTheTurretAndItsButtonTapped
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
-// A container of the containers' own making takes the tap on its touch area.
+// Counts the taps that reach a container's touch area.
 class TappedContainer : public engine::Component {
 public:
     int taps = 0;
@@ -292,11 +294,16 @@ public:
 };
 
 TEST_F(BuildOrdersRun, AContainerIsTappedByItsNumberAmongTheLiveOnes) {
+    // A plain crate opens at a tap; a strongbox is locked until robots break it.
     auto container = [&](float x, bool open) {
+        game::PrefabsAndTextures* catalogue = game::PrefabsAndTextures::Instance();
         engine::SceneObject* object =
-            world->CreateObject("Container", Names().battleScreenContainersHolder.Get());
-        object->transform().SetPosition({x, 3, 0.94f});
-        object->AddComponent<engine::TouchArea>()->SetEnabled(open);
+            world->Instantiate(open ? *catalogue->GetContainerPrefab() : *catalogue->GetContainerPrefab2(),
+                               {x, 3, 0.94f}, {}, Names().battleScreenContainersHolder.Get());
+        if (auto* lockable = object->GetComponent<game::Container2>()) {
+            lockable->containerStartingHealth = lockable->containerCurrentHealth = 100;
+            lockable->ShowContainerFeaturesDependingOnWhetherItIsLocked();
+        }
         Battle().listOfContainers.push_back(object);
         return object->AddComponent<TappedContainer>();
     };
