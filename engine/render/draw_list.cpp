@@ -48,7 +48,7 @@ struct Gatherer {
     DrawListBuilder& builder;
     WorldRect visible;
     std::uint32_t sequence = 0;
-    const std::string* (*meshFile)(DrawListBuilder&, const std::string&);
+    TextureId (*meshTexture)(DrawListBuilder&, const std::string&);
 
     bool Keep(const WorldRect& bounds, float z) {
         if (!list.view.DepthVisible(z) || !visible.Overlaps(bounds)) {
@@ -75,7 +75,7 @@ struct Gatherer {
         item.z = z;
         item.uvMin = uvMin;
         item.uvMax = uvMax;
-        item.texture = &s.texturePath;
+        item.texture = s.texture();
         item.color = r.color();
         item.sortingOrder = r.sortingOrder;
         item.sequence = sequence++;
@@ -132,18 +132,13 @@ struct Gatherer {
 
     void Mesh(const MeshHolder& mesh, const Affine2& m) {
         if (mesh.vertices.empty() || mesh.triangles.size() < 3) return;
-        const std::string* file = nullptr;
+        TextureId texture = kNoTexture;
         if (!mesh.texturePath.empty()) {
-            file = meshFile(builder, mesh.texturePath);
-            if (!file) return;
+            texture = meshTexture(builder, mesh.texturePath);
+            if (texture == kNoTexture) return;
         }
-        WorldRect local{mesh.vertices[0].x, mesh.vertices[0].y, mesh.vertices[0].x, mesh.vertices[0].y};
-        for (const Vector3& v : mesh.vertices) {
-            local.xMin = std::min(local.xMin, v.x);
-            local.xMax = std::max(local.xMax, v.x);
-            local.yMin = std::min(local.yMin, v.y);
-            local.yMax = std::max(local.yMax, v.y);
-        }
+        WorldRect local;
+        if (!mesh.LocalBounds(local)) return;
         Vector2 corners[4] = {m.Apply({local.xMin, local.yMin}), m.Apply({local.xMax, local.yMin}),
                               m.Apply({local.xMax, local.yMax}), m.Apply({local.xMin, local.yMax})};
         if (!Keep(BoundsOf(corners, 4), m.z)) return;
@@ -152,7 +147,7 @@ struct Gatherer {
         item.z = m.z;
         item.transform = m;
         item.mesh = &mesh;
-        item.texture = file;
+        item.texture = texture;
         item.color = mesh.color;
         item.sortingOrder = mesh.sortingOrder;
         item.sequence = sequence++;
@@ -224,15 +219,15 @@ Affine2 Affine2::Of(const Transform& transform) {
     return parent.Then(transform.localPosition(), transform.localEulerZ(), transform.localScale());
 }
 
-const std::string* DrawListBuilder::MeshTextureFile(const std::string& assetPath) {
-    auto it = meshTextureFiles_.find(assetPath);
-    if (it == meshTextureFiles_.end()) {
+TextureId DrawListBuilder::MeshTexture(const std::string& assetPath) {
+    auto it = meshTextures_.find(assetPath);
+    if (it == meshTextures_.end()) {
         std::string file = SpriteLoader::TextureFile(assetPath);
         if (file.empty())
             Debug::LogError("mesh texture \"" + assetPath + "\" not found; the mesh is not drawn");
-        it = meshTextureFiles_.emplace(assetPath, std::move(file)).first;
+        it = meshTextures_.emplace(assetPath, TextureIds::Intern(file)).first;
     }
-    return it->second.empty() ? nullptr : &it->second;
+    return it->second;
 }
 
 const DrawList& DrawListBuilder::Build(World& world) {
@@ -247,7 +242,7 @@ const DrawList& DrawListBuilder::Build(World& world, const CameraView& view) {
     list_.items.clear();
     list_.culled = 0;
     Gatherer g{list_, *this, view.VisibleRect(), 0,
-               [](DrawListBuilder& b, const std::string& path) { return b.MeshTextureFile(path); }};
+               [](DrawListBuilder& b, const std::string& path) { return b.MeshTexture(path); }};
     for (SceneObject* root : world.RootObjects()) g.Walk(*root, Affine2{});
     std::sort(list_.items.begin(), list_.items.end(), [](const DrawItem& x, const DrawItem& y) {
         if (x.z != y.z) return x.z > y.z;

@@ -11,6 +11,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/render/camera_view.h"
+#include "engine/render/texture_id.h"
 
 namespace engine {
 
@@ -36,8 +37,8 @@ struct DrawItem {
     DrawKind kind = DrawKind::SPRITE;
     float z = 0;
     int sortingOrder = 0;
-    std::uint32_t sequence = 0;            // scene order, the last tie-breaker
-    const std::string* texture = nullptr;  // baked image file; null for text and untextured meshes
+    std::uint32_t sequence = 0;      // scene order, the last tie-breaker
+    TextureId texture = kNoTexture;  // baked image file; none for text and untextured meshes
     Color color{};
     // SPRITE: corners in world space (bottom left, bottom right, top right, top left) and the
     // texture rectangle as fractions, origin at the top left of the image.
@@ -66,8 +67,9 @@ public:
     const DrawList& list() const { return list_; }
 
 private:
-    const std::string* MeshTextureFile(const std::string& assetPath);
-    std::unordered_map<std::string, std::string> meshTextureFiles_;
+    // The texture of a mesh's asset path, or kNoTexture (logged once) when it has no file.
+    TextureId MeshTexture(const std::string& assetPath);
+    std::unordered_map<std::string, TextureId> meshTextures_;
     DrawList list_;
 };
 

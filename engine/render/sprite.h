@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "engine/render/texture_id.h"
 
 namespace engine {
 
@@ -18,6 +19,14 @@ struct Sprite {
     float textureWidth = 0, textureHeight = 0;
 
     Vector2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+    // The number of texturePath, found once (a sprite does not change once it is shared).
+    TextureId texture() const {
+        if (texture_ == kNoTexture) texture_ = TextureIds::Intern(texturePath);
+        return texture_;
+    }
+
+private:
+    mutable TextureId texture_ = kNoTexture;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

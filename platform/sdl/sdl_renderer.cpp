@@ -112,18 +112,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 
 SdlRenderer::~SdlRenderer() {
     text_.reset();
-    for (auto& [file, tex] : textures_) {
-        if (tex) SDL_DestroyTexture(tex);
+    for (Loaded& t : textures_) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
     }
 }
 
-SDL_Texture* SdlRenderer::Texture(const std::string& file) {
-    auto it = textures_.find(file);
-    if (it != textures_.end()) return it->second;
-    SDL_Texture* tex = LoadTexture(renderer_, file);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    textures_.emplace(file, tex);
-    return tex;
+SDL_Texture* SdlRenderer::Texture(engine::TextureId id) {
+    if (id == engine::kNoTexture) return nullptr;
+    if (id >= textures_.size()) textures_.resize(std::max<std::size_t>(id + 1, engine::TextureIds::Count()));
+    Loaded& t = textures_[id];
+    if (!t.tried) {
+        t.tried = true;
+        t.texture = LoadTexture(renderer_, engine::TextureIds::File(id));
+        if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    return t.texture;
 }
 
 void SdlRenderer::Begin(SDL_Texture* texture, RenderStats& stats) {
@@ -175,7 +178,7 @@ void SdlRenderer::AddMesh(const engine::DrawItem& item) {
     }
     auto count = static_cast<std::uint32_t>(mesh.vertices.size());
     std::size_t whole = mesh.triangles.size() / 3 * 3;
-    bool textured = item.texture != nullptr;
+    bool textured = item.texture != engine::kNoTexture;
     const auto at = [&b](int k) { return b.vertices[static_cast<std::size_t>(k)]; };
     for (std::size_t i = 0; i < whole; i += 3) {
         std::uint32_t t0 = mesh.triangles[i], t1 = mesh.triangles[i + 1], t2 = mesh.triangles[i + 2];
@@ -229,15 +232,15 @@ RenderStats SdlRenderer::Submit(const engine::DrawList& list) {
         ++stats.items;
         switch (item.kind) {
             case engine::DrawKind::SPRITE: {
-                SDL_Texture* tex = item.texture ? Texture(*item.texture) : nullptr;
+                SDL_Texture* tex = Texture(item.texture);
                 if (!tex) continue;
                 Begin(tex, stats);
                 AddSprite(item);
                 break;
             }
             case engine::DrawKind::MESH: {
-                SDL_Texture* tex = item.texture ? Texture(*item.texture) : nullptr;
-                if (item.texture && !tex) continue;
+                SDL_Texture* tex = Texture(item.texture);
+                if (item.texture != engine::kNoTexture && !tex) continue;
                 Begin(tex, stats);
                 AddMesh(item);
                 break;

@@ -37,7 +37,7 @@ public:
     SdlText& text() { return *text_; }
     // The texture of a PNG file, loaded on first use; nullptr (logged once) when unreadable or
     // larger than engine::ImageLimits allows.
-    SDL_Texture* Texture(const std::string& file);
+    SDL_Texture* Texture(engine::TextureId id);
 
 private:
     struct Batch;
@@ -49,7 +49,11 @@ private:
 
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlText> text_;
-    std::unordered_map<std::string, SDL_Texture*> textures_;
+    struct Loaded {
+        SDL_Texture* texture = nullptr;
+        bool tried = false;
+    };
+    std::vector<Loaded> textures_;  // by texture number
     std::unique_ptr<Batch> batch_;
 };
 

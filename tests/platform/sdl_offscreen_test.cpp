@@ -38,11 +38,11 @@ engine::CameraView FixtureView() {
     return v;
 }
 
-DrawItem Sprite(const std::string* texture, Vector2 min, Vector2 max, engine::Color color,
+DrawItem Sprite(const std::string* file, Vector2 min, Vector2 max, engine::Color color,
                 Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1}) {
     DrawItem item;
     item.kind = DrawKind::SPRITE;
-    item.texture = texture;
+    item.texture = engine::TextureIds::Intern(*file);
     item.color = color;
     item.corners[0] = {min.x, min.y};
     item.corners[1] = {max.x, min.y};
@@ -53,12 +53,11 @@ DrawItem Sprite(const std::string* texture, Vector2 min, Vector2 max, engine::Co
     return item;
 }
 
-DrawItem Mesh(const engine::MeshHolder& mesh, const std::string* texture, Vector2 at,
-              engine::Color color = {}) {
+DrawItem Mesh(const engine::MeshHolder& mesh, const std::string* file, Vector2 at, engine::Color color = {}) {
     DrawItem item;
     item.kind = DrawKind::MESH;
     item.mesh = &mesh;
-    item.texture = texture;
+    item.texture = file ? engine::TextureIds::Intern(*file) : engine::kNoTexture;
     item.color = color;
     item.transform.tx = at.x;
     item.transform.ty = at.y;
@@ -225,7 +224,7 @@ TEST_F(HandMadeListTest, AnUnreadableImageIsLoggedOnceAndDrawnAsNothing) {
     platform_test::WriteBytes(truncated, platform_test::ReadPrefix(quads, 40));
     engine::Debug::Clear();
     for (const std::string* file : {&missing, &corrupt, &truncated}) {
-        EXPECT_EQ(offscreen.renderer().Texture(*file), nullptr) << *file;
+        EXPECT_EQ(offscreen.renderer().Texture(engine::TextureIds::Intern(*file)), nullptr) << *file;
         EXPECT_EQ(engine::Debug::Count(*file), 1u) << *file;
     }
     engine::MeshHolder mesh;
@@ -264,10 +263,10 @@ TEST_F(HandMadeListTest, ImagesBeyondTheSizeCapsAreRefusedFromTheHeaderBeforeDec
     // Whole: 256 MB of zeros from 1.6 MB of file, and four times that as a texture.
     platform_test::WriteBytes(bomb, platform_test::GreyPngOfZeros(16000, 16000, 16000ull * 16001));
     engine::Debug::Clear();
-    EXPECT_NE(offscreen.renderer().Texture(small), nullptr);
+    EXPECT_NE(offscreen.renderer().Texture(engine::TextureIds::Intern(small)), nullptr);
     const long before = PeakRssKb();
     for (const std::string* file : {&huge, &bomb}) {
-        EXPECT_EQ(offscreen.renderer().Texture(*file), nullptr) << *file;
+        EXPECT_EQ(offscreen.renderer().Texture(engine::TextureIds::Intern(*file)), nullptr) << *file;
         EXPECT_EQ(engine::Debug::Count(*file + " not loaded: the header claims"), 1u) << *file;
     }
     EXPECT_LT(PeakRssKb() - before, 64 * 1024) << "a refused image was decoded";

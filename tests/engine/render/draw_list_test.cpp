@@ -118,7 +118,7 @@ TEST_F(DrawListTest, MeshesAndTextsCarryTheirComponents) {
     ASSERT_EQ(list.items.size(), 2u);
     EXPECT_EQ(list.items[0].kind, DrawKind::MESH);
     EXPECT_EQ(list.items[0].mesh, mesh);
-    EXPECT_EQ(list.items[0].texture, nullptr);  // untextured: drawn in its colours
+    EXPECT_EQ(list.items[0].texture, engine::kNoTexture);  // untextured: drawn in its colours
     EXPECT_FLOAT_EQ(list.items[0].transform.Apply({1, 1}).x, 0);
     EXPECT_EQ(list.items[1].kind, DrawKind::TEXT);
     EXPECT_EQ(list.items[1].text, text);
