@@ -194,6 +194,14 @@ struct Gatherer {
 
 }  // namespace
 
+void SortDrawItems(std::vector<DrawItem>& items) {
+    std::sort(items.begin(), items.end(), [](const DrawItem& x, const DrawItem& y) {
+        if (x.z != y.z) return x.z > y.z;
+        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+        return x.sequence < y.sequence;
+    });
+}
+
 Affine2 Affine2::Then(Vector3 p, float eulerZ, Vector3 s) const {
     float cs = 1, sn = 0;
     if (eulerZ != 0) {
@@ -244,11 +252,7 @@ const DrawList& DrawListBuilder::Build(World& world, const CameraView& view) {
     Gatherer g{list_, *this, view.VisibleRect(), 0,
                [](DrawListBuilder& b, const std::string& path) { return b.MeshTexture(path); }};
     for (SceneObject* root : world.RootObjects()) g.Walk(*root, Affine2{});
-    std::sort(list_.items.begin(), list_.items.end(), [](const DrawItem& x, const DrawItem& y) {
-        if (x.z != y.z) return x.z > y.z;
-        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-        return x.sequence < y.sequence;
-    });
+    SortDrawItems(list_.items);
     return list_;
 }
 

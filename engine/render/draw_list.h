@@ -59,6 +59,9 @@ struct DrawList {
     std::size_t culled = 0;  // renderers left out because they were off screen
 };
 
+// Puts items in drawing order: larger z first, then lower sorting order, then lower sequence.
+void SortDrawItems(std::vector<DrawItem>& items);
+
 class DrawListBuilder {
 public:
     // Gathers and sorts the current frame of the world as the main camera sees it.
