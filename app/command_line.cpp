@@ -44,13 +44,15 @@ void PrintPlayHelp(std::ostream& out) {
            "  --difficulty D  its difficulty: 0 medium, 1 easy, 2 hard (default 0)\n"
            "  --demo          the renderer's demo scene instead of the game\n"
            "  --frames N      close after N frames\n"
+           "  --frame-stats   on closing, print the median, 90th and 99th percentile frame time and\n"
+           "                  the draw calls per frame\n"
            "  --help          this text\n";
 }
 
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     // The same value rules as sim's options, so both commands take the same numbers.
     std::vector<std::string> simArgs;
-    bool demo = false;
+    bool demo = false, frameStats = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
             PrintPlayHelp(out);
@@ -58,6 +60,8 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         }
         if (args[i] == "--demo") {
             demo = true;
+        } else if (args[i] == "--frame-stats") {
+            frameStats = true;
         } else if (args[i] == "--frames" || args[i] == "--level" || args[i] == "--difficulty") {
             // sim's parser says which option lacks its value.
             simArgs.push_back(args[i]);
@@ -79,6 +83,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 #if TAVRENHOLD_HAVE_SDL
     platform::sdl::WindowOptions options;
     options.maxFrames = frames;
+    options.printFrameStats = frameStats;
     return platform::sdl::RunWindow(
         options,
         [demo, level, difficulty](engine::World& world) {
@@ -93,6 +98,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err);
 #else
     (void)demo;
+    (void)frameStats;
     (void)frames;
     (void)level;
     (void)difficulty;

@@ -4,36 +4,23 @@
 // camera, as a window does before handing the list to the renderer.
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <cmath>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
-#include "engine/log.h"
-#include "engine/random.h"
+#include "bench/stress_battle.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
-#include "engine/world.h"
-#include "game/bases/base_script.h"
-#include "game/bugs/main_bug_script.h"
-#include "game/core/battle_data.h"
-#include "game/core/prefabs_and_textures.h"
-#include "game/core/turret_data.h"
-#include "game/core/z_positions.h"
 #include "game/defences/bullet.h"
 #include "game/defences/rocket.h"
-#include "game/defences/turret_foundation.h"
-#include "game/level/battle_runner.h"
-#include "game/scene/game_scene.h"
+#if TAVRENHOLD_HAVE_SDL
+#include "platform/sdl/sdl_offscreen.h"
+#endif
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kRobots = 400;
-constexpr int kBugs = 300;
-// Turrets of the armed case: cannons and rocket launchers in turn, on rings among the bugs.
-constexpr int kTurrets = 25;
-// Every ground kind of the waves and the wasps.
-constexpr std::array<int, 16> kMixedBugs{10, 11, 12, 13, 20, 21, 22, 23, 40, 41, 42, 60, 61, 62, 63, 50};
+using bench::kFrame;
 
 struct StressBattle {
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
@@ -42,66 +29,13 @@ struct StressBattle {
     bool ready = false;
 
     explicit StressBattle(int turrets = 0) {
-        engine::Debug::SetEchoToStderr(false);
         engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-        engine::Random::InitState(1);
-        game::BuildGameScene(*world);
-        if (game::CreateLevelAndRunUntilReady(*world, 0, 0) < 0) return;
-        battle = game::BattleData::Instance();
-        // A colony this large has upgraded every kind to the top.
-        battle->levelOfThisBot = {4, 4, 4, 4, 4};
-        auto* base = battle->baseList.front()->GetComponent<game::BaseScript>();
-        for (int i = 0; i < kRobots; ++i) base->PlaceRobotOfThisType(i % 5);
-        // They spread out and lift the clouds before the bugs come.
-        for (int i = 0; i < 20 * 60; ++i) world->Frame(kFrame);
-        engine::Vector3 home = base->transform().position();
-        game::PrefabsAndTextures* catalogue = game::PrefabsAndTextures::Instance();
-        for (int i = 0; i < kBugs; ++i) {
-            int id = kMixedBugs[static_cast<std::size_t>(i) % kMixedBugs.size()];
-            float angle = engine::Random::Range(0.0f, 6.2831853f);
-            float distance = engine::Random::Range(8.0f, 30.0f);
-            engine::SceneObject* bug =
-                world->Instantiate(*catalogue->GetBugPrefabWithThisID(id),
-                                   {home.x + distance * std::cos(angle), home.y + distance * std::sin(angle),
-                                    game::ZPositions::bugsZ});
-            auto* logic = bug->GetComponent<game::MainBugScript>();
-            logic->Initiate();
-            logic->bugID = id;
-            battle->AddToEnemiesList(bug);
-        }
-        // A base under that many bugs would fall in seconds; this measures the fight, not the end.
-        for (const auto& ref : battle->baseList)
-            if (auto* b = ref ? ref->GetComponent<game::BaseScript>() : nullptr)
-                b->baseMaxHp = b->baseCurrentHP = 1000000;
-        for (int i = 0; i < turrets; ++i) BuildTurret(i, home);
-        // Long enough for every turret to have reloaded once: shells and rockets are in flight.
-        int warmUp = turrets > 0 ? 5 * 60 : 60;
-        for (int i = 0; i < warmUp; ++i) world->Frame(kFrame);
-        ready = true;
+        bench::StressBattle setUp(*world, turrets);
+        ready = setUp.ready();
+        if (ready) battle = &setUp.battle();
     }
 
-    // Turret i on a foundation of its own, as builders finish it: two rings, 10 and 20 units out.
-    void BuildTurret(int i, engine::Vector3 home) {
-        game::PrefabsAndTextures* catalogue = game::PrefabsAndTextures::Instance();
-        bool inner = i % 2 == 0;
-        float angle = 6.2831853f * static_cast<float>(i) / kTurrets;
-        float distance = inner ? 10.0f : 20.0f;
-        engine::SceneObject* object = world->Instantiate(
-            *catalogue->GetTurretFoundationPrefab(), {std::round(home.x + distance * std::cos(angle)),
-                                                      std::round(home.y + distance * std::sin(angle)), 0});
-        auto* foundation = object->GetComponent<game::TurretFoundation>();
-        foundation->turretFoundationIsDiscovered = true;
-        foundation->turretIsBought = true;
-        foundation->selectedTurretID = i % 2;
-        battle->turretFoundationList.emplace_back(object);
-        foundation->TryToTakeHealingFromBot(game::TurretData::turretMaxHP);
-    }
-
-    std::size_t Count(const game::ObjectList& list) const {
-        std::size_t n = 0;
-        for (const auto& ref : list) n += ref ? 1 : 0;
-        return n;
-    }
+    std::size_t Count(const game::ObjectList& list) const { return bench::StressBattle::Count(list); }
 };
 
 void Report(benchmark::State& state, const StressBattle& stress, std::size_t robotsBefore,
@@ -148,7 +82,7 @@ void RunStressBattle(benchmark::State& state, bool drawList) {
 // The same fight with 25 turrets firing among the bugs; the mean number of shells and rockets
 // in flight is sampled every tenth frame (outside the timing).
 void RunArmedStressBattle(benchmark::State& state, bool drawList) {
-    StressBattle stress(kTurrets);
+    StressBattle stress(bench::kTurrets);
     if (!stress.ready) {
         state.SkipWithError("battle not ready");
         return;
@@ -171,7 +105,7 @@ void RunArmedStressBattle(benchmark::State& state, bool drawList) {
         state.ResumeTiming();
     }
     Report(state, stress, robotsBefore, bugsBefore);
-    state.counters["turrets"] = kTurrets;
+    state.counters["turrets"] = bench::kTurrets;
     state.counters["rocketsInFlight"] = samples ? rockets / samples : 0;
     state.counters["shellsInFlight"] = samples ? shells / samples : 0;
 }
@@ -188,5 +122,64 @@ BENCHMARK(BM_ArmedStressBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_ArmedStressBattleLogicOnly(benchmark::State& state) { RunArmedStressBattle(state, false); }
 BENCHMARK(BM_ArmedStressBattleLogicOnly)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The draw-list build alone, frame by frame through the fight (the logic runs untimed between).
+void BM_StressBattleDrawList(benchmark::State& state) {
+    StressBattle stress;
+    if (!stress.ready) {
+        state.SkipWithError("battle not ready");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        stress.world->Frame(kFrame);
+        auto t0 = Clock::now();
+        const engine::DrawList& list = stress.builder.Build(*stress.world);
+        benchmark::DoNotOptimize(list.items.data());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    state.counters["drawItems"] = static_cast<double>(stress.builder.list().items.size());
+    state.counters["itemBytes"] = sizeof(engine::DrawItem);
+}
+BENCHMARK(BM_StressBattleDrawList)->Unit(benchmark::kMillisecond)->Iterations(600)->UseManualTime();
+
+#if TAVRENHOLD_HAVE_SDL
+// The armed fight drawn by the software renderer at the phone's size: how many draw calls and
+// texture changes a frame takes (the median over the run), and the time of build, submit and
+// rasterising together.
+void BM_ArmedStressBattleRender(benchmark::State& state) {
+    StressBattle stress(bench::kTurrets);
+    if (!stress.ready) {
+        state.SkipWithError("battle not ready");
+        return;
+    }
+    platform::sdl::SdlOffscreen offscreen(engine::Screen::width(), engine::Screen::height());
+    if (!offscreen.ok()) {
+        state.SkipWithError(offscreen.error().c_str());
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> calls, changes, triangles;
+    for (auto _ : state) {
+        stress.world->Frame(kFrame);
+        auto t0 = Clock::now();
+        platform::sdl::RenderStats drawn = offscreen.Render(stress.builder.Build(*stress.world));
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        calls.push_back(static_cast<double>(drawn.batches));
+        changes.push_back(static_cast<double>(drawn.batches));
+        triangles.push_back(static_cast<double>(drawn.triangles));
+    }
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["drawCalls"] = median(calls);
+    state.counters["textureChanges"] = median(changes);
+    state.counters["triangles"] = median(triangles);
+    state.counters["drawItems"] = static_cast<double>(stress.builder.list().items.size());
+}
+BENCHMARK(BM_ArmedStressBattleRender)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
+#endif
 
 }  // namespace

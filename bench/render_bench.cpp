@@ -5,14 +5,21 @@
 // backend's share of a frame reads off one run.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
 #if TAVRENHOLD_HAVE_SDL
 #include <chrono>
 #include <cstddef>
 
+#include "engine/random.h"
 #include "engine/render/demo/demo_scene.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/world.h"
+#include "game/level/battle_runner.h"
+#include "game/scene/game_scene.h"
 #include "platform/sdl/sdl_offscreen.h"
 
 namespace {
@@ -101,5 +108,57 @@ void BM_WholeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// A quiet frame of the game: a level-0 battle as it opens, the player's camera over the first
+// base, the land and the fog in full, drawn by the software renderer at the phone's size.
+void BM_QuietLevelFrame(benchmark::State& state) {
+    engine::Screen::SetSize(kWidth, kHeight);
+    engine::Random::InitState(1);
+    engine::World world;
+    game::BuildGameScene(world);
+    if (game::CreateLevelAndRunUntilReady(world, 0, 0) < 0) {
+        state.SkipWithError("level not ready");
+        return;
+    }
+    engine::DrawListBuilder builder;
+    platform::sdl::SdlOffscreen offscreen(kWidth, kHeight);
+    if (!offscreen.ok()) {
+        state.SkipWithError(offscreen.error().c_str());
+        return;
+    }
+    platform::sdl::RenderStats stats = offscreen.Render(builder.Build(world));
+    for (auto _ : state) stats = offscreen.Render(builder.Build(world));
+    ReportItems(state, builder.list());
+    state.counters["batches"] = static_cast<double>(stats.batches);
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+}
+BENCHMARK(BM_QuietLevelFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 #endif
+
+namespace {
+
+// Putting the items of a frame in drawing order, at 1k, 5k and 20k items: depths from a few
+// dozen layers as the game's are, sorting orders from a handful, in scene order as the walk
+// gives them. The counter is nanoseconds per item, which stays flat for a linear sort.
+void BM_SortDrawItems(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    engine::Random::InitState(7);
+    std::vector<engine::DrawItem> scene(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        scene[i].z = static_cast<float>(engine::Random::Range(0, 40)) * -0.5f;
+        scene[i].sortingOrder = engine::Random::Range(0, 4);
+        scene[i].sequence = static_cast<std::uint32_t>(i);
+    }
+    std::vector<engine::DrawItem> items;
+    for (auto _ : state) {
+        state.PauseTiming();
+        items = scene;
+        state.ResumeTiming();
+        engine::SortDrawItems(items);
+        benchmark::DoNotOptimize(items.data());
+    }
+}
+BENCHMARK(BM_SortDrawItems)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -7,6 +7,9 @@
 #include <link.h>
 #endif
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +73,29 @@ SdlViewport ReadViewport(SDL_Window* window, SDL_Renderer* renderer) {
 
 }  // namespace
 
+double FrameStats::Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    double rank = std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * static_cast<double>(values.size()));
+    std::size_t index = rank < 1 ? 0 : static_cast<std::size_t>(rank) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+std::string FrameStats::Summary() const {
+    auto asDoubles = [](const std::vector<std::size_t>& v) {
+        return std::vector<double>(v.begin(), v.end());
+    };
+    const std::vector<double> calls = asDoubles(drawCalls), changes = asDoubles(textureChanges);
+    char line[256];
+    std::snprintf(
+        line, sizeof line,
+        "frames %zu: frame time median %.2f ms, 90th %.2f ms, 99th %.2f ms; draw calls median %.0f, "
+        "max %.0f; texture changes median %.0f",
+        frameMs.size(), Percentile(frameMs, 50), Percentile(frameMs, 90), Percentile(frameMs, 99),
+        Percentile(calls, 50), Percentile(calls, 100), Percentile(changes, 50));
+    return line;
+}
+
 int RunWindow(const WindowOptions& options, const std::function<void(engine::World&)>& buildScene,
               std::ostream& err) {
     SdlContext context(true);
@@ -122,10 +148,14 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
             engine::Screen::SetSize(viewport.pixelWidth, viewport.pixelHeight);
             buildScene(world);
 
+            FrameStats ownStats;
+            FrameStats* stats = options.frameStats ? options.frameStats : &ownStats;
+            const bool keepStats = options.frameStats || options.printFrameStats;
             Uint64 frequency = SDL_GetPerformanceFrequency();
             Uint64 previous = SDL_GetPerformanceCounter();
             bool fullscreen = false;
             for (std::int64_t frame = 0; options.maxFrames < 0 || frame < options.maxFrames; ++frame) {
+                Uint64 workStart = SDL_GetPerformanceCounter();
                 SdlEventResult r = events.Pump(viewport);
                 if (r.quit || engine::Application::QuitRequested()) break;
                 if (r.toggleFullscreen) {
@@ -142,8 +172,14 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
                     static_cast<float>(static_cast<double>(now - previous) / static_cast<double>(frequency));
                 previous = now;
                 world.Frame(seconds);
-                drawer.Submit(builder.Build(world));
+                RenderStats drawn = drawer.Submit(builder.Build(world));
                 SDL_RenderPresent(renderer.get());
+                if (keepStats) {
+                    stats->frameMs.push_back(static_cast<double>(SDL_GetPerformanceCounter() - workStart) *
+                                             1000.0 / static_cast<double>(frequency));
+                    stats->drawCalls.push_back(drawn.batches);
+                    stats->textureChanges.push_back(drawn.batches);
+                }
                 // Without vsync, hold the frame rate near 60 instead of spinning.
                 if (!vsync) {
                     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
@@ -151,6 +187,7 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
                     if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
                 }
             }
+            if (options.printFrameStats) err << "tavrenhold: " << stats->Summary() << '\n';
         }
         engine::Audio::SetDevice(nullptr);
     }

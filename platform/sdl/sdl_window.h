@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -18,6 +19,24 @@ struct WindowOptions {
     std::string title = "Tavrenhold";
     // Stop after this many frames (tests and smoke runs); negative runs until closed.
     std::int64_t maxFrames = -1;
+    // Print the frame times and draw calls to err when the window closes.
+    bool printFrameStats = false;
+    // When set, filled with the figures of every frame (benchmarks read them).
+    struct FrameStats* frameStats = nullptr;
+};
+
+// What each frame cost: the work from taking the frame's events to handing the picture to the
+// screen (the wait for the next frame left out), and the draw calls and texture changes it made.
+struct FrameStats {
+    std::vector<double> frameMs;
+    std::vector<std::size_t> drawCalls;
+    std::vector<std::size_t> textureChanges;
+
+    // The p-th percentile (0 to 100) of a series, nearest rank; 0 for an empty one.
+    static double Percentile(std::vector<double> values, double p);
+    // "frames 600: frame time median 3.1 ms, 90th 4.0 ms, 99th 6.2 ms; draw calls median 12, max 15;
+    // texture changes median 11".
+    std::string Summary() const;
 };
 
 // Exit code of the window run: 0 after a normal end, 3 (with one line on err) when no window

@@ -292,13 +292,13 @@ TEST(Executable, ExitCodesReachTheShell) {
 
 // A real X11 window, run as by hand: the sanitizer build's leak check at exit passes over what
 // system libraries leave behind (with the suppressions built in, none from the environment) and
-// still fails on anything else.
+// still fails on anything else. Asked for them, it reports its frame times on closing.
 TEST(Executable, PlayInAnX11WindowEndsWithoutALeakReport) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is missing (Debian package xvfb, in scripts/packages-test.txt)";
     const std::string cmd =
         "env -u LSAN_OPTIONS SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a " +
-        std::string(TAVRENHOLD_EXE) + " play --frames 60 2>&1";
+        std::string(TAVRENHOLD_EXE) + " play --frames 60 --frame-stats 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
@@ -306,6 +306,7 @@ TEST(Executable, PlayInAnX11WindowEndsWithoutALeakReport) {
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
     const int s = pclose(pipe);
     ASSERT_NE(output.find("window: x11"), std::string::npos) << output;
+    EXPECT_NE(output.find("frames 60: frame time median "), std::string::npos) << output;
     EXPECT_EQ(output.find("LeakSanitizer"), std::string::npos) << output;
     EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0) << output;
 }
