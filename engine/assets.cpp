@@ -17,6 +17,7 @@ struct RootState {
     std::string root;
     bool fromEnvironment = false;
     bool checked = false;  // whether the folder was looked at since it was set
+    std::uint64_t generation = 0;
 };
 
 RootState& RootSlot() {
@@ -68,7 +69,10 @@ void Assets::SetRoot(std::string root) {
     s.root = std::move(root);
     s.fromEnvironment = false;
     s.checked = false;
+    ++s.generation;
 }
+
+std::uint64_t Assets::RootGeneration() { return RootSlot().generation; }
 
 std::optional<std::string> Assets::FindFile(const std::string& assetPath,
                                             const std::vector<std::string>& extensions) {

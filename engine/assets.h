@@ -2,6 +2,7 @@
 // Assets by path: the game names sprites, textures and text resources by paths such as
 // "Sprites/Bases/Base1" or "Translations/Translations"; they resolve to baked files below the
 // asset root ("<root>/Sprites/Bases/Base1.png").
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ public:
     // One log line names it when it is not there.
     static const std::string& Root();
     static void SetRoot(std::string root);
+    // Bumped by every SetRoot, so that what is read once per root is read again.
+    static std::uint64_t RootGeneration();
     // The file for an asset path with one of the extensions, or nothing. Paths that would leave
     // the root (absolute, or with "..") are refused.
     static std::optional<std::string> FindFile(const std::string& assetPath,

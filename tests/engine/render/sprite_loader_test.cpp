@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/render/image_limits.h"
 #include "engine/render/render_fixture.h"
@@ -110,6 +111,128 @@ TEST(SpriteLoader, RectanglesMustLieInsideTheImage) {
     EXPECT_EQ(cell->textureWidth, 256);
     EXPECT_FALSE(SpriteLoader::LoadRect("Atlas", 200, 0, 128, 128));
     EXPECT_FALSE(SpriteLoader::LoadRect("Atlas", -1, 0, 10, 10));
+}
+
+// An asset root holding a 512 x 256 atlas page and an index, beside single files of two sprites.
+class SpriteLoaderAtlas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        render_test::WritePngHeader(root_.dir() / "Atlases/Page0.png", 512, 256);
+        render_test::WritePngHeader(root_.dir() / "Textures/A.png", 100, 50);
+        render_test::WritePngHeader(root_.dir() / "Textures/Single.png", 30, 40);
+    }
+    void TearDown() override { SpriteLoader::SetAtlasEnabled(true); }
+    // Writes the index and sets the root again, as a new asset root would be.
+    void WriteIndex(const std::string& text) {
+        std::ofstream(root_.dir() / "Atlases/Atlas.txt", std::ios::binary | std::ios::trunc) << text;
+        engine::Assets::SetRoot(root_.dir().string());
+    }
+    std::string File(const std::string& name) const { return (root_.dir() / name).string(); }
+
+    // A folder per test: the tests of this binary run side by side.
+    render_test::TempAssetRoot root_{std::string("sprite_loader_atlas_") +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    static constexpr const char* kIndex =
+        "# a comment\n"
+        "page Page0.png 512 256\n"
+        "sprite Textures/A 0 10 20 100 50\n"
+        "sprite Textures/OnlyPacked 0 200 0 64 64\n";
+};
+
+TEST_F(SpriteLoaderAtlas, APackedSpriteIsItsRectangleOfThePage) {
+    WriteIndex(kIndex);
+    engine::Debug::Clear();
+    engine::SpritePtr a = SpriteLoader::Load("Textures/A", 50);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name, "Textures/A");
+    EXPECT_EQ(a->texturePath, File("Atlases/Page0.png"));
+    EXPECT_EQ(a->x, 10);
+    EXPECT_EQ(a->y, 20);
+    EXPECT_EQ(a->width, 100);
+    EXPECT_EQ(a->height, 50);
+    EXPECT_EQ(a->textureWidth, 512);
+    EXPECT_EQ(a->textureHeight, 256);
+    EXPECT_FLOAT_EQ(a->WorldSize().x, 2.0f);
+    // A rectangle of a packed sprite is offset into the page, and must stay inside the sprite,
+    // not merely inside the page.
+    engine::SpritePtr cell = SpriteLoader::LoadRect("Textures/A", 50, 10, 50, 40, {0, 0});
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->x, 60);
+    EXPECT_EQ(cell->y, 30);
+    EXPECT_EQ(cell->width, 50);
+    EXPECT_FALSE(SpriteLoader::LoadRect("Textures/A", 60, 0, 50, 10));
+    EXPECT_FALSE(SpriteLoader::LoadRect("Textures/A", 0, 10, 10, 41));
+    // Packed without a file of its own, and a file of its own without being packed.
+    engine::SpritePtr onlyPacked = SpriteLoader::LoadIfPresent("Textures/OnlyPacked");
+    ASSERT_TRUE(onlyPacked);
+    EXPECT_EQ(onlyPacked->texturePath, File("Atlases/Page0.png"));
+    engine::SpritePtr single = SpriteLoader::Load("Textures/Single");
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->texturePath, File("Textures/Single.png"));
+    EXPECT_EQ(single->textureWidth, 30);
+    EXPECT_EQ(engine::Debug::Count("sprite atlas"), 0u);
+}
+
+TEST_F(SpriteLoaderAtlas, SwitchedOffOrWithoutAnIndexEverySpriteIsItsOwnFile) {
+    WriteIndex(kIndex);
+    SpriteLoader::SetAtlasEnabled(false);
+    engine::SpritePtr a = SpriteLoader::Load("Textures/A");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->texturePath, File("Textures/A.png"));
+    EXPECT_EQ(a->x, 0);
+    EXPECT_EQ(a->textureWidth, 100);
+    EXPECT_FALSE(SpriteLoader::LoadIfPresent("Textures/OnlyPacked"));
+    SpriteLoader::SetAtlasEnabled(true);
+    EXPECT_EQ(SpriteLoader::Load("Textures/A")->texturePath, File("Atlases/Page0.png"));
+
+    // The index is read again for a new root: gone, the sprites are single files without a word.
+    std::filesystem::remove(root_.dir() / "Atlases/Atlas.txt");
+    engine::Assets::SetRoot(root_.dir().string());
+    engine::Debug::Clear();
+    EXPECT_EQ(SpriteLoader::Load("Textures/A")->texturePath, File("Textures/A.png"));
+    EXPECT_FALSE(SpriteLoader::LoadIfPresent("Textures/OnlyPacked"));
+    EXPECT_TRUE(engine::Debug::Lines().empty());
+}
+
+TEST_F(SpriteLoaderAtlas, ABrokenIndexIsToldOnceAndNotUsedAtAll) {
+    std::ofstream(root_.dir() / "Atlases/Text.png") << "not an image";
+    const std::string sound = "page Page0.png 512 256\n";
+    const struct {
+        const char* what;
+        std::string index;
+    } cases[] = {
+        {"unknown keyword", sound + "sprit Textures/A 0 10 20 100 50\n"},
+        {"a field short", sound + "sprite Textures/A 0 10 20 100\n"},
+        {"a field too many", "page Page0.png 512 256 1\n"},
+        {"negative number", sound + "sprite Textures/A 0 -1 20 100 50\n"},
+        {"not a number", sound + "sprite Textures/A 0 1O 20 100 50\n"},
+        {"hex number", sound + "sprite Textures/A 0 0x10 20 100 50\n"},
+        {"rectangle past the right", sound + "sprite Textures/A 0 413 20 100 50\n"},
+        {"rectangle past the bottom", sound + "sprite Textures/A 0 10 207 100 50\n"},
+        {"huge numbers", sound + "sprite Textures/A 0 4294967295 1 100 50\n"},
+        {"empty rectangle", sound + "sprite Textures/A 0 10 20 0 50\n"},
+        {"no such page", sound + "sprite Textures/A 1 10 20 100 50\n"},
+        {"sprite before its page", "sprite Textures/A 0 10 20 100 50\n" + sound},
+        {"listed twice", sound + "sprite Textures/A 0 10 20 100 50\nsprite Textures/A 0 0 0 5 5\n"},
+        {"page file missing", "page Page7.png 512 256\nsprite Textures/A 0 10 20 100 50\n"},
+        {"page of another size", "page Page0.png 512 300\nsprite Textures/A 0 10 20 100 50\n"},
+        {"page not a PNG", "page Text.png 512 256\n"},
+        {"page outside the folder", "page ../Textures/A.png 100 50\n"},
+        {"page not a PNG name", "page Page0 512 256\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteIndex(c.index + "sprite Textures/OnlyPacked 0 200 0 64 64\n");
+        engine::Debug::Clear();
+        for (int round = 0; round < 2; ++round) {
+            engine::SpritePtr a = SpriteLoader::Load("Textures/A");
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->texturePath, File("Textures/A.png"));
+            EXPECT_FALSE(SpriteLoader::LoadIfPresent("Textures/OnlyPacked"));
+        }
+        EXPECT_EQ(engine::Debug::Count("sprite atlas"), 1u);
+        EXPECT_EQ(engine::Debug::Lines().size(), 1u);
+    }
 }
 
 }  // namespace
