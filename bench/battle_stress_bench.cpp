@@ -166,7 +166,7 @@ void BM_ArmedStressBattleRender(benchmark::State& state) {
         platform::sdl::RenderStats drawn = offscreen.Render(stress.builder.Build(*stress.world));
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
         calls.push_back(static_cast<double>(drawn.batches));
-        changes.push_back(static_cast<double>(drawn.batches));
+        changes.push_back(static_cast<double>(drawn.textureChanges));
         triangles.push_back(static_cast<double>(drawn.triangles));
     }
     auto median = [](std::vector<double> v) {

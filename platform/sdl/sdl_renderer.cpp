@@ -100,14 +100,18 @@ struct SdlRenderer::Batch {
     bool open = false;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    ScreenMap map;  // of the list being submitted
-    std::vector<GlyphQuad> quads;
+    ScreenMap map;                     // of the list being submitted
+    SDL_Texture* lastDrawn = nullptr;  // texture of the last geometry call of this list
+    bool drewAny = false;
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), text_(std::make_unique<SdlText>(renderer)), batch_(std::make_unique<Batch>()) {
     // Untextured geometry (meshes with vertex colours) blends by the renderer's own mode.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Geometry gathered so far goes to SDL before a glyph is written: it was laid out on the atlas
+    // as it is now, and a new round of the atlas clears the pixels its quads point at.
+    text_->SetBeforeAtlasWrite([this] { FlushBatch(); });
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -129,20 +133,23 @@ SDL_Texture* SdlRenderer::Texture(engine::TextureId id) {
     return t.texture;
 }
 
-void SdlRenderer::Begin(SDL_Texture* texture, RenderStats& stats) {
+void SdlRenderer::Begin(SDL_Texture* texture) {
     if (batch_->open && batch_->texture == texture) return;
-    FlushBatch(stats);
+    FlushBatch();
     batch_->texture = texture;
     batch_->open = true;
 }
 
-void SdlRenderer::FlushBatch(RenderStats& stats) {
+void SdlRenderer::FlushBatch() {
     Batch& b = *batch_;
     if (b.open && !b.indices.empty()) {
         SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size()));
-        ++stats.batches;
-        stats.triangles += b.indices.size() / 3;
+        ++stats_.batches;
+        stats_.triangles += b.indices.size() / 3;
+        if (!b.drewAny || b.lastDrawn != b.texture) ++stats_.textureChanges;
+        b.drewAny = true;
+        b.lastDrawn = b.texture;
     }
     b.vertices.clear();
     b.indices.clear();
@@ -208,10 +215,14 @@ void SdlRenderer::AddText(const engine::DrawItem& item) {
     float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     float emLocal = item.text->EmHeight();
     int px = SdlText::QuantisePixelSize(emLocal * scale * map.ppu);
-    if (px <= 0 || !text_->Layout(*item.text, px, b.quads)) return;
+    if (px <= 0) return;
+    const std::vector<GlyphQuad>* quads = text_->CachedLayout(item.source, *item.text, px);
+    if (!quads) return;
+    // Laying out may have flushed the batch for new glyphs; the atlas's batch goes on from here.
+    Begin(text_->atlas());
     float k = emLocal / static_cast<float>(px);  // local units per raster pixel
     SDL_Color color = ToSdl(item.color);
-    for (const GlyphQuad& q : b.quads) {
+    for (const GlyphQuad& q : *quads) {
         float x0 = q.x * k, x1 = (q.x + q.w) * k, y1 = q.y * k, y0 = (q.y - q.h) * k;
         const SDL_Vertex quad[4] = {{map(m.Apply({x0, y0})), color, {q.u0, q.v1}},
                                     {map(m.Apply({x1, y0})), color, {q.u1, q.v1}},
@@ -222,40 +233,40 @@ void SdlRenderer::AddText(const engine::DrawItem& item) {
 }
 
 RenderStats SdlRenderer::Submit(const engine::DrawList& list) {
-    RenderStats stats;
+    stats_ = {};
     Batch& b = *batch_;
     b.map = ScreenMap(list.view);
+    b.drewAny = false;
+    text_->NextFrame();
     SDL_Color bg = ToSdl(list.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
     for (const engine::DrawItem& item : list.items) {
-        ++stats.items;
+        ++stats_.items;
         switch (item.kind) {
             case engine::DrawKind::SPRITE: {
                 SDL_Texture* tex = Texture(item.texture);
                 if (!tex) continue;
-                Begin(tex, stats);
+                Begin(tex);
                 AddSprite(item);
                 break;
             }
             case engine::DrawKind::MESH: {
                 SDL_Texture* tex = Texture(item.texture);
                 if (item.texture != engine::kNoTexture && !tex) continue;
-                Begin(tex, stats);
+                Begin(tex);
                 AddMesh(item);
                 break;
             }
             case engine::DrawKind::TEXT:
-                // Glyphs may be added to the atlas while laying out; draw what came before first.
                 if (!text_->HasFonts()) continue;
-                FlushBatch(stats);
-                Begin(text_->atlas(), stats);
                 AddText(item);
                 break;
         }
+        if (!batching_) FlushBatch();
     }
-    FlushBatch(stats);
-    return stats;
+    FlushBatch();
+    return stats_;
 }
 
 void SdlRenderer::Flush() { SDL_RenderFlush(renderer_); }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/log.h"
 #include "engine/render/text_field.h"
@@ -134,11 +135,25 @@ void SdlText::Reload() {
     ResetAtlas();
 }
 
+void SdlText::BeforeAtlasWrite() {
+    if (beforeAtlasWrite_) beforeAtlasWrite_();
+}
+
+void SdlText::FollowScript() {
+    if (engine::FontPreference::script() == script_) return;
+    script_ = engine::FontPreference::script();
+    Reload();
+}
+
 void SdlText::ResetAtlas() {
+    ++round_;
     glyphs_.clear();
     // Glyphs of the next round land on other pixels than the old ones, and filtering reads the
     // gutters around them: nothing of the old round may stay.
-    if (atlas_) ClearAtlasRows(std::min(shelfY_ + shelfH_, kAtlasSize));
+    if (atlas_) {
+        BeforeAtlasWrite();
+        ClearAtlasRows(std::min(shelfY_ + shelfH_, kAtlasSize));
+    }
     shelfX_ = shelfY_ = shelfH_ = 0;
     if (!atlas_) {
         atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize,
@@ -234,6 +249,7 @@ const SdlText::Glyph* SdlText::GetGlyph(int size, char32_t ch) {
                 ResetAtlas();
             }
             if (w + 1 <= kAtlasSize && h + 1 <= kAtlasSize) {
+                BeforeAtlasWrite();
                 SDL_Rect dst{shelfX_, shelfY_, w, h};
                 SDL_UpdateTexture(atlas_, &dst, argb->pixels, argb->pitch);
                 g.x = shelfX_;
@@ -251,11 +267,9 @@ const SdlText::Glyph* SdlText::GetGlyph(int size, char32_t ch) {
 
 bool SdlText::Layout(const engine::TextField& field, int pixelSize, std::vector<GlyphQuad>& quads) {
     quads.clear();
-    if (engine::FontPreference::script() != script_) {
-        script_ = engine::FontPreference::script();
-        Reload();
-    }
+    FollowScript();
     if (fonts_.empty() || !atlas_ || pixelSize <= 0) return false;
+    ++layoutsMade_;
     std::u32string text = DecodeUtf8(field.text());
 
     const LineMetrics& metrics = LineMetricsAt(pixelSize);
@@ -325,6 +339,34 @@ bool SdlText::Layout(const engine::TextField& field, int pixelSize, std::vector<
         }
     }
     return true;
+}
+
+const std::vector<GlyphQuad>* SdlText::CachedLayout(engine::ObjectId field, const engine::TextField& text,
+                                                    int pixelSize) {
+    FollowScript();
+    CachedText& c = layouts_[(std::uint64_t(field.generation) << 32) | field.index];
+    c.lastUsed = frame_;
+    if (c.round != round_ || c.pixelSize != pixelSize || c.anchor != text.anchor ||
+        c.alignment != text.alignment || c.lineSpacing != text.lineSpacing || c.text != text.text()) {
+        c.drawable = Layout(text, pixelSize, c.quads);
+        // Read after laying out: the layout itself may have started a new round of the atlas.
+        c.round = round_;
+        c.text = text.text();
+        c.pixelSize = pixelSize;
+        c.anchor = text.anchor;
+        c.alignment = text.alignment;
+        c.lineSpacing = text.lineSpacing;
+    }
+    return c.drawable ? &c.quads : nullptr;
+}
+
+void SdlText::NextFrame() {
+    ++frame_;
+    // A sweep now and then is enough: a stale entry costs memory, never a wrong picture.
+    if (frame_ % kKeepFrames != 0) return;
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+        it = frame_ - it->second.lastUsed > kKeepFrames ? layouts_.erase(it) : std::next(it);
+    }
 }
 
 }  // namespace platform::sdl

@@ -178,7 +178,7 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
                     stats->frameMs.push_back(static_cast<double>(SDL_GetPerformanceCounter() - workStart) *
                                              1000.0 / static_cast<double>(frequency));
                     stats->drawCalls.push_back(drawn.batches);
-                    stats->textureChanges.push_back(drawn.batches);
+                    stats->textureChanges.push_back(drawn.textureChanges);
                 }
                 // Without vsync, hold the frame rate near 60 instead of spinning.
                 if (!vsync) {
