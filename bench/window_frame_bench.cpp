@@ -1,7 +1,9 @@
 // The whole frame of the armed stress battle in a real 1080 x 1920 window, as a player's screen
 // shows it: logic, draw list, submitting and presenting, with whatever renderer SDL picks (under
-// Xvfb, Mesa's OpenGL on the CPU). Each frame's work is timed from its events to the present, the
-// wait for the next frame left out; the counters give the median, 90th and 99th percentile.
+// Xvfb, Mesa's OpenGL on the CPU). The counters give the median, 90th and 99th percentile of the
+// game thread's CPU time per frame (see FrameStats), the median and 90th percentile of the work
+// time (wall, the software rasteriser's threads and the wait for the X server included) and the
+// median time from frame to frame.
 // Needs a display: scripts/frame-bench.sh runs it under Xvfb.
 #include <benchmark/benchmark.h>
 
@@ -39,9 +41,12 @@ void BM_ArmedStressBattleWindowFrame(benchmark::State& state) {
         }
     }
     using Stats = platform::sdl::FrameStats;
-    state.counters["median_ms"] = Stats::Percentile(stats.frameMs, 50);
-    state.counters["p90_ms"] = Stats::Percentile(stats.frameMs, 90);
-    state.counters["p99_ms"] = Stats::Percentile(stats.frameMs, 99);
+    state.counters["cpu_median_ms"] = Stats::Percentile(stats.cpuMs, 50);
+    state.counters["cpu_p90_ms"] = Stats::Percentile(stats.cpuMs, 90);
+    state.counters["cpu_p99_ms"] = Stats::Percentile(stats.cpuMs, 99);
+    state.counters["work_median_ms"] = Stats::Percentile(stats.workMs, 50);
+    state.counters["work_p90_ms"] = Stats::Percentile(stats.workMs, 90);
+    state.counters["frame_median_ms"] = Stats::Percentile(stats.frameMs, 50);
     std::vector<double> calls(stats.drawCalls.begin(), stats.drawCalls.end());
     std::vector<double> changes(stats.textureChanges.begin(), stats.textureChanges.end());
     state.counters["drawCalls"] = Stats::Percentile(calls, 50);

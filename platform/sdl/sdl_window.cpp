@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,16 @@ SdlViewport ReadViewport(SDL_Window* window, SDL_Renderer* renderer) {
         v.pixelHeight = v.windowHeight;
     }
     return v;
+}
+
+// Processor time of the calling thread, in milliseconds.
+double ThreadCpuMs() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+#endif
+    return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
 }
 
 }  // namespace
@@ -155,7 +166,8 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
             Uint64 previous = SDL_GetPerformanceCounter();
             bool fullscreen = false;
             for (std::int64_t frame = 0; options.maxFrames < 0 || frame < options.maxFrames; ++frame) {
-                Uint64 workStart = SDL_GetPerformanceCounter();
+                const double cpuStart = ThreadCpuMs();
+                const Uint64 workStart = SDL_GetPerformanceCounter();
                 SdlEventResult r = events.Pump(viewport);
                 if (r.quit || engine::Application::QuitRequested()) break;
                 if (r.toggleFullscreen) {
@@ -175,8 +187,10 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
                 RenderStats drawn = drawer.Submit(builder.Build(world));
                 SDL_RenderPresent(renderer.get());
                 if (keepStats) {
-                    stats->frameMs.push_back(static_cast<double>(SDL_GetPerformanceCounter() - workStart) *
-                                             1000.0 / static_cast<double>(frequency));
+                    stats->cpuMs.push_back(ThreadCpuMs() - cpuStart);
+                    stats->workMs.push_back(static_cast<double>(SDL_GetPerformanceCounter() - workStart) *
+                                            1000.0 / static_cast<double>(frequency));
+                    stats->frameMs.push_back(static_cast<double>(seconds) * 1000.0);
                     stats->drawCalls.push_back(drawn.batches);
                     stats->textureChanges.push_back(drawn.textureChanges);
                 }

@@ -25,17 +25,23 @@ struct WindowOptions {
     struct FrameStats* frameStats = nullptr;
 };
 
-// What each frame cost: the work from taking the frame's events to handing the picture to the
-// screen (the wait for the next frame left out), and the draw calls and texture changes it made.
+// What each frame cost. Frame time is the wall time from one frame to the next, as the player
+// sees it (with vsync, the display's interval at best). Work time is the wall time from taking
+// the frame's events to handing the picture over, waits for the display included. CPU time is
+// the processor time the game's thread spent on that: logic, draw list, submitting, and what the
+// graphics driver does on the calling thread (a software rasteriser's worker threads, which a
+// phone's GPU stands in for, are not counted).
 struct FrameStats {
     std::vector<double> frameMs;
+    std::vector<double> workMs;
+    std::vector<double> cpuMs;
     std::vector<std::size_t> drawCalls;
     std::vector<std::size_t> textureChanges;
 
     // The p-th percentile (0 to 100) of a series, nearest rank; 0 for an empty one.
     static double Percentile(std::vector<double> values, double p);
-    // "frames 600: frame time median 3.1 ms, 90th 4.0 ms, 99th 6.2 ms; draw calls median 12, max 15;
-    // texture changes median 11".
+    // "frames 600: frame time median 16.7 ms, 90th 16.9 ms, 99th 17.4 ms; CPU time median 3.1 ms,
+    // 90th 4.0 ms, 99th 6.2 ms; draw calls median 12, max 15; texture changes median 11".
     std::string Summary() const;
 };
 
