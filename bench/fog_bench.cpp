@@ -1,5 +1,5 @@
 // The fog's rebuild after discovery: one batch that clears one cell of the 28 x 28 cloud grid,
-// recomputes the edge shapes of every clear cell and rebuilds the lower cloud mesh whole.
+// recomputes the edge shapes of every clear cell and re-sends the lower cloud chunks it changed.
 #include <benchmark/benchmark.h>
 
 #include "engine/log.h"

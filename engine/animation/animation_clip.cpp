@@ -40,7 +40,9 @@ void SetColorChannel(SceneObject& target, AnimatedProperty p, float v) {
     };
     if (auto* s = target.GetComponent<SpriteRenderer>()) s->SetColor(set(s->color()));
     if (auto* t = target.GetComponent<TextField>()) t->SetColor(set(t->color()));
-    if (auto* m = target.GetComponent<MeshHolder>()) m->color = set(m->color);
+    // A mesh drawn in chunks (the land, the clouds) has a holder per chunk: all fade together.
+    for (const auto& c : target.components())
+        if (auto* m = dynamic_cast<MeshHolder*>(c.get())) m->color = set(m->color);
 }
 
 }  // namespace

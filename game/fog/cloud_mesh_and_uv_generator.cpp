@@ -25,62 +25,113 @@ CloudCell CloudMeshAndUVGenerator::CellAt(int column, int row) {
     return grid.Contains(column, row) ? grid(column, row) : CloudCell{CloudCell::CloudType::FULL, 0};
 }
 
+MeshChunks CloudMeshAndUVGenerator::Chunks() const {
+    return {numberOfCloudColumns, numberOfCloudRows, kChunkCells};
+}
+
 void CloudMeshAndUVGenerator::ShowCorrectSky() {
     if (!isInitialized) {
         cloudMeshObject = &gameObject();
-        cloudMeshFilter = GetComponent<engine::MeshHolder>();
-        if (!cloudMeshFilter) cloudMeshFilter = gameObject().AddComponent<engine::MeshHolder>();
         sizeOfOneCloudTileInGameUnits = 4;
         const BattleData* battle = BattleData::Instance();
         numberOfCloudColumns = battle->numberOfColumns / 4;
         numberOfCloudRows = battle->numberOfRows / 4;
         isInitialized = true;
     }
-    BuildMesh();
+    if (!MeshMatchesTheGrid()) BuildMesh();
     SetUVs();
     PlaceObjectAtCenter();
     // Whatever fade was under way on this object is over: it shows the current fog, opaque.
     if (auto* animation = GetComponent<engine::Animation>()) animation->Stop(kAlphaHideClipName);
-    if (engine::MeshHolder* holder = cloudMeshFilter.Get()) holder->color.a = 1;
+    for (const engine::Ref<engine::MeshHolder>& chunk : cloudMeshFilters)
+        if (engine::MeshHolder* holder = chunk.Get()) holder->color.a = 1;
+}
+
+bool CloudMeshAndUVGenerator::MeshMatchesTheGrid() const {
+    if (builtColumns_ != numberOfCloudColumns || builtRows_ != numberOfCloudRows ||
+        builtTileSize_ != sizeOfOneCloudTileInGameUnits || cloudMeshFilters.size() != Chunks().count())
+        return false;
+    for (const engine::Ref<engine::MeshHolder>& chunk : cloudMeshFilters)
+        if (!chunk) return false;
+    return true;
 }
 
 void CloudMeshAndUVGenerator::BuildMesh() {
-    const auto cells = static_cast<std::size_t>(numberOfCloudColumns > 0 ? numberOfCloudColumns : 0) *
-                       static_cast<std::size_t>(numberOfCloudRows > 0 ? numberOfCloudRows : 0);
+    const MeshChunks chunks = Chunks();
+    cloudMeshFilters = ChunkHolders(gameObject(), chunks.count());
+    builtColumns_ = numberOfCloudColumns;
+    builtRows_ = numberOfCloudRows;
+    builtTileSize_ = sizeOfOneCloudTileInGameUnits;
+    const auto cells = static_cast<std::size_t>(chunks.columns) * static_cast<std::size_t>(chunks.rows);
     vertices.assign(4 * cells, {});
-    std::vector<std::uint32_t> triangles(6 * cells);
     const auto s = static_cast<float>(sizeOfOneCloudTileInGameUnits);
     std::size_t n = 0;
-    for (int i = 0; i < numberOfCloudColumns; ++i)
-        for (int j = 0; j < numberOfCloudRows; ++j, ++n) {
+    for (int i = 0; i < chunks.columns; ++i)
+        for (int j = 0; j < chunks.rows; ++j, ++n) {
             const float x0 = static_cast<float>(i) * s, x1 = static_cast<float>(i + 1) * s;
             const float y0 = static_cast<float>(j) * s, y1 = static_cast<float>(j + 1) * s;
             vertices[4 * n + 0] = {x0, y0, 0};
             vertices[4 * n + 1] = {x1, y0, 0};
             vertices[4 * n + 2] = {x1, y1, 0};
             vertices[4 * n + 3] = {x0, y1, 0};
-            engine::MeshHolder::WriteQuadTriangles(&triangles[6 * n], static_cast<std::uint32_t>(4 * n));
         }
-    engine::MeshHolder* holder = cloudMeshFilter.Get();
-    if (!holder) return;
-    // A new mesh replaces the previous one whole; its uv follow in SetUVs.
-    holder->vertices = vertices;
-    holder->triangles = std::move(triangles);
-    holder->uv.clear();
-    holder->colors.clear();
-    ++holder->version;
+    // Each chunk takes its cells' quads; their uv follow in SetUVs.
+    for (std::size_t k = 0; k < cloudMeshFilters.size(); ++k) {
+        engine::MeshHolder* holder = cloudMeshFilters[k].Get();
+        if (!holder) continue;
+        const MeshChunks::Span span = chunks.SpanOf(k);
+        holder->vertices.resize(4 * span.cells());
+        holder->triangles.resize(6 * span.cells());
+        std::size_t q = 0;
+        for (int i = span.firstColumn; i < span.endColumn; ++i)
+            for (int j = span.firstRow; j < span.endRow; ++j, ++q) {
+                const std::size_t cell = static_cast<std::size_t>(i) * static_cast<std::size_t>(chunks.rows) +
+                                         static_cast<std::size_t>(j);
+                for (std::size_t m = 0; m < 4; ++m) holder->vertices[4 * q + m] = vertices[4 * cell + m];
+                engine::MeshHolder::WriteQuadTriangles(&holder->triangles[6 * q],
+                                                       static_cast<std::uint32_t>(4 * q));
+            }
+        holder->uv.clear();
+        holder->colors.clear();
+        ++holder->version;
+    }
 }
 
 void CloudMeshAndUVGenerator::SetUVs() {
+    const MeshChunks chunks = Chunks();
     UVArray.assign(vertices.size(), {});
     std::size_t n = 0;
-    for (int i = 0; i < numberOfCloudColumns; ++i)
-        for (int j = 0; j < numberOfCloudRows; ++j, ++n) {
+    for (int i = 0; i < chunks.columns; ++i)
+        for (int j = 0; j < chunks.rows; ++j, ++n) {
+            if (4 * n + 3 >= UVArray.size()) break;
             const std::array<engine::Vector2, 4> corners = GetTileUVFromTypeAndRotationData(CellAt(i, j));
             for (std::size_t m = 0; m < 4; ++m) UVArray[4 * n + m] = corners[m];
         }
-    if (engine::MeshHolder* holder = cloudMeshFilter.Get()) {
-        holder->uv = UVArray;
+    // A chunk none of whose cells changed its picture keeps its arrays and version, so the
+    // renderer's copy of it stays good.
+    for (std::size_t k = 0; k < cloudMeshFilters.size(); ++k) {
+        engine::MeshHolder* holder = cloudMeshFilters[k].Get();
+        if (!holder) continue;
+        const MeshChunks::Span span = chunks.SpanOf(k);
+        const std::size_t count = 4 * span.cells();
+        bool same = holder->uv.size() == count;
+        std::size_t q = 0;
+        for (int i = span.firstColumn; same && i < span.endColumn; ++i)
+            for (int j = span.firstRow; same && j < span.endRow; ++j, ++q) {
+                const std::size_t cell = static_cast<std::size_t>(i) * static_cast<std::size_t>(chunks.rows) +
+                                         static_cast<std::size_t>(j);
+                for (std::size_t m = 0; m < 4; ++m)
+                    if (holder->uv[4 * q + m] != UVArray[4 * cell + m]) same = false;
+            }
+        if (same) continue;
+        holder->uv.resize(count);
+        q = 0;
+        for (int i = span.firstColumn; i < span.endColumn; ++i)
+            for (int j = span.firstRow; j < span.endRow; ++j, ++q) {
+                const std::size_t cell = static_cast<std::size_t>(i) * static_cast<std::size_t>(chunks.rows) +
+                                         static_cast<std::size_t>(j);
+                for (std::size_t m = 0; m < 4; ++m) holder->uv[4 * q + m] = UVArray[4 * cell + m];
+            }
         ++holder->version;
     }
 }

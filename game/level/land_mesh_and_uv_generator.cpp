@@ -47,22 +47,22 @@ float LandMeshAndUVGenerator::AtlasLeftEdge(LandTypes::LandType landType) {
 void LandMeshAndUVGenerator::GenerateMeshForThisLandObject(engine::SceneObject* landMeshObject,
                                                            const Grid<LandTypes::LandType>& landTypeArray) {
     if (!landMeshObject) return;
-    auto* holder = landMeshObject->GetComponent<engine::MeshHolder>();
-    if (!holder) holder = landMeshObject->AddComponent<engine::MeshHolder>();
-    landMeshFilter = holder;
-    BuildMesh(*holder);
+    MapSize map = CurrentMapSize();
+    landMeshFilters = ChunkHolders(*landMeshObject, Chunks(map.columns, map.rows).count());
+    BuildMesh();
     SetUVs(landTypeArray);
     PlaceObjectAtCenter(*landMeshObject);
     SetBoxColliderSize(*landMeshObject);
 }
 
-void LandMeshAndUVGenerator::BuildMesh(engine::MeshHolder& meshFilter) {
+MeshChunks LandMeshAndUVGenerator::Chunks(int columns, int rows) { return {columns, rows, kChunkTiles}; }
+
+void LandMeshAndUVGenerator::BuildMesh() {
     MapSize map = CurrentMapSize();
     std::size_t tiles = static_cast<std::size_t>(map.columns > 0 ? map.columns : 0) *
                         static_cast<std::size_t>(map.rows > 0 ? map.rows : 0);
     vertices.assign(4 * tiles, {});
     UVArray.assign(4 * tiles, {});
-    std::vector<std::uint32_t> triangles(6 * tiles);
     float s = map.tile;
     std::size_t k = 0;
     for (int c = 0; c < map.columns; ++c)
@@ -73,18 +73,34 @@ void LandMeshAndUVGenerator::BuildMesh(engine::MeshHolder& meshFilter) {
             vertices[4 * k + 1] = {x1, y0, 0};
             vertices[4 * k + 2] = {x1, y1, 0};
             vertices[4 * k + 3] = {x0, y1, 0};
-            engine::MeshHolder::WriteQuadTriangles(&triangles[6 * k], static_cast<std::uint32_t>(4 * k));
         }
-    // A new mesh replaces the previous one.
-    meshFilter.vertices = vertices;
-    meshFilter.triangles = std::move(triangles);
-    meshFilter.uv.clear();
-    meshFilter.colors.clear();
-    ++meshFilter.version;
+    // Each chunk takes its tiles' quads, in the map's local space; a new mesh replaces the
+    // previous one.
+    const MeshChunks chunks = Chunks(map.columns, map.rows);
+    for (std::size_t i = 0; i < landMeshFilters.size() && i < chunks.count(); ++i) {
+        engine::MeshHolder* holder = landMeshFilters[i].Get();
+        if (!holder) continue;
+        const MeshChunks::Span span = chunks.SpanOf(i);
+        holder->vertices.resize(4 * span.cells());
+        holder->triangles.resize(6 * span.cells());
+        std::size_t q = 0;
+        for (int c = span.firstColumn; c < span.endColumn; ++c)
+            for (int r = span.firstRow; r < span.endRow; ++r, ++q) {
+                const std::size_t tile = static_cast<std::size_t>(c) * static_cast<std::size_t>(map.rows) +
+                                         static_cast<std::size_t>(r);
+                for (std::size_t m = 0; m < 4; ++m) holder->vertices[4 * q + m] = vertices[4 * tile + m];
+                engine::MeshHolder::WriteQuadTriangles(&holder->triangles[6 * q],
+                                                       static_cast<std::uint32_t>(4 * q));
+            }
+        holder->uv.clear();
+        holder->colors.clear();
+        ++holder->version;
+    }
 }
 
 void LandMeshAndUVGenerator::SetUVs(const Grid<LandTypes::LandType>& landTypeArray) {
     MapSize map = CurrentMapSize();
+    // One random draw per tile over the whole map, column by column, whatever the chunks.
     std::size_t k = 0;
     for (int c = 0; c < map.columns; ++c)
         for (int r = 0; r < map.rows; ++r, ++k) {
@@ -92,8 +108,19 @@ void LandMeshAndUVGenerator::SetUVs(const Grid<LandTypes::LandType>& landTypeArr
             auto corners = GetArrayOfUVCoordinatesForTileWithThisCoordinates(c, r, landTypeArray);
             for (std::size_t i = 0; i < 4; ++i) UVArray[4 * k + i] = corners[i];
         }
-    if (engine::MeshHolder* holder = landMeshFilter.Get()) {
-        holder->uv = UVArray;
+    const MeshChunks chunks = Chunks(map.columns, map.rows);
+    for (std::size_t i = 0; i < landMeshFilters.size() && i < chunks.count(); ++i) {
+        engine::MeshHolder* holder = landMeshFilters[i].Get();
+        if (!holder) continue;
+        const MeshChunks::Span span = chunks.SpanOf(i);
+        holder->uv.resize(4 * span.cells());
+        std::size_t q = 0;
+        for (int c = span.firstColumn; c < span.endColumn; ++c)
+            for (int r = span.firstRow; r < span.endRow; ++r, ++q) {
+                const std::size_t tile = static_cast<std::size_t>(c) * static_cast<std::size_t>(map.rows) +
+                                         static_cast<std::size_t>(r);
+                for (std::size_t m = 0; m < 4; ++m) holder->uv[4 * q + m] = UVArray[4 * tile + m];
+            }
         ++holder->version;
     }
 }

@@ -122,12 +122,16 @@ TEST_F(NewBattleFog, StartsWithTheFourCentreCellsClearAndBothMeshesBuilt) {
     auto* names = game::NamesHolder::Instance();
     for (engine::SceneObject* o :
          {names->battleScreenCloudObjectTop.Get(), names->battleScreenCloudObjectBottom.Get()}) {
-        const auto& mesh = *o->GetComponent<engine::MeshHolder>();
-        EXPECT_EQ(mesh.vertices.size(), 4u * 28 * 28) << o->name();
-        EXPECT_EQ(mesh.triangles.size(), 6u * 28 * 28) << o->name();
-        EXPECT_EQ(fog_test::UvOf(mesh, 14, 13), fog_test::Picture(CloudType::TWO_SIDES, 3)) << o->name();
-        EXPECT_EQ(fog_test::UvOf(mesh, 0, 0), fog_test::Picture(CloudType::FULL, 0)) << o->name();
-        EXPECT_FLOAT_EQ(mesh.color.a, 1) << o->name();
+        std::size_t vertices = 0, triangles = 0;
+        for (const engine::MeshHolder* chunk : fog_test::Chunks(*o)) {
+            vertices += chunk->vertices.size();
+            triangles += chunk->triangles.size();
+            EXPECT_FLOAT_EQ(chunk->color.a, 1) << o->name();
+        }
+        EXPECT_EQ(vertices, 4u * 28 * 28) << o->name();
+        EXPECT_EQ(triangles, 6u * 28 * 28) << o->name();
+        EXPECT_EQ(fog_test::UvOf(*o, 14, 13), fog_test::Picture(CloudType::TWO_SIDES, 3)) << o->name();
+        EXPECT_EQ(fog_test::UvOf(*o, 0, 0), fog_test::Picture(CloudType::FULL, 0)) << o->name();
     }
 }
 

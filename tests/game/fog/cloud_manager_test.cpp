@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -12,6 +14,7 @@
 
 namespace {
 
+using fog_test::AllUv;
 using fog_test::CloudType;
 using fog_test::Picture;
 using fog_test::UvOf;
@@ -25,6 +28,12 @@ protected:
         world.Frame(1.0f / 60);  // the manager starts; nothing is queued yet
     }
     bool Clear(int column, int row) { return Cell(column, row).cloudType != CloudType::FULL; }
+    // The alpha of a cloud object, which all its chunks share.
+    static float Alpha(engine::SceneObject& o) {
+        const std::vector<engine::MeshHolder*> chunks = fog_test::Chunks(o);
+        for (const engine::MeshHolder* chunk : chunks) EXPECT_EQ(chunk->color.a, chunks.front()->color.a);
+        return chunks.front()->color.a;
+    }
 };
 
 TEST_F(CloudManagerTest, CellsQueuedTogetherClearInOneBatchAndLaterOnesWaitForTheFadeToEnd) {
@@ -38,8 +47,8 @@ TEST_F(CloudManagerTest, CellsQueuedTogetherClearInOneBatchAndLaterOnesWaitForTh
     EXPECT_EQ(Cell(5, 5), (CloudCell{CloudType::THREE_SIDES, 0}));  // clear only on its right
     EXPECT_EQ(Cell(6, 5), (CloudCell{CloudType::THREE_SIDES, 2}));
     // The lower object shows the new fog, the upper one still the old.
-    EXPECT_EQ(UvOf(Mesh(Bottom()), 5, 5), Picture(CloudType::THREE_SIDES, 0));
-    EXPECT_EQ(UvOf(Mesh(Top()), 5, 5), Picture(CloudType::FULL, 0));
+    EXPECT_EQ(UvOf(Bottom(), 5, 5), Picture(CloudType::THREE_SIDES, 0));
+    EXPECT_EQ(UvOf(Top(), 5, 5), Picture(CloudType::FULL, 0));
 
     RunSeconds(0.5f);
     Manager().AddColumnAndRowToQueue(20, 20);
@@ -51,12 +60,12 @@ TEST_F(CloudManagerTest, CellsQueuedTogetherClearInOneBatchAndLaterOnesWaitForTh
     // The first fade ended in the frame the second batch began: the upper object caught up with
     // the first batch only.
     EXPECT_TRUE(Manager().animationInProcess);
-    EXPECT_EQ(UvOf(Mesh(Top()), 5, 5), Picture(CloudType::THREE_SIDES, 0));
-    EXPECT_EQ(UvOf(Mesh(Top()), 20, 20), Picture(CloudType::FULL, 0));
-    EXPECT_EQ(UvOf(Mesh(Bottom()), 20, 20), Picture(CloudType::FOUR_SIDES, 0));
+    EXPECT_EQ(UvOf(Top(), 5, 5), Picture(CloudType::THREE_SIDES, 0));
+    EXPECT_EQ(UvOf(Top(), 20, 20), Picture(CloudType::FULL, 0));
+    EXPECT_EQ(UvOf(Bottom(), 20, 20), Picture(CloudType::FOUR_SIDES, 0));
     RunSeconds(1.2f);
     EXPECT_FALSE(Manager().animationInProcess);
-    EXPECT_EQ(Mesh(Top()).uv, Mesh(Bottom()).uv);
+    EXPECT_EQ(AllUv(Top()), AllUv(Bottom()));
 }
 
 TEST_F(CloudManagerTest, AHundredCellsPerBatchTheRestOneFadeLater) {
@@ -111,48 +120,52 @@ TEST_F(CloudManagerTest, TheUpperObjectFadesOutOverTheFadeAndIsOpaqueOnceRebuilt
     render_test::TempAssetRoot assets("fog_fade");
     render_test::WritePngHeader(assets.dir() / "Textures/Clouds/Clouds.png", 910, 130);
     engine::DrawListBuilder drawList;
-    auto alphaDrawn = [&](const engine::MeshHolder& mesh) {
+    // The alpha a cloud object is drawn with: every chunk is in view of the whole map, once,
+    // and all alike.
+    auto alphaDrawn = [&](engine::SceneObject& o) {
         const engine::DrawList& list = drawList.Build(world, game::WholeMapView(200, 200));
-        float alpha = -1;
-        int found = 0;
+        const std::vector<engine::MeshHolder*> chunks = fog_test::Chunks(o);
+        std::vector<float> alphas;
         for (const engine::DrawItem& item : list.items)
-            if (item.mesh == &mesh) {
-                alpha = item.color.a;
-                ++found;
-            }
-        EXPECT_EQ(found, 1);
-        return alpha;
+            if (std::find(chunks.begin(), chunks.end(), item.mesh) != chunks.end())
+                alphas.push_back(item.color.a);
+        EXPECT_EQ(alphas.size(), chunks.size());
+        for (float a : alphas) EXPECT_EQ(a, alphas.front());
+        return alphas.empty() ? -1.0f : alphas.front();
     };
     constexpr float kFrame = 0.1f;
     Manager().AddColumnAndRowToQueue(3, 3);
     world.Frame(kFrame);  // the batch, and the fade's first step
     for (int k = 1; k <= 10; ++k) {
         const float expected = 1 - static_cast<float>(k) * kFrame / 1.1f;
-        EXPECT_NEAR(Mesh(Top()).color.a, expected, 1e-4) << "frame " << k;
-        EXPECT_NEAR(alphaDrawn(Mesh(Top())), expected, 1e-4) << "frame " << k;
-        EXPECT_FLOAT_EQ(alphaDrawn(Mesh(Bottom())), 1) << "frame " << k;
+        EXPECT_NEAR(Alpha(Top()), expected, 1e-4) << "frame " << k;
+        EXPECT_NEAR(alphaDrawn(Top()), expected, 1e-4) << "frame " << k;
+        EXPECT_FLOAT_EQ(alphaDrawn(Bottom()), 1) << "frame " << k;
         world.Frame(kFrame);
     }
     // The old fog is gone before the upper object is rebuilt, and never comes back.
-    EXPECT_NEAR(Mesh(Top()).color.a, 0, 1e-4);
-    EXPECT_NE(Mesh(Top()).uv, Mesh(Bottom()).uv);
+    EXPECT_NEAR(Alpha(Top()), 0, 1e-4);
+    EXPECT_NE(AllUv(Top()), AllUv(Bottom()));
     int frames = 0;
     while (Manager().animationInProcess && frames++ < 3) {
-        EXPECT_TRUE(Mesh(Top()).uv == Mesh(Bottom()).uv || Mesh(Top()).color.a < 1e-4);
+        EXPECT_TRUE(AllUv(Top()) == AllUv(Bottom()) || Alpha(Top()) < 1e-4);
         world.Frame(kFrame);
     }
     EXPECT_FALSE(Manager().animationInProcess);
-    EXPECT_EQ(Mesh(Top()).uv, Mesh(Bottom()).uv);
-    EXPECT_FLOAT_EQ(Mesh(Top()).color.a, 1);
-    EXPECT_FLOAT_EQ(alphaDrawn(Mesh(Top())), 1);
+    EXPECT_EQ(AllUv(Top()), AllUv(Bottom()));
+    EXPECT_FLOAT_EQ(Alpha(Top()), 1);
+    EXPECT_FLOAT_EQ(alphaDrawn(Top()), 1);
     // The upper object is drawn in front of the lower one.
     const engine::DrawList& list = drawList.Build(world, game::WholeMapView(200, 200));
-    std::vector<const engine::MeshHolder*> order;
-    for (const engine::DrawItem& item : list.items)
-        if (item.mesh == &Mesh(Top()) || item.mesh == &Mesh(Bottom())) order.push_back(item.mesh);
-    EXPECT_EQ(order, (std::vector<const engine::MeshHolder*>{&Mesh(Bottom()), &Mesh(Top())}));
+    const std::vector<engine::MeshHolder*> top = fog_test::Chunks(Top()), bottom = fog_test::Chunks(Bottom());
+    std::string order;
+    for (const engine::DrawItem& item : list.items) {
+        if (std::find(top.begin(), top.end(), item.mesh) != top.end()) order += 'T';
+        if (std::find(bottom.begin(), bottom.end(), item.mesh) != bottom.end()) order += 'B';
+    }
+    EXPECT_EQ(order, std::string(bottom.size(), 'B') + std::string(top.size(), 'T'));
     RunSeconds(1.0f, kFrame);
-    EXPECT_FLOAT_EQ(Mesh(Top()).color.a, 1);
+    EXPECT_FLOAT_EQ(Alpha(Top()), 1);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fog_fixture.h"
 
@@ -13,14 +16,19 @@ using game::CloudCell;
 
 using CloudMesh = fog_test::FogFixture;
 
-TEST_F(CloudMesh, OneQuadOfFourTilesPerCellColumnByColumnWithItsOriginAtTheMapsCorner) {
+TEST_F(CloudMesh, OneQuadOfFourTilesPerCellInChunksOfFourByFourCellsWithTheOriginAtTheMapsCorner) {
     NewFog();
-    const engine::MeshHolder& mesh = Mesh(Bottom());
-    ASSERT_EQ(mesh.vertices.size(), 4u * 28 * 28);
-    ASSERT_EQ(mesh.uv.size(), mesh.vertices.size());
-    ASSERT_EQ(mesh.triangles.size(), 6u * 28 * 28);
-    // Cell (2, 5) is the quad n = 2 * 28 + 5.
-    const std::size_t n = 2 * 28 + 5;
+    const std::vector<engine::MeshHolder*> chunks = fog_test::Chunks(Bottom());
+    ASSERT_EQ(chunks.size(), 7u * 7);
+    for (const engine::MeshHolder* chunk : chunks) {
+        ASSERT_EQ(chunk->vertices.size(), 4u * 16);
+        ASSERT_EQ(chunk->uv.size(), chunk->vertices.size());
+        ASSERT_EQ(chunk->triangles.size(), 6u * 16);
+        EXPECT_EQ(chunk->texturePath, "Textures/Clouds/Clouds");
+    }
+    // Cell (2, 5) is in chunk 1 (column 0, row 1), its quad 2 * 4 + 1 there.
+    const engine::MeshHolder& mesh = *chunks[1];
+    const std::size_t n = 2 * 4 + 1;
     EXPECT_EQ(mesh.vertices[4 * n + 0], (engine::Vector3{8, 20, 0}));
     EXPECT_EQ(mesh.vertices[4 * n + 1], (engine::Vector3{12, 20, 0}));
     EXPECT_EQ(mesh.vertices[4 * n + 2], (engine::Vector3{12, 24, 0}));
@@ -28,14 +36,74 @@ TEST_F(CloudMesh, OneQuadOfFourTilesPerCellColumnByColumnWithItsOriginAtTheMapsC
     const auto v = static_cast<std::uint32_t>(4 * n);
     EXPECT_EQ(std::vector<std::uint32_t>(mesh.triangles.begin() + 6 * n, mesh.triangles.begin() + 6 * n + 6),
               (std::vector<std::uint32_t>{v, v + 3, v + 2, v, v + 2, v + 1}));
-    EXPECT_EQ(mesh.vertices.back(), (engine::Vector3{108, 112, 0}));
+    EXPECT_EQ(chunks.back()->vertices.back(), (engine::Vector3{108, 112, 0}));
     // The depths the scene gave the objects stay: the upper one in front.
     EXPECT_EQ(Bottom().transform().position(), (engine::Vector3{-56, -56, -6.5f}));
     EXPECT_EQ(Top().transform().position(), (engine::Vector3{-56, -56, -6.6f}));
-    // Each rebuild tells the renderer that the arrays changed.
-    const auto before = mesh.version;
+}
+
+TEST_F(CloudMesh, AClearedCellResendsOnlyTheChunksWhosePicturesChanged) {
+    NewFog();
+    auto versions = [&] {
+        std::vector<std::uint64_t> v;
+        for (const engine::MeshHolder* chunk : fog_test::Chunks(Bottom())) v.push_back(chunk->version);
+        return v;
+    };
+    const std::vector<std::uint64_t> first = versions();
     Sky(Bottom()).ShowCorrectSky();
-    EXPECT_GT(mesh.version, before);
+    EXPECT_EQ(versions(), first) << "nothing changed, nothing is sent again";
+
+    const auto before = fog_test::AllUv(Bottom());
+    // Beside the clear centre across a chunk border, and a corner far from it.
+    for (auto [c, r] : {std::pair{15, 13}, {16, 13}, {13, 12}, {0, 27}})
+        game::CloudManager::Instance()->AddColumnAndRowToQueue(c, r);
+    game::CloudManager::Instance()->AnimateAppearanceOfAllQueuedCoordinates();
+    const auto after = fog_test::AllUv(Bottom());
+    const game::MeshChunks layout = Sky(Bottom()).Chunks();
+    std::set<std::size_t> changed;
+    for (int c = 0; c < 28; ++c)
+        for (int r = 0; r < 28; ++r)
+            if (before[static_cast<std::size_t>(c * 28 + r)] != after[static_cast<std::size_t>(c * 28 + r)])
+                changed.insert(layout.PlaceOf(c, r).chunk);
+    // The cleared cells, and the clear centre cells that lost cloud on a side.
+    EXPECT_EQ(changed, (std::set<std::size_t>{6, 3 * 7 + 3, 4 * 7 + 3}));
+    const std::vector<std::uint64_t> now = versions();
+    for (std::size_t k = 0; k < now.size(); ++k)
+        EXPECT_EQ(now[k] != first[k], changed.count(k) == 1) << "chunk " << k;
+
+    // What the chunks hold is what a new cloud object shows for the same grid.
+    engine::SceneObject* fresh = world.CreateObject("FreshClouds");
+    fresh->AddComponent<engine::MeshHolder>()->texturePath = "Textures/Clouds/Clouds";
+    fresh->AddComponent<game::CloudMeshAndUVGenerator>()->ShowCorrectSky();
+    const std::vector<engine::MeshHolder*> mine = fog_test::Chunks(Bottom()),
+                                           theirs = fog_test::Chunks(*fresh);
+    ASSERT_EQ(mine.size(), theirs.size());
+    for (std::size_t k = 0; k < mine.size(); ++k) {
+        EXPECT_EQ(mine[k]->uv, theirs[k]->uv) << "chunk " << k;
+        EXPECT_EQ(mine[k]->vertices, theirs[k]->vertices) << "chunk " << k;
+        EXPECT_EQ(mine[k]->triangles, theirs[k]->triangles) << "chunk " << k;
+    }
+}
+
+TEST_F(CloudMesh, AGridOfAnotherSizeIsCutAgainWithNarrowerLastChunks) {
+    NewFog();
+    game::CloudMeshAndUVGenerator& sky = Sky(Bottom());
+    sky.numberOfCloudColumns = 10;
+    sky.numberOfCloudRows = 6;
+    sky.ShowCorrectSky();
+    const std::vector<engine::MeshHolder*> chunks = fog_test::Chunks(Bottom());
+    ASSERT_EQ(chunks.size(), 3u * 2);
+    // Chunk 5 (column 2, row 1) holds the 2 x 2 cells from (8, 4).
+    ASSERT_EQ(chunks[5]->vertices.size(), 4u * 4);
+    EXPECT_EQ(chunks[5]->vertices.front(), (engine::Vector3{32, 16, 0}));
+    EXPECT_EQ(chunks[5]->vertices.back(), (engine::Vector3{36, 24, 0}));
+    EXPECT_EQ(chunks[4]->vertices.size(), 4u * 8);  // 2 x 4 cells
+    EXPECT_EQ(fog_test::UvOf(Bottom(), 9, 5), fog_test::Picture(CloudType::FULL, 0));
+    // The holders of the larger grid that are no longer needed draw nothing.
+    std::size_t drawing = 0;
+    for (engine::MeshHolder* holder : Bottom().GetComponents<engine::MeshHolder>())
+        drawing += holder->vertices.empty() ? 0 : 1;
+    EXPECT_EQ(drawing, 6u);
 }
 
 TEST_F(CloudMesh, EachShapeTakesItsPictureOfTheStripTurnedByItsRotation) {
@@ -74,10 +142,9 @@ TEST_F(CloudMesh, CellsMissingFromAShortGridAreDrawnAsCloud) {
     NewFog();
     battle->cloudCellArray = game::Grid<CloudCell>(10, 10, CloudCell{CloudType::EMPTY, 0});
     Sky(Bottom()).ShowCorrectSky();
-    const engine::MeshHolder& mesh = Mesh(Bottom());
-    ASSERT_EQ(mesh.uv.size(), 4u * 28 * 28);
-    EXPECT_EQ(fog_test::UvOf(mesh, 5, 5), fog_test::Picture(CloudType::EMPTY, 0));
-    EXPECT_EQ(fog_test::UvOf(mesh, 20, 5), fog_test::Picture(CloudType::FULL, 0));
+    ASSERT_EQ(fog_test::AllUv(Bottom()).size(), 28u * 28);
+    EXPECT_EQ(fog_test::UvOf(Bottom(), 5, 5), fog_test::Picture(CloudType::EMPTY, 0));
+    EXPECT_EQ(fog_test::UvOf(Bottom(), 20, 5), fog_test::Picture(CloudType::FULL, 0));
 }
 
 }  // namespace

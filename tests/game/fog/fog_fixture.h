@@ -21,10 +21,29 @@ namespace fog_test {
 
 using CloudType = game::CloudCell::CloudType;
 
-// The four texture coordinates a cloud mesh shows for a cell of the 28 x 28 grid.
-inline std::array<engine::Vector2, 4> UvOf(const engine::MeshHolder& mesh, int column, int row) {
-    const std::size_t n = static_cast<std::size_t>(column) * 28 + static_cast<std::size_t>(row);
+// The chunk holders of a cloud object, in chunk order.
+inline std::vector<engine::MeshHolder*> Chunks(engine::SceneObject& o) {
+    std::vector<engine::MeshHolder*> holders;
+    for (const auto& chunk : o.GetComponent<game::CloudMeshAndUVGenerator>()->cloudMeshFilters)
+        holders.push_back(chunk.Get());
+    return holders;
+}
+// The four texture coordinates a cloud object shows for a cell of its grid, read from the chunk
+// that draws the cell.
+inline std::array<engine::Vector2, 4> UvOf(engine::SceneObject& o, int column, int row) {
+    const auto& sky = *o.GetComponent<game::CloudMeshAndUVGenerator>();
+    const game::MeshChunks::Place at = sky.Chunks().PlaceOf(column, row);
+    const engine::MeshHolder& mesh = *sky.cloudMeshFilters.at(at.chunk);
+    const std::size_t n = at.cell;
     return {mesh.uv.at(4 * n), mesh.uv.at(4 * n + 1), mesh.uv.at(4 * n + 2), mesh.uv.at(4 * n + 3)};
+}
+// Everything a cloud object shows, cell by cell in grid order.
+inline std::vector<std::array<engine::Vector2, 4>> AllUv(engine::SceneObject& o) {
+    const auto& sky = *o.GetComponent<game::CloudMeshAndUVGenerator>();
+    std::vector<std::array<engine::Vector2, 4>> all;
+    for (int c = 0; c < sky.numberOfCloudColumns; ++c)
+        for (int r = 0; r < sky.numberOfCloudRows; ++r) all.push_back(UvOf(o, c, r));
+    return all;
 }
 inline std::array<engine::Vector2, 4> Picture(CloudType type, int rotation) {
     return game::CloudMeshAndUVGenerator::GetTileUVFromTypeAndRotationData(game::CloudCell{type, rotation});
@@ -58,7 +77,6 @@ protected:
     static game::CloudMeshAndUVGenerator& Sky(engine::SceneObject& o) {
         return *o.GetComponent<game::CloudMeshAndUVGenerator>();
     }
-    static engine::MeshHolder& Mesh(engine::SceneObject& o) { return *o.GetComponent<engine::MeshHolder>(); }
     game::CloudManager& Manager() { return *game::CloudManager::Instance(); }
     game::CloudCell& Cell(int column, int row) { return battle->cloudCellArray(column, row); }
 
