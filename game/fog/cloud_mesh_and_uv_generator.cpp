@@ -125,12 +125,19 @@ void CloudMeshAndUVGenerator::SetUVs() {
             }
         if (same) continue;
         holder->uv.resize(count);
+        // The empty picture is clear through and through: its quads would cost filling the screen
+        // for nothing, so a chunk's triangles cover only the cells that show cloud.
+        holder->triangles.clear();
         q = 0;
         for (int i = span.firstColumn; i < span.endColumn; ++i)
             for (int j = span.firstRow; j < span.endRow; ++j, ++q) {
                 const std::size_t cell = static_cast<std::size_t>(i) * static_cast<std::size_t>(chunks.rows) +
                                          static_cast<std::size_t>(j);
                 for (std::size_t m = 0; m < 4; ++m) holder->uv[4 * q + m] = UVArray[4 * cell + m];
+                if (CellAt(i, j).cloudType == CloudCell::CloudType::EMPTY) continue;
+                holder->triangles.resize(holder->triangles.size() + 6);
+                engine::MeshHolder::WriteQuadTriangles(&holder->triangles[holder->triangles.size() - 6],
+                                                       static_cast<std::uint32_t>(4 * q));
             }
         ++holder->version;
     }

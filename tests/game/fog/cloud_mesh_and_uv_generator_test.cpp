@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "fog_fixture.h"
+#include "game/level/battle_runner.h"
 
 namespace {
 
@@ -83,6 +85,31 @@ TEST_F(CloudMesh, AClearedCellResendsOnlyTheChunksWhosePicturesChanged) {
         EXPECT_EQ(mine[k]->vertices, theirs[k]->vertices) << "chunk " << k;
         EXPECT_EQ(mine[k]->triangles, theirs[k]->triangles) << "chunk " << k;
     }
+}
+
+// The empty picture is clear: a cell without cloud gets no triangles, and a chunk whose cells
+// are all clear draws nothing at all.
+TEST_F(CloudMesh, ClearCellsAreLeftOutOfTheTriangles) {
+    NewFog();
+    game::Grid<CloudCell>& grid = battle->cloudCellArray;
+    for (int c = 0; c < 8; ++c)  // chunks 0 and 1 clear, and one cell of chunk 2
+        for (int r = 0; r < 8; ++r) grid(c, r) = CloudCell{CloudType::EMPTY, 0};
+    grid(0, 8) = CloudCell{CloudType::EMPTY, 0};
+    Sky(Bottom()).ShowCorrectSky();
+    const std::vector<engine::MeshHolder*> chunks = fog_test::Chunks(Bottom());
+    const game::MeshChunks layout = Sky(Bottom()).Chunks();
+    for (std::size_t k : {0u, 1u, 7u, 8u}) EXPECT_TRUE(chunks[k]->triangles.empty()) << "chunk " << k;
+    // Chunk 2 keeps the quads of its other fifteen cells, each as it was.
+    const engine::MeshHolder& partial = *chunks[2];
+    ASSERT_EQ(partial.triangles.size(), 6u * 15);
+    const std::size_t gone = layout.PlaceOf(0, 8).cell;
+    for (std::size_t t = 0; t < partial.triangles.size(); ++t)
+        EXPECT_NE(partial.triangles[t] / 4, gone) << "triangle index " << t;
+
+    engine::DrawListBuilder builder;
+    const engine::DrawList& list = builder.Build(world, game::WholeMapView(1120, 1120));
+    for (const engine::DrawItem& item : list.items)
+        for (std::size_t k : {0u, 1u, 7u, 8u}) EXPECT_NE(item.mesh, chunks[k]) << "chunk " << k << " drawn";
 }
 
 TEST_F(CloudMesh, AGridOfAnotherSizeIsCutAgainWithNarrowerLastChunks) {
