@@ -10,6 +10,10 @@ SceneObject::SceneObject(World& world, std::string name)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::BumpHierarchyStamp() {
+    for (SceneObject* o = this; o; o = o->transform_.parent()) ++o->hierarchyStamp_;
+}
+
 SceneObject* SceneObject::Find(const std::string& path) {
     auto slash = path.find('/');
     std::string head = path.substr(0, slash);

@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: name, active flag, transform and components. Owned by the world.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,7 +21,11 @@ public:
 
     World& world() const { return world_; }
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) {
+        if (name == name_) return;
+        name_ = std::move(name);
+        BumpHierarchyStamp();
+    }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 
@@ -80,11 +85,18 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Changes whenever a name, a child list or a component list anywhere in this object's subtree
+    // (the object itself included) changes: what was found under the object by path or by type
+    // is still the answer while this stays the same.
+    std::uint64_t hierarchyStamp() const { return hierarchyStamp_; }
+
 private:
     friend class World;
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
     void OnHierarchyChanged();
+    // Marks this object and its ancestors changed (see hierarchyStamp).
+    void BumpHierarchyStamp();
 
     World& world_;
     std::string name_;
@@ -93,6 +105,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;
+    std::uint64_t hierarchyStamp_ = 0;
 };
 
 }  // namespace engine

@@ -85,9 +85,13 @@ void Transform::SetParent(SceneObject* newParent, bool worldPositionStays) {
     if (parent_) {
         auto& siblings = parent_->transform().children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &owner_), siblings.end());
+        parent_->BumpHierarchyStamp();
     }
     parent_ = newParent;
-    if (parent_) parent_->transform().children_.push_back(&owner_);
+    if (parent_) {
+        parent_->transform().children_.push_back(&owner_);
+        parent_->BumpHierarchyStamp();
+    }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetEulerZ(worldZ);

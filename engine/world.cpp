@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/log.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 namespace {
@@ -136,6 +137,7 @@ SceneObject* World::Instantiate(const Template& tmpl, Vector3 position, Quaterni
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
+    BumpHierarchyStamp();
     world_.RegisterComponent(*this, c);
 }
 
@@ -146,6 +148,7 @@ void World::RegisterComponent(SceneObject& owner, Component& c) {
     behaviours_.push_back(&c);
     behaviourIds_.push_back(c.Id());
     pendingStart_.push_back(c.Id());
+    if (auto* camera = dynamic_cast<Camera*>(&c)) cameras_.emplace_back(camera);
     if (buildDepth_ == 0 && owner.activeInHierarchy()) {
         Awaken(c);
         Enable(c);
@@ -252,6 +255,9 @@ void World::FlushDestroyed() {
     }
     CompactBehaviours();
     PurgeRoutines();
+    cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(),
+                                  [this](const Ref<Camera>& c) { return !IsLive(c.Id()); }),
+                   cameras_.end());
 }
 
 void World::DestroyObjectNow(SceneObject& root) {
@@ -282,6 +288,7 @@ void World::DestroyObjectNow(SceneObject& root) {
     if (root.transform().parent()) {
         auto& siblings = root.transform().parent()->transform().children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &root), siblings.end());
+        root.transform().parent()->BumpHierarchyStamp();
         root.transform().parent_ = nullptr;
     }
     // Free children first; an OnDestroy above may have reparented or made objects, so
@@ -301,6 +308,7 @@ void World::DestroyObjectNow(SceneObject& root) {
         if (SceneObject* p = o->transform().parent_; p && IsLive(p->Id())) {
             auto& siblings = p->transform().children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+            p->BumpHierarchyStamp();
         }
         std::unique_ptr<SceneObject> owned = std::move(slot.owned);
         FreeSlot(*it);
@@ -323,6 +331,7 @@ void World::DestroyComponentNow(Component& c) {
     auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
+    owner.BumpHierarchyStamp();
 }
 
 void World::CompactBehaviours() {

@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class Camera;
+
 enum class FramePhase { EVENTS, ANIMATIONS, PRE_DRAW };
 
 class World {
@@ -76,6 +78,8 @@ public:
         }
         return nullptr;
     }
+    // Every camera, in creation order; those freed at a flush leave the list at its end.
+    const std::vector<Ref<Camera>>& Cameras() const { return cameras_; }
     // Root objects (no parent), in creation order.
     std::vector<SceneObject*> RootObjects() const;
 
@@ -192,6 +196,9 @@ private:
 
     std::vector<HookEntry> hooks_;
     std::uint64_t nextHookId_ = 1;
+
+    // The cameras among behaviours_, in the same order.
+    std::vector<Ref<Camera>> cameras_;
 
     TemplateRegistry templates_;
     TimeState time_;

@@ -46,7 +46,7 @@ bool Animation::Play(const std::string& name) {
     time_ = 0;
     firstStep_ = true;
     AnimationSystem::For(world()).Add(*this, *this);
-    animation_detail::Sample(*playing_, 0, gameObject());
+    animation_detail::Sample(playing_, 0, gameObject(), targets_);
     return true;
 }
 
@@ -77,7 +77,7 @@ void Animation::AdvanceAnimation(float deltaTime) {
         animation_detail::StepClip(current->wrapMode, length, time_, deltaTime * speed, firstStep_);
     firstStep_ = false;
     time_ = step.time;
-    animation_detail::Sample(*current, step.sampleAt, gameObject());
+    animation_detail::Sample(current, step.sampleAt, gameObject(), targets_);
     if (!animation_detail::FireEventsAcross(*current, step.eventsFrom, step.eventsSpan, gameObject(), *this))
         return;
     if (step.pastEnd && current->wrapMode == WrapMode::ONCE && playing_ == current) Stop();

@@ -40,6 +40,7 @@ private:
     AnimationClipPtr playing_;
     float time_ = 0;
     bool firstStep_ = false;
+    animation_detail::CurveTargets targets_;
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ float AnimationCurve::Evaluate(float time) const {
 namespace animation_detail {
 namespace {
 
-void SetColorChannel(SceneObject& target, AnimatedProperty p, float v) {
+void SetColorChannel(const CurveTarget& target, AnimatedProperty p, float v) {
     auto set = [&](Color c) {
         switch (p) {
             case AnimatedProperty::COLOR_R: c.r = v; break;
@@ -38,19 +38,62 @@ void SetColorChannel(SceneObject& target, AnimatedProperty p, float v) {
         }
         return c;
     };
-    if (auto* s = target.GetComponent<SpriteRenderer>()) s->SetColor(set(s->color()));
-    if (auto* t = target.GetComponent<TextField>()) t->SetColor(set(t->color()));
+    if (auto* s = target.sprite.Get()) s->SetColor(set(s->color()));
+    if (auto* t = target.text.Get()) t->SetColor(set(t->color()));
     // A mesh drawn in chunks (the land, the clouds) has a holder per chunk: all fade together.
-    for (const auto& c : target.components())
-        if (auto* m = dynamic_cast<MeshHolder*>(c.get())) m->color = set(m->color);
+    for (const Ref<MeshHolder>& holder : target.meshes) {
+        if (auto* m = holder.Get()) m->color = set(m->color);
+    }
+}
+
+void Resolve(CurveTarget& target, const std::string& path, SceneObject& root) {
+    SceneObject* object = path.empty() ? &root : root.Find(path);
+    target.object = object;
+    target.sprite = object ? object->GetComponent<SpriteRenderer>() : nullptr;
+    target.text = object ? object->GetComponent<TextField>() : nullptr;
+    target.meshes.clear();
+    if (object) {
+        for (MeshHolder* m : object->GetComponents<MeshHolder>()) target.meshes.emplace_back(m);
+    }
+    target.path = path;
+    target.stamp = root.hierarchyStamp();
+    target.found = true;
 }
 
 }  // namespace
 
-void Sample(const AnimationClip& clip, float t, SceneObject& root) {
-    for (const AnimationCurve& curve : clip.curves) {
-        SceneObject* target = curve.path.empty() ? &root : root.Find(curve.path);
-        if (!target || curve.keys.empty()) continue;
+const CurveTarget& CurveTargets::Get(const std::shared_ptr<const AnimationClip>& clip, std::size_t index,
+                                     SceneObject& root) {
+    ClipTargets* entry = nullptr;
+    for (auto it = clips_.rbegin(); it != clips_.rend() && !entry; ++it) {
+        if (it->clip == clip) entry = &*it;
+    }
+    if (!entry) {
+        if (clips_.size() >= kMaxClips) clips_.erase(clips_.begin());
+        entry = &clips_.emplace_back();
+        entry->clip = clip;
+    }
+    // A clip is shared and meant to stay as built; should its curves change anyway, the paths
+    // are looked up again.
+    if (entry->curves.size() != clip->curves.size()) entry->curves.assign(clip->curves.size(), CurveTarget{});
+    CurveTarget& target = entry->curves[index];
+    const std::string& path = clip->curves[index].path;
+    // Any change that could alter the answer bumps the root's stamp, a destroyed target's
+    // included; the liveness check only guards that promise.
+    bool stale = !target.found || target.stamp != root.hierarchyStamp() || target.path != path ||
+                 (target.object.Unchecked() && !target.object);
+    if (stale) Resolve(target, path, root);
+    return target;
+}
+
+void Sample(std::shared_ptr<const AnimationClip> clip, float t, SceneObject& root, CurveTargets& targets) {
+    for (std::size_t i = 0; i < clip->curves.size(); ++i) {
+        const AnimationCurve& curve = clip->curves[i];
+        if (curve.keys.empty()) continue;
+        // Taken afresh for each curve: an activation below may change the scene or sample again.
+        const CurveTarget& found = targets.Get(clip, i, root);
+        SceneObject* target = found.object.Get();
+        if (!target) continue;
         float v = curve.Evaluate(t);
         Transform& tr = target->transform();
         Vector3 p = tr.localPosition(), s = tr.localScale();
@@ -83,7 +126,7 @@ void Sample(const AnimationClip& clip, float t, SceneObject& root) {
             case AnimatedProperty::COLOR_R:
             case AnimatedProperty::COLOR_G:
             case AnimatedProperty::COLOR_B:
-            case AnimatedProperty::COLOR_A: SetColorChannel(*target, curve.property, v); break;
+            case AnimatedProperty::COLOR_A: SetColorChannel(found, curve.property, v); break;
             case AnimatedProperty::ACTIVE: target->SetActive(v > 0.5f); break;
         }
     }

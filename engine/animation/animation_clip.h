@@ -1,14 +1,20 @@
 #pragma once
 // Keyframed clips: curves on an object or one of its descendants (by path), and events that call
 // a named operation of the game at a chosen time.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/ref.h"
 
 namespace engine {
 
 class SceneObject;
 class Component;
+class SpriteRenderer;
+class TextField;
+class MeshHolder;
 
 enum class AnimatedProperty {
     POSITION_X,
@@ -67,8 +73,43 @@ public:
 };
 
 namespace animation_detail {
-// Writes the clip's values at time t (seconds into the clip) onto root and its descendants.
-void Sample(const AnimationClip& clip, float t, SceneObject& root);
+
+// What one curve writes to: the object its path names under the animated object, and for a
+// colour curve the components whose colour it sets.
+struct CurveTarget {
+    Ref<SceneObject> object;  // unset when the path names nothing
+    Ref<SpriteRenderer> sprite;
+    Ref<TextField> text;
+    std::vector<Ref<MeshHolder>> meshes;  // every one on the object
+    std::string path;                     // what was looked up ...
+    std::uint64_t stamp = 0;              // ... and the animated object's hierarchy stamp then
+    bool found = false;                   // looked up at all
+};
+
+// The curve targets of the clips one player plays, each looked up by path the first time it is
+// needed and again only after the animated object's subtree changed (a name, a child list or a
+// component list: SceneObject::hierarchyStamp), so every frame gets exactly what
+// SceneObject::Find and GetComponent would give.
+class CurveTargets {
+public:
+    // The target of curve `index` of `clip` under root, as of now. Valid until the next call:
+    // whatever may run game code (activation) must not hold it across that.
+    const CurveTarget& Get(const std::shared_ptr<const AnimationClip>& clip, std::size_t index,
+                           SceneObject& root);
+
+private:
+    struct ClipTargets {
+        std::shared_ptr<const AnimationClip> clip;  // held, so its address names it alone
+        std::vector<CurveTarget> curves;
+    };
+    // A player uses a handful of clips; past this many the one met first goes.
+    static constexpr std::size_t kMaxClips = 8;
+    std::vector<ClipTargets> clips_;
+};
+
+// Writes the clip's values at time t (seconds into the clip) onto root and its descendants,
+// found through the player's targets.
+void Sample(std::shared_ptr<const AnimationClip> clip, float t, SceneObject& root, CurveTargets& targets);
 // Calls the listeners on root for events with from < time <= to, in time order; stops early
 // when the owner goes away. Returns false then.
 bool FireEvents(const AnimationClip& clip, float from, float to, SceneObject& root, const Component& owner);

@@ -19,7 +19,7 @@ bool Animator::Enter(const std::string& stateName) {
     state_ = stateName;
     time_ = 0;
     firstStep_ = true;
-    if (s->clip) animation_detail::Sample(*s->clip, 0, gameObject());
+    if (s->clip) animation_detail::Sample(s->clip, 0, gameObject(), targets_);
     return true;
 }
 
@@ -68,7 +68,7 @@ void Animator::AdvanceAnimation(float deltaTime) {
     firstStep_ = false;
     time_ = step.time;
     std::string before = state_;
-    animation_detail::Sample(clip, step.sampleAt, gameObject());
+    animation_detail::Sample(s->clip, step.sampleAt, gameObject(), targets_);
     if (!animation_detail::FireEventsAcross(clip, step.eventsFrom, step.eventsSpan, gameObject(), *this))
         return;
     if (!step.pastEnd || state_ != before) return;

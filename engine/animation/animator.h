@@ -55,6 +55,7 @@ private:
     std::string state_;
     float time_ = 0;
     bool firstStep_ = false;
+    animation_detail::CurveTargets targets_;
 };
 
 }  // namespace engine

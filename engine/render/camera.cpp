@@ -83,7 +83,13 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 Camera* Camera::main() {
     World* w = World::Current();
     if (!w) return nullptr;
-    return w->FindObjectOfType<Camera>([](const Camera& c) { return c.enabled(); });
+    // Creation order, as a search of every component would find it.
+    for (const Ref<Camera>& ref : w->Cameras()) {
+        if (!w->IsLive(ref.Id())) continue;
+        Camera* c = ref.Unchecked();
+        if (c->enabled() && c->gameObject().activeInHierarchy()) return c;
+    }
+    return nullptr;
 }
 
 CameraView Camera::MainView() {

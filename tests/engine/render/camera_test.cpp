@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/camera_fit.h"
 #include "engine/render/draw_list.h"
@@ -101,6 +104,74 @@ TEST(Camera, MainIsTheFirstEnabledCameraAndTheDrawListUsesIt) {
     const engine::DrawList& list = builder.Build(world);
     EXPECT_FLOAT_EQ(list.view.position.x, 7);
     EXPECT_EQ(list.background, on->backgroundColor);
+}
+
+TEST(Camera, MainFollowsEnablingActivationAndDestruction) {
+    engine::World world;
+    engine::SceneObject* parent = world.CreateObject("parent");
+    auto* first = world.CreateObject("first", parent)->AddComponent<engine::Camera>();
+    auto* second = world.CreateObject("second")->AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::main(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(engine::Camera::main(), second);
+    first->SetEnabled(true);
+    parent->SetActive(false);  // an inactive parent hides the camera below it
+    EXPECT_EQ(engine::Camera::main(), second);
+    parent->SetActive(true);
+    EXPECT_EQ(engine::Camera::main(), first);
+    world.Destroy(first);
+    EXPECT_EQ(engine::Camera::main(), first);  // until the end-of-frame flush
+    world.FlushDestroyed();
+    EXPECT_EQ(engine::Camera::main(), second);
+    world.Destroy(&second->gameObject());
+    world.FlushDestroyed();
+    EXPECT_EQ(engine::Camera::main(), nullptr);
+    auto* again = world.CreateObject("again")->AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::main(), again);
+}
+
+// The list the world keeps gives what a search of every component in creation order gives,
+// through any mix of new cameras, toggles, (de)activation of them or their parents, and
+// destruction of cameras or whole objects.
+TEST(Camera, MainAnswersAsASearchOfEveryComponentWould) {
+    engine::World world;
+    std::vector<engine::Ref<engine::SceneObject>> objects;
+    std::vector<engine::Ref<engine::Camera>> cameras;
+    std::mt19937 rng(7);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+    auto anyObject = [&]() -> engine::SceneObject* {
+        if (objects.empty()) return nullptr;
+        return objects[pick(objects.size())].Get();
+    };
+    for (int step = 0; step < 600; ++step) {
+        switch (pick(7)) {
+            case 0: objects.emplace_back(world.CreateObject("o", pick(2) ? anyObject() : nullptr)); break;
+            case 1:
+            case 2:
+                if (engine::SceneObject* o = anyObject())
+                    cameras.emplace_back(o->AddComponent<engine::Camera>());
+                break;
+            case 3:
+                if (!cameras.empty())
+                    if (engine::Camera* c = cameras[pick(cameras.size())].Get()) c->SetEnabled(!c->enabled());
+                break;
+            case 4:
+                if (engine::SceneObject* o = anyObject()) o->SetActive(!o->activeSelf());
+                break;
+            case 5:
+                if (!cameras.empty() && pick(2)) {
+                    world.Destroy(cameras[pick(cameras.size())]);
+                } else if (engine::SceneObject* o = anyObject()) {
+                    world.Destroy(o);
+                }
+                break;
+            case 6: world.Frame(0.02f); break;
+        }
+        ASSERT_EQ(engine::Camera::main(), world.FindObjectOfType<engine::Camera>([](const engine::Camera& c) {
+            return c.enabled();
+        })) << "step "
+            << step;
+    }
 }
 
 }  // namespace
