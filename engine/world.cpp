@@ -136,6 +136,7 @@ SceneObject* World::Instantiate(const Template& tmpl, Vector3 position, Quaterni
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
+    NoteDrawable(c);
     world_.RegisterComponent(*this, c);
 }
 
@@ -175,6 +176,7 @@ void World::Disable(Component& c) {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    MarkRenderChanged();
     OnHierarchyChanged();
 }
 
@@ -183,6 +185,7 @@ void SceneObject::OnHierarchyChanged() {
     bool now = activeSelf_ && (!parent || parent->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    MarkRenderChanged();
     if (now) {
         world_.ActivateSubtree(*this);
     } else {
@@ -219,6 +222,7 @@ void World::DeactivateSubtree(SceneObject& root) {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    object_->MarkRenderChanged();
     if (enabled) {
         world().Enable(*this);
     } else {
@@ -232,6 +236,8 @@ void World::Destroy(Object* object) {
     if (!object || object->condemned_ || !IsLive(object->id_)) return;
     object->condemned_ = true;
     condemned_.push_back(object->id_);
+    // A condemned component is no longer drawn; a condemned object is, until the flush.
+    if (!slots_[object->id_.index].owned) static_cast<Component*>(object)->object_->MarkRenderChanged();
 }
 
 void World::FlushDestroyed() {
@@ -280,6 +286,7 @@ void World::DestroyObjectNow(SceneObject& root) {
         }
     }
     if (root.transform().parent()) {
+        root.transform().parent()->MarkRenderChanged();
         auto& siblings = root.transform().parent()->transform().children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &root), siblings.end());
         root.transform().parent_ = nullptr;
@@ -297,8 +304,12 @@ void World::DestroyObjectNow(SceneObject& root) {
             behavioursHaveHoles_ = true;
         }
         // Children collected above are freed in their own turn; unlink any others.
-        for (SceneObject* child : o->transform().children_) child->transform().parent_ = nullptr;
+        for (SceneObject* child : o->transform().children_) {
+            child->transform().parent_ = nullptr;
+            child->MarkRenderChanged();
+        }
         if (SceneObject* p = o->transform().parent_; p && IsLive(p->Id())) {
+            p->MarkRenderChanged();
             auto& siblings = p->transform().children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
         }
@@ -317,6 +328,7 @@ void World::DestroyComponentNow(Component& c) {
         c.OnDestroy();
     }
     SceneObject& owner = *c.object_;
+    owner.ForgetDrawable(c);
     FreeSlot(c.Id());
     --liveComponents_;
     behavioursHaveHoles_ = true;
