@@ -84,6 +84,8 @@ public:
     const DrawList& Build(World& world, const CameraView& view);
     const DrawList& list() const { return list_; }
 
+private:
+    friend struct DrawListGatherer;
     // What the last build found in a subtree, kept per object (indexed by its slot).
     struct SubtreeRecord {
         std::uint32_t generation = 0;  // of the object the record belongs to; 0: none
@@ -94,9 +96,6 @@ public:
         Affine2 parent{};
         WorldRect box{};
     };
-
-private:
-    friend struct DrawListGatherer;
     // The texture of a mesh's asset path, or kNoTexture (logged once) when it has no file.
     TextureId MeshTexture(const std::string& assetPath);
     std::unordered_map<std::string, TextureId> meshTextures_;
