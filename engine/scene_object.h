@@ -14,6 +14,13 @@ namespace engine {
 
 class Component;
 
+// The components the draw list gathers from, told apart once when they are attached.
+enum class DrawableKind : std::uint8_t { SPRITE, MESH, TEXT };
+struct Drawable {
+    Component* component;
+    DrawableKind kind;
+};
+
 class SceneObject final : public Object {
 public:
     SceneObject(World& world, std::string name);
@@ -84,6 +91,18 @@ public:
     SceneObject* Find(const std::string& path);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The sprite renderers, meshes and text fields among the components, in the same order.
+    const std::vector<Drawable>& drawables() const { return drawables_; }
+
+    // Moves on this object and every ancestor whenever something in its subtree happens that
+    // can move a drawable or change what it covers: transform setters, reparenting, activation,
+    // drawables attached, enabled, disabled or destroyed, sprites and texts replaced. Equal
+    // versions across two draw-list builds mean the subtree's own part of the picture stands
+    // where it stood (its parent's placement aside).
+    std::uint64_t renderVersion() const { return renderVersion_; }
+    void MarkRenderChanged() {
+        for (SceneObject* o = this; o; o = o->transform_.parent()) ++o->renderVersion_;
+    }
 
     // Changes whenever a name, a child list or a component list anywhere in this object's subtree
     // (the object itself included) changes: what was found under the object by path or by type
@@ -97,11 +116,15 @@ private:
     void OnHierarchyChanged();
     // Marks this object and its ancestors changed (see hierarchyStamp).
     void BumpHierarchyStamp();
+    void NoteDrawable(Component& component);
+    void ForgetDrawable(const Component& component);
 
     World& world_;
     std::string name_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Drawable> drawables_;
+    std::uint64_t renderVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/scene_object.h"
 
@@ -15,7 +16,41 @@ Vector3 RotateZ(Vector3 v, float degrees) {
 
 float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 }  // namespace
+
+// The setters always store what they are given; only a value that compares equal to the old one
+// (the same number, or the other zero) leaves the render version alone, since it covers the
+// same ground.
+void Transform::SetLocalPosition(Vector3 p) {
+    bool same = Same(p, localPosition_);
+    localPosition_ = p;
+    if (!same) owner_.MarkRenderChanged();
+}
+
+void Transform::SetLocalEulerZ(float degrees) {
+    bool same = degrees == localEulerZ_;
+    localEulerZ_ = degrees;
+    if (!same) owner_.MarkRenderChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    bool same = Same(s, localScale_);
+    localScale_ = s;
+    if (!same) owner_.MarkRenderChanged();
+}
+
+void Transform::RefreshCosSin() const {
+    cosSinOf_ = localEulerZ_;
+    if (localEulerZ_ != 0) {
+        cos_ = std::cos(localEulerZ_ * kDegToRad);
+        sin_ = std::sin(localEulerZ_ * kDegToRad);
+    } else {
+        cos_ = 1;
+        sin_ = 0;
+    }
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
@@ -35,7 +70,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
-    localPosition_ = parent_ ? parent_->transform().InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(parent_ ? parent_->transform().InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 float Transform::eulerZ() const {
@@ -46,7 +81,7 @@ float Transform::eulerZ() const {
 
 void Transform::SetEulerZ(float worldDegrees) {
     float parentZ = parent_ ? parent_->transform().eulerZ() : 0;
-    localEulerZ_ = Wrap360(worldDegrees - parentZ);
+    SetLocalEulerZ(Wrap360(worldDegrees - parentZ));
 }
 
 Vector3 Transform::eulerAngles() const { return {0, 0, eulerZ()}; }
@@ -82,6 +117,7 @@ void Transform::SetParent(SceneObject* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     float worldZ = eulerZ();
     Vector3 worldScale = lossyScale();
+    owner_.MarkRenderChanged();  // the old ancestors lose what this subtree draws
     if (parent_) {
         auto& siblings = parent_->transform().children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &owner_), siblings.end());
@@ -98,6 +134,7 @@ void Transform::SetParent(SceneObject* newParent, bool worldPositionStays) {
         Vector3 ps = parent_ ? parent_->transform().lossyScale() : Vector3{1, 1, 1};
         localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
     }
+    owner_.MarkRenderChanged();  // and the new ones gain it
     owner_.OnHierarchyChanged();
 }
 

@@ -16,17 +16,17 @@ public:
     SceneObject& gameObject() const { return owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p);
     Vector3 position() const;
     void SetPosition(Vector3 worldPosition);
 
     // Rotation about z in degrees, counter-clockwise positive as the renderer draws it.
     float localEulerZ() const { return localEulerZ_; }
-    void SetLocalEulerZ(float degrees) { localEulerZ_ = degrees; }
+    void SetLocalEulerZ(float degrees);
     float eulerZ() const;
     void SetEulerZ(float worldDegrees);
     Quaternion localRotation() const { return Quaternion::FromEulerZ(localEulerZ_); }
-    void SetLocalRotation(Quaternion q) { localEulerZ_ = q.EulerZ(); }
+    void SetLocalRotation(Quaternion q) { SetLocalEulerZ(q.EulerZ()); }
     Quaternion rotation() const { return Quaternion::FromEulerZ(eulerZ()); }
     void SetRotation(Quaternion q) { SetEulerZ(q.EulerZ()); }
     // The Euler view of the rotation, as save records keep it: (0, 0, z in [0, 360)).
@@ -34,7 +34,7 @@ public:
     Vector3 localEulerAngles() const;
 
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s);
     Vector3 lossyScale() const;
 
     SceneObject* parent() const { return parent_; }
@@ -50,8 +50,17 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
+    // Cosine and sine of the local rotation, worked out again only when it changed; a zero
+    // rotation gives exactly (1, 0).
+    void LocalCosSin(float& cosine, float& sine) const {
+        if (!(cosSinOf_ == localEulerZ_)) RefreshCosSin();
+        cosine = cos_;
+        sine = sin_;
+    }
+
 private:
     friend class World;
+    void RefreshCosSin() const;
     SceneObject& owner_;
     Vector3 localPosition_{};
     float localEulerZ_ = 0;
@@ -60,6 +69,10 @@ private:
     // Ownership of children lies with the world; these are navigation links kept exact by the
     // world on reparenting and at the destruction flush.
     std::vector<SceneObject*> children_;
+    // The rotation cos_ and sin_ belong to; values equal under == give the same pair (+0 and -0
+    // both give (1, 0)).
+    mutable float cosSinOf_ = 0;
+    mutable float cos_ = 1, sin_ = 0;
 };
 
 }  // namespace engine

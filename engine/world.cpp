@@ -138,6 +138,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     BumpHierarchyStamp();
+    NoteDrawable(c);
     world_.RegisterComponent(*this, c);
 }
 
@@ -178,6 +179,7 @@ void World::Disable(Component& c) {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    MarkRenderChanged();
     OnHierarchyChanged();
 }
 
@@ -186,6 +188,7 @@ void SceneObject::OnHierarchyChanged() {
     bool now = activeSelf_ && (!parent || parent->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    MarkRenderChanged();
     if (now) {
         world_.ActivateSubtree(*this);
     } else {
@@ -222,6 +225,7 @@ void World::DeactivateSubtree(SceneObject& root) {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    object_->MarkRenderChanged();
     if (enabled) {
         world().Enable(*this);
     } else {
@@ -235,6 +239,8 @@ void World::Destroy(Object* object) {
     if (!object || object->condemned_ || !IsLive(object->id_)) return;
     object->condemned_ = true;
     condemned_.push_back(object->id_);
+    // A condemned component is no longer drawn; a condemned object is, until the flush.
+    if (!slots_[object->id_.index].owned) static_cast<Component*>(object)->object_->MarkRenderChanged();
 }
 
 void World::FlushDestroyed() {
@@ -286,6 +292,7 @@ void World::DestroyObjectNow(SceneObject& root) {
         }
     }
     if (root.transform().parent()) {
+        root.transform().parent()->MarkRenderChanged();
         auto& siblings = root.transform().parent()->transform().children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &root), siblings.end());
         root.transform().parent()->BumpHierarchyStamp();
@@ -304,8 +311,12 @@ void World::DestroyObjectNow(SceneObject& root) {
             behavioursHaveHoles_ = true;
         }
         // Children collected above are freed in their own turn; unlink any others.
-        for (SceneObject* child : o->transform().children_) child->transform().parent_ = nullptr;
+        for (SceneObject* child : o->transform().children_) {
+            child->transform().parent_ = nullptr;
+            child->MarkRenderChanged();
+        }
         if (SceneObject* p = o->transform().parent_; p && IsLive(p->Id())) {
+            p->MarkRenderChanged();
             auto& siblings = p->transform().children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
             p->BumpHierarchyStamp();
@@ -325,6 +336,7 @@ void World::DestroyComponentNow(Component& c) {
         c.OnDestroy();
     }
     SceneObject& owner = *c.object_;
+    owner.ForgetDrawable(c);
     FreeSlot(c.Id());
     --liveComponents_;
     behavioursHaveHoles_ = true;

@@ -1,7 +1,9 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "engine/log.h"
@@ -43,21 +45,58 @@ float TextReach(const TextField& text) {
                  static_cast<float>(lines) * std::max(1.0f, std::fabs(text.lineSpacing)) + 1);
 }
 
-struct Gatherer {
+bool HasNaN(const WorldRect& r) {
+    return !(r.xMin == r.xMin && r.yMin == r.yMin && r.xMax == r.xMax && r.yMax == r.yMax);
+}
+
+WorldRect Union(const WorldRect& a, const WorldRect& b) {
+    return {std::min(a.xMin, b.xMin), std::min(a.yMin, b.yMin), std::max(a.xMax, b.xMax),
+            std::max(a.yMax, b.yMax)};
+}
+
+// What a subtree asked to draw: the box around every renderer that reached the culling test.
+// A box that overlaps nothing on screen means none of them did, so the whole subtree culls.
+struct Extent {
+    WorldRect box{};
+    std::uint32_t renderers = 0;
+    bool drawsSomething = false;
+    bool skippable = true;
+
+    void Add(const WorldRect& bounds) {
+        ++renderers;
+        // A NaN would vanish from (or poison) the union; such a subtree is simply always walked.
+        if (HasNaN(bounds)) {
+            skippable = false;
+            return;
+        }
+        box = drawsSomething ? Union(box, bounds) : bounds;
+        drawsSomething = true;
+    }
+    void Add(const Extent& sub) {
+        renderers += sub.renderers;
+        skippable = skippable && sub.skippable;
+        if (!sub.drawsSomething) return;
+        box = drawsSomething ? Union(box, sub.box) : sub.box;
+        drawsSomething = true;
+    }
+};
+
+}  // namespace
+
+struct DrawListGatherer {
     DrawList& list;
     DrawListBuilder& builder;
     WorldRect visible;
     std::uint32_t sequence = 0;
-    TextureId (*meshTexture)(DrawListBuilder&, const std::string&);
 
-    bool Keep(const WorldRect& bounds, float z) {
+    bool Keep(const WorldRect& bounds, float z, Extent& extent) {
+        extent.Add(bounds);
         if (!list.view.DepthVisible(z) || !visible.Overlaps(bounds)) {
             ++list.culled;
             return false;
         }
         return true;
     }
-
     // The texture rectangle of a sprite as fractions of its image, origin top left.
     static void SpriteUv(const engine::Sprite& s, Vector2& uvMin, Vector2& uvMax) {
         float tw = s.textureWidth > 0 ? s.textureWidth : s.width;
@@ -83,7 +122,7 @@ struct Gatherer {
         list.items.push_back(item);
     }
 
-    void Sprite(const SpriteRenderer& r, const Affine2& m) {
+    void Sprite(const SpriteRenderer& r, const Affine2& m, Extent& extent) {
         const engine::Sprite* s = r.sprite().get();
         if (!s || s->width <= 0 || s->height <= 0 || s->pixelsPerUnit <= 0 || s->texturePath.empty()) return;
         float w = s->width / s->pixelsPerUnit, h = s->height / s->pixelsPerUnit;
@@ -91,10 +130,11 @@ struct Gatherer {
         const Vector2 corners[4] = {m.Apply({x0, y0}), m.Apply({x0 + w, y0}), m.Apply({x0 + w, y0 + h}),
                                     m.Apply({x0, y0 + h})};
         if (r.tileWorldSize > 0) {
-            TiledSprite(r, *s, BoundsOf(corners, 4), m.z);
+            extent.skippable = false;
+            TiledSprite(r, *s, BoundsOf(corners, 4), m.z, extent);
             return;
         }
-        if (!Keep(BoundsOf(corners, 4), m.z)) return;
+        if (!Keep(BoundsOf(corners, 4), m.z, extent)) return;
         Vector2 uvMin, uvMax;
         SpriteUv(*s, uvMin, uvMax);
         if (r.flipX) std::swap(uvMin.x, uvMax.x);
@@ -104,8 +144,9 @@ struct Gatherer {
 
     // The part of a tiled sprite's rectangle that is on screen, as whole or clipped tiles. Far out,
     // tiles grow by powers of two so that a frame never carries more than a few thousand.
-    void TiledSprite(const SpriteRenderer& r, const engine::Sprite& s, const WorldRect& rect, float z) {
-        if (!Keep(rect, z)) return;
+    void TiledSprite(const SpriteRenderer& r, const engine::Sprite& s, const WorldRect& rect, float z,
+                     Extent& extent) {
+        if (!Keep(rect, z, extent)) return;
         WorldRect shown{std::max(rect.xMin, visible.xMin), std::max(rect.yMin, visible.yMin),
                         std::min(rect.xMax, visible.xMax), std::min(rect.yMax, visible.yMax)};
         if (!(shown.xMax > shown.xMin) || !(shown.yMax > shown.yMin)) return;
@@ -130,18 +171,19 @@ struct Gatherer {
         }
     }
 
-    void Mesh(const MeshHolder& mesh, const Affine2& m) {
+    void Mesh(const MeshHolder& mesh, const Affine2& m, Extent& extent) {
+        extent.skippable = false;  // its arrays change without telling anyone
         if (mesh.vertices.empty() || mesh.triangles.size() < 3) return;
         TextureId texture = kNoTexture;
         if (!mesh.texturePath.empty()) {
-            texture = meshTexture(builder, mesh.texturePath);
+            texture = builder.MeshTexture(mesh.texturePath);
             if (texture == kNoTexture) return;
         }
         WorldRect local;
         if (!mesh.LocalBounds(local)) return;
         Vector2 corners[4] = {m.Apply({local.xMin, local.yMin}), m.Apply({local.xMax, local.yMin}),
                               m.Apply({local.xMax, local.yMax}), m.Apply({local.xMin, local.yMax})};
-        if (!Keep(BoundsOf(corners, 4), m.z)) return;
+        if (!Keep(BoundsOf(corners, 4), m.z, extent)) return;
         DrawItem item;
         item.kind = DrawKind::MESH;
         item.z = m.z;
@@ -155,12 +197,13 @@ struct Gatherer {
         list.items.push_back(item);
     }
 
-    void Text(const TextField& text, const Affine2& m) {
+    void Text(const TextField& text, const Affine2& m, Extent& extent) {
+        extent.skippable = false;  // size, spacing and font are plain fields
         if (text.text().empty() || text.fontSize <= 0 || !(text.characterSize > 0)) return;
         float reach = TextReach(text);
         Vector2 corners[4] = {m.Apply({-reach, -reach}), m.Apply({reach, -reach}), m.Apply({reach, reach}),
                               m.Apply({-reach, reach})};
-        if (!Keep(BoundsOf(corners, 4), m.z)) return;
+        if (!Keep(BoundsOf(corners, 4), m.z, extent)) return;
         DrawItem item;
         item.kind = DrawKind::TEXT;
         item.z = m.z;
@@ -173,33 +216,109 @@ struct Gatherer {
         list.items.push_back(item);
     }
 
-    void Walk(SceneObject& object, const Affine2& parent) {
+    // Appends what the object and its subtree draw, and adds what they asked to draw to 'out'.
+    void Walk(SceneObject& object, const Affine2& parent, Extent& out) {
         if (!object.activeInHierarchy()) return;
-        const Transform& t = object.transform();
-        Affine2 m = parent.Then(t.localPosition(), t.localEulerZ(), t.localScale());
-        for (const auto& c : object.components()) {
+        const ObjectId id = object.Id();
+        std::vector<DrawListBuilder::SubtreeRecord>& records = builder.records_;
+        if (id.index >= records.size()) records.resize(id.index + 1);
+        if (const DrawListBuilder::SubtreeRecord& r = records[id.index];
+            r.generation == id.generation && r.skippable && r.renderVersion == object.renderVersion() &&
+            r.parent == parent && (!r.drawsSomething || !visible.Overlaps(r.box))) {
+            // Everything in it would be culled (or there is nothing): the same outcome, unvisited.
+            list.culled += r.renderers;
+            ++list.skipped;
+            out.Add(Extent{r.box, r.renderers, r.drawsSomething, true});
+            return;
+        }
+        const Affine2 m = parent.Then(object.transform());
+        Extent mine;
+        for (const Drawable& d : object.drawables()) {
+            Component* c = d.component;
             if (!c->enabled() || c->IsCondemned()) continue;
-            Component* raw = c.get();
-            if (auto* s = dynamic_cast<SpriteRenderer*>(raw)) {
-                Sprite(*s, m);
-            } else if (auto* mh = dynamic_cast<MeshHolder*>(raw)) {
-                Mesh(*mh, m);
-            } else if (auto* tf = dynamic_cast<TextField*>(raw)) {
-                Text(*tf, m);
+            switch (d.kind) {
+                case DrawableKind::SPRITE: Sprite(*static_cast<const SpriteRenderer*>(c), m, mine); break;
+                case DrawableKind::MESH: Mesh(*static_cast<const MeshHolder*>(c), m, mine); break;
+                case DrawableKind::TEXT: Text(*static_cast<const TextField*>(c), m, mine); break;
             }
         }
-        for (SceneObject* child : t.children()) Walk(*child, m);
+        for (SceneObject* child : object.transform().children()) Walk(*child, m, mine);
+        // Looked up again: the children's walks may have grown the table.
+        records[id.index] = {id.generation,  mine.skippable,         mine.drawsSomething,
+                             mine.renderers, object.renderVersion(), parent,
+                             mine.box};
+        out.Add(mine);
     }
 };
+
+namespace {
+
+// Drawing order as unsigned keys, smaller first. Depth: larger z first, the two zeros alike.
+std::uint32_t DepthKey(float z) {
+    if (z == 0) z = 0;
+    std::uint32_t bits;
+    std::memcpy(&bits, &z, sizeof bits);
+    // Flipping turns the float's order into the integer order (negatives reversed); the outer
+    // complement then puts the larger depths first.
+    std::uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    return ~ascending;
+}
+std::uint32_t OrderKey(int sortingOrder) { return static_cast<std::uint32_t>(sortingOrder) ^ 0x80000000u; }
 
 }  // namespace
 
 void SortDrawItems(std::vector<DrawItem>& items) {
-    std::sort(items.begin(), items.end(), [](const DrawItem& x, const DrawItem& y) {
-        if (x.z != y.z) return x.z > y.z;
-        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-        return x.sequence < y.sequence;
-    });
+    const std::size_t n = items.size();
+    if (n < 2) return;
+    // Three 32-bit keys, least significant first: sequence, sorting order, depth. A stable LSD
+    // radix sort by bytes over item indices; a byte that is the same in every item is passed
+    // over, and so is the whole sequence when the items already come in its order.
+    constexpr int kKeys = 3, kDigits = kKeys * 4;
+    std::vector<std::array<std::uint32_t, kKeys>> keys(n);
+    bool inSequence = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawItem& item = items[i];
+        keys[i] = {item.sequence, OrderKey(item.sortingOrder), DepthKey(item.z)};
+        if (i > 0 && item.sequence < items[i - 1].sequence) inSequence = false;
+    }
+    std::vector<std::array<std::uint32_t, 256>> counts(kDigits, std::array<std::uint32_t, 256>{});
+    for (const auto& k : keys) {
+        for (int d = 0; d < kDigits; ++d) ++counts[d][(k[d / 4] >> (8 * (d % 4))) & 0xFF];
+    }
+    std::vector<std::uint32_t> order(n), spare(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+    bool moved = false;
+    for (int d = inSequence ? 4 : 0; d < kDigits; ++d) {
+        const int key = d / 4, shift = 8 * (d % 4);
+        std::array<std::uint32_t, 256>& count = counts[d];
+        if (count[(keys[0][key] >> shift) & 0xFF] == n) continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& c : count) {
+            std::uint32_t here = c;
+            c = start;
+            start += here;
+        }
+        for (std::uint32_t i : order) spare[count[(keys[i][key] >> shift) & 0xFF]++] = i;
+        order.swap(spare);
+        moved = true;
+    }
+    if (!moved) return;
+    // One permutation, cycle by cycle: position i receives the item that was at order[i].
+    for (std::size_t i = 0; i < n; ++i) {
+        if (order[i] == i) continue;
+        DrawItem held = items[i];
+        std::size_t to = i;
+        for (;;) {
+            std::size_t from = order[to];
+            order[to] = static_cast<std::uint32_t>(to);
+            if (from == i) {
+                items[to] = held;
+                break;
+            }
+            items[to] = items[from];
+            to = from;
+        }
+    }
 }
 
 Affine2 Affine2::Then(Vector3 p, float eulerZ, Vector3 s) const {
@@ -208,6 +327,10 @@ Affine2 Affine2::Then(Vector3 p, float eulerZ, Vector3 s) const {
         cs = std::cos(eulerZ * kDegToRad);
         sn = std::sin(eulerZ * kDegToRad);
     }
+    return Compose(p, cs, sn, s);
+}
+
+Affine2 Affine2::Compose(Vector3 p, float cs, float sn, Vector3 s) const {
     // Local linear part: rotation times scale.
     float la = cs * s.x, lb = sn * s.x, lc = -sn * s.y, ld = cs * s.y;
     Affine2 r;
@@ -222,9 +345,15 @@ Affine2 Affine2::Then(Vector3 p, float eulerZ, Vector3 s) const {
     return r;
 }
 
+Affine2 Affine2::Then(const Transform& child) const {
+    float cs, sn;
+    child.LocalCosSin(cs, sn);
+    return Compose(child.localPosition(), cs, sn, child.localScale());
+}
+
 Affine2 Affine2::Of(const Transform& transform) {
     Affine2 parent = transform.parent() ? Of(transform.parent()->transform()) : Affine2{};
-    return parent.Then(transform.localPosition(), transform.localEulerZ(), transform.localScale());
+    return parent.Then(transform);
 }
 
 TextureId DrawListBuilder::MeshTexture(const std::string& assetPath) {
@@ -249,9 +378,14 @@ const DrawList& DrawListBuilder::Build(World& world, const CameraView& view) {
     list_.view = view;
     list_.items.clear();
     list_.culled = 0;
-    Gatherer g{list_, *this, view.VisibleRect(), 0,
-               [](DrawListBuilder& b, const std::string& path) { return b.MeshTexture(path); }};
-    for (SceneObject* root : world.RootObjects()) g.Walk(*root, Affine2{});
+    list_.skipped = 0;
+    if (world.Serial() != worldSerial_) {
+        worldSerial_ = world.Serial();
+        records_.clear();
+    }
+    DrawListGatherer g{list_, *this, view.VisibleRect(), 0};
+    Extent all;
+    for (SceneObject* root : world.RootObjects()) g.Walk(*root, Affine2{}, all);
     SortDrawItems(list_.items);
     return list_;
 }

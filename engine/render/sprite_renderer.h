@@ -8,7 +8,11 @@ namespace engine {
 class SpriteRenderer : public Component {
 public:
     const SpritePtr& sprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(SpritePtr sprite) {
+        if (sprite == sprite_) return;
+        sprite_ = std::move(sprite);
+        gameObject().MarkRenderChanged();  // size and pivot come with the sprite
+    }
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     bool flipX = false;

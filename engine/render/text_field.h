@@ -26,7 +26,11 @@ public:
     static constexpr float kWorldUnitsPerPointAndCharacterSize = 0.1f;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        if (text == text_) return;
+        text_ = std::move(text);
+        gameObject().MarkRenderChanged();
+    }
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
 
