@@ -89,13 +89,16 @@ struct DrawListGatherer {
     WorldRect visible;
     std::uint32_t sequence = 0;
 
-    bool Keep(const WorldRect& bounds, float z, Extent& extent) {
+    // Whether a drawable with this box, depth and alpha shows. Wholly transparent ones are left
+    // out after their box is noted (colour changes tell nobody): blending them changes no pixel,
+    // and a faded-out layer the size of the map would cost a screen's fill every frame.
+    bool Keep(const WorldRect& bounds, float z, float alpha, Extent& extent) {
         extent.Add(bounds);
         if (!list.view.DepthVisible(z) || !visible.Overlaps(bounds)) {
             ++list.culled;
             return false;
         }
-        return true;
+        return alpha != 0;
     }
     // The texture rectangle of a sprite as fractions of its image, origin top left.
     static void SpriteUv(const engine::Sprite& s, Vector2& uvMin, Vector2& uvMax) {
@@ -134,7 +137,7 @@ struct DrawListGatherer {
             TiledSprite(r, *s, BoundsOf(corners, 4), m.z, extent);
             return;
         }
-        if (!Keep(BoundsOf(corners, 4), m.z, extent)) return;
+        if (!Keep(BoundsOf(corners, 4), m.z, r.color().a, extent)) return;
         Vector2 uvMin, uvMax;
         SpriteUv(*s, uvMin, uvMax);
         if (r.flipX) std::swap(uvMin.x, uvMax.x);
@@ -146,7 +149,7 @@ struct DrawListGatherer {
     // tiles grow by powers of two so that a frame never carries more than a few thousand.
     void TiledSprite(const SpriteRenderer& r, const engine::Sprite& s, const WorldRect& rect, float z,
                      Extent& extent) {
-        if (!Keep(rect, z, extent)) return;
+        if (!Keep(rect, z, r.color().a, extent)) return;
         WorldRect shown{std::max(rect.xMin, visible.xMin), std::max(rect.yMin, visible.yMin),
                         std::min(rect.xMax, visible.xMax), std::min(rect.yMax, visible.yMax)};
         if (!(shown.xMax > shown.xMin) || !(shown.yMax > shown.yMin)) return;
@@ -183,7 +186,7 @@ struct DrawListGatherer {
         if (!mesh.LocalBounds(local)) return;
         Vector2 corners[4] = {m.Apply({local.xMin, local.yMin}), m.Apply({local.xMax, local.yMin}),
                               m.Apply({local.xMax, local.yMax}), m.Apply({local.xMin, local.yMax})};
-        if (!Keep(BoundsOf(corners, 4), m.z, extent)) return;
+        if (!Keep(BoundsOf(corners, 4), m.z, mesh.color.a, extent)) return;
         DrawItem item;
         item.kind = DrawKind::MESH;
         item.z = m.z;
@@ -203,7 +206,7 @@ struct DrawListGatherer {
         float reach = TextReach(text);
         Vector2 corners[4] = {m.Apply({-reach, -reach}), m.Apply({reach, -reach}), m.Apply({reach, reach}),
                               m.Apply({-reach, reach})};
-        if (!Keep(BoundsOf(corners, 4), m.z, extent)) return;
+        if (!Keep(BoundsOf(corners, 4), m.z, text.color().a, extent)) return;
         DrawItem item;
         item.kind = DrawKind::TEXT;
         item.z = m.z;

@@ -76,9 +76,14 @@ TEST_F(DrawListTest, LeavesOutWhatIsHiddenOffScreenOrBehindTheCamera) {
     AddSprite("child", {0, 0, 0}, 0, hiddenParent);
     hiddenParent->SetActive(false);
     AddSprite("noSprite", {0, 0, 0})->SetSprite(nullptr);
+    SpriteRenderer* clear = AddSprite("clear", {0, 0, 0});
+    clear->SetColor({1, 1, 1, 0});  // on screen, but blending it changes nothing
     const auto& list = Build();
     EXPECT_EQ(list.items.size(), 2u);
     EXPECT_EQ(list.culled, 2u);
+    // Turned visible with nothing else changed, it is drawn at once.
+    clear->SetColor({1, 1, 1, 0.01f});
+    EXPECT_EQ(Build().items.size(), 3u);
 }
 
 TEST_F(DrawListTest, SpriteCornersFollowPivotParentRotationAndScale) {
@@ -342,7 +347,7 @@ TEST_F(DrawListTest, PassingOverSubtreesGivesTheFullWalksListThroughRandomChange
                     if (r) {
                         r->flipX = !r->flipX;
                         r->sortingOrder = engine::Random::Range(-2, 3);
-                        r->SetColor({1, 0, 0, 0.5f});
+                        r->SetColor({1, 0, 0, chance(0.5f) ? 0.0f : 0.5f});
                     }
                     break;
                 case 9:
