@@ -270,7 +270,10 @@ std::uint32_t OrderKey(int sortingOrder) { return static_cast<std::uint32_t>(sor
 
 }  // namespace
 
-void SortDrawItems(std::vector<DrawItem>& items) {
+namespace {
+
+// Any list: a stable LSD radix sort by bytes of three 32-bit keys over item indices.
+void RadixSortDrawItems(std::vector<DrawItem>& items) {
     const std::size_t n = items.size();
     if (n < 2) return;
     // Three 32-bit keys, least significant first: sequence, sorting order, depth. A stable LSD
@@ -322,6 +325,73 @@ void SortDrawItems(std::vector<DrawItem>& items) {
             to = from;
         }
     }
+}
+
+// The drawing-order key of an item, smaller first: depth above sorting order.
+std::uint64_t OrderingKey(const DrawItem& item) {
+    return std::uint64_t{DepthKey(item.z)} << 32 | OrderKey(item.sortingOrder);
+}
+
+// The common case, items in scene order as the walk gives them, with the few dozen distinct
+// depth-and-order keys a frame has: each key gets its rank among the distinct ones (a small
+// hash table, then a sort of the distinct keys alone), and one stable counting pass by rank
+// places every item. False, with nothing moved, when the keys are too many for that to pay.
+bool RankSortDrawItems(std::vector<DrawItem>& items) {
+    constexpr std::size_t kMostDistinct = 1024, kSlots = 4096;  // a table at most a quarter full
+    constexpr std::uint32_t kEmpty = ~0u;
+    const std::size_t n = items.size();
+    thread_local std::vector<std::uint64_t> keys, distinct;
+    thread_local std::vector<std::uint32_t> slotOf, slots, rankOfSlot, rankOfDistinct, start, order;
+    thread_local std::vector<DrawItem> gathered;
+    keys.resize(n);
+    slotOf.resize(n);
+    slots.assign(kSlots, kEmpty);  // index into distinct, by hash slot
+    distinct.clear();
+    std::uint64_t lastKey = 0;
+    std::uint32_t lastSlot = kEmpty;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = keys[i] = OrderingKey(items[i]);
+        if (key != lastKey || lastSlot == kEmpty) {
+            std::uint32_t h = static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 52);  // 12 bits
+            while (slots[h] != kEmpty && distinct[slots[h]] != key) h = (h + 1) & (kSlots - 1);
+            if (slots[h] == kEmpty) {
+                if (distinct.size() == kMostDistinct) return false;
+                slots[h] = static_cast<std::uint32_t>(distinct.size());
+                distinct.push_back(key);
+            }
+            lastKey = key;
+            lastSlot = h;
+        }
+        slotOf[i] = lastSlot;
+    }
+    // Ranks of the distinct keys, then where each rank's run begins.
+    order.resize(distinct.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::uint32_t>(k);
+    std::sort(order.begin(), order.end(),
+              [](std::uint32_t x, std::uint32_t y) { return distinct[x] < distinct[y]; });
+    rankOfSlot.assign(kSlots, 0);
+    rankOfDistinct.resize(distinct.size());
+    for (std::size_t r = 0; r < order.size(); ++r) rankOfDistinct[order[r]] = static_cast<std::uint32_t>(r);
+    for (std::size_t h = 0; h < kSlots; ++h)
+        if (slots[h] != kEmpty) rankOfSlot[h] = rankOfDistinct[slots[h]];
+    start.assign(distinct.size() + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) ++start[rankOfSlot[slotOf[i]] + 1];
+    for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+    gathered.resize(n);
+    for (std::size_t i = 0; i < n; ++i) gathered[start[rankOfSlot[slotOf[i]]]++] = items[i];
+    items.swap(gathered);
+    return true;
+}
+
+}  // namespace
+
+void SortDrawItems(std::vector<DrawItem>& items) {
+    if (items.size() < 2) return;
+    bool inSequence = true;
+    for (std::size_t i = 1; inSequence && i < items.size(); ++i)
+        inSequence = items[i - 1].sequence < items[i].sequence;
+    if (inSequence && RankSortDrawItems(items)) return;
+    RadixSortDrawItems(items);
 }
 
 Affine2 Affine2::Then(Vector3 p, float eulerZ, Vector3 s) const {

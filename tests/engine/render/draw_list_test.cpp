@@ -184,17 +184,19 @@ TEST(SortDrawItemsTest, GivesTheComparatorsOrderOnListsWithManyTies) {
     const int orders[] = {INT_MIN, -3, -1, 0, 1, 2, 1000, INT_MAX};
     struct Case {
         std::size_t size;
-        bool inSequence;  // as the builder hands them over; otherwise sequences are shuffled
+        bool inSequence;          // as the builder hands them over; otherwise sequences are shuffled
+        bool manyDepths = false;  // thousands of distinct depths: more keys than ranks pay for
     };
-    const Case cases[] = {{0, true},   {1, true},    {2, false},  {60, true},
-                          {700, true}, {700, false}, {5000, true}};
+    const Case cases[] = {{0, true},    {1, true},    {2, false},         {60, true},         {700, true},
+                          {700, false}, {5000, true}, {3000, true, true}, {3000, false, true}};
     engine::Random::InitState(77);
     for (const Case& c : cases) {
         std::vector<engine::DrawItem> items(c.size);
         std::uint32_t sequence = 0;
         for (std::size_t i = 0; i < c.size; ++i) {
             engine::DrawItem& item = items[i];
-            item.z = depths[engine::Random::Range(0, static_cast<int>(std::size(depths)))];
+            item.z = c.manyDepths ? engine::Random::Range(-100.0f, 100.0f)
+                                  : depths[engine::Random::Range(0, static_cast<int>(std::size(depths)))];
             item.sortingOrder = orders[engine::Random::Range(0, static_cast<int>(std::size(orders)))];
             sequence +=
                 static_cast<std::uint32_t>(engine::Random::Range(1, 70000));  // gaps of all byte widths
