@@ -32,4 +32,20 @@ std::vector<engine::Ref<engine::MeshHolder>> ChunkHolders(engine::SceneObject& o
     return chunks;
 }
 
+std::vector<std::uint32_t> QuadTriangles(std::size_t quads) {
+    std::vector<std::uint32_t> triangles(6 * quads);
+    for (std::size_t q = 0; q < quads; ++q)
+        engine::MeshHolder::WriteQuadTriangles(&triangles[6 * q], static_cast<std::uint32_t>(4 * q));
+    return triangles;
+}
+
+void SetChunkQuads(engine::MeshHolder& holder, const MeshChunks& chunks, std::size_t chunk,
+                   const std::vector<engine::Vector3>& vertices) {
+    chunks.GatherCorners(chunk, vertices, holder.vertices);
+    holder.triangles = QuadTriangles(holder.vertices.size() / 4);
+    holder.uv.clear();
+    holder.colors.clear();
+    ++holder.version;
+}
+
 }  // namespace game

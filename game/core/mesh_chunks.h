@@ -4,6 +4,7 @@
 // their chunks. Chunks are numbered column by column like the cells; the last chunk column and
 // row may be narrower. Within a chunk its cells keep the grid's order (columns outer, rows inner).
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/ref.h"
@@ -60,9 +61,31 @@ struct MeshChunks {
                     static_cast<std::size_t>(row - s.firstRow)};
     }
 
+    // A chunk's share of an array holding four values per cell (a quad's corners) for the whole
+    // grid in grid order: into 'out', in the chunk's order.
+    template <class T>
+    void GatherCorners(std::size_t chunk, const std::vector<T>& whole, std::vector<T>& out) const {
+        const Span span = SpanOf(chunk);
+        out.resize(4 * span.cells());
+        std::size_t q = 0;
+        for (int c = span.firstColumn; c < span.endColumn; ++c)
+            for (int r = span.firstRow; r < span.endRow; ++r, ++q) {
+                const std::size_t cell = static_cast<std::size_t>(c) * static_cast<std::size_t>(rows) +
+                                         static_cast<std::size_t>(r);
+                for (std::size_t m = 0; m < 4; ++m) out[4 * q + m] = whole[4 * cell + m];
+            }
+    }
+
 private:
     static int Min(int a, int b) { return a < b ? a : b; }
 };
+
+// The triangles of 'quads' quads whose corners lie four by four in the vertex array.
+std::vector<std::uint32_t> QuadTriangles(std::size_t quads);
+// Makes a holder the chunk's share of a whole grid of quads ('vertices', four per cell): its
+// corners and triangles, no texture coordinates yet, and a new version.
+void SetChunkQuads(engine::MeshHolder& holder, const MeshChunks& chunks, std::size_t chunk,
+                   const std::vector<engine::Vector3>& vertices);
 
 // The object's mesh holders for 'count' chunks: those it has, in order, then new ones. Every one
 // draws like the first (its texture, colour and sorting order, which the scene set); holders

@@ -77,23 +77,8 @@ void CloudMeshAndUVGenerator::BuildMesh() {
         }
     // Each chunk takes its cells' quads; their uv follow in SetUVs.
     for (std::size_t k = 0; k < cloudMeshFilters.size(); ++k) {
-        engine::MeshHolder* holder = cloudMeshFilters[k].Get();
-        if (!holder) continue;
-        const MeshChunks::Span span = chunks.SpanOf(k);
-        holder->vertices.resize(4 * span.cells());
-        holder->triangles.resize(6 * span.cells());
-        std::size_t q = 0;
-        for (int i = span.firstColumn; i < span.endColumn; ++i)
-            for (int j = span.firstRow; j < span.endRow; ++j, ++q) {
-                const std::size_t cell = static_cast<std::size_t>(i) * static_cast<std::size_t>(chunks.rows) +
-                                         static_cast<std::size_t>(j);
-                for (std::size_t m = 0; m < 4; ++m) holder->vertices[4 * q + m] = vertices[4 * cell + m];
-                engine::MeshHolder::WriteQuadTriangles(&holder->triangles[6 * q],
-                                                       static_cast<std::uint32_t>(4 * q));
-            }
-        holder->uv.clear();
-        holder->colors.clear();
-        ++holder->version;
+        if (engine::MeshHolder* holder = cloudMeshFilters[k].Get())
+            SetChunkQuads(*holder, chunks, k, vertices);
     }
 }
 
@@ -109,35 +94,24 @@ void CloudMeshAndUVGenerator::SetUVs() {
         }
     // A chunk none of whose cells changed its picture keeps its arrays and version, so the
     // renderer's copy of it stays good.
+    std::vector<engine::Vector2> chunkUv;
     for (std::size_t k = 0; k < cloudMeshFilters.size(); ++k) {
         engine::MeshHolder* holder = cloudMeshFilters[k].Get();
         if (!holder) continue;
-        const MeshChunks::Span span = chunks.SpanOf(k);
-        const std::size_t count = 4 * span.cells();
-        bool same = holder->uv.size() == count;
-        std::size_t q = 0;
-        for (int i = span.firstColumn; same && i < span.endColumn; ++i)
-            for (int j = span.firstRow; same && j < span.endRow; ++j, ++q) {
-                const std::size_t cell = static_cast<std::size_t>(i) * static_cast<std::size_t>(chunks.rows) +
-                                         static_cast<std::size_t>(j);
-                for (std::size_t m = 0; m < 4; ++m)
-                    if (holder->uv[4 * q + m] != UVArray[4 * cell + m]) same = false;
-            }
-        if (same) continue;
-        holder->uv.resize(count);
+        chunks.GatherCorners(k, UVArray, chunkUv);
+        if (holder->uv == chunkUv) continue;
+        holder->uv.swap(chunkUv);
         // The empty picture is clear through and through: its quads would cost filling the screen
         // for nothing, so a chunk's triangles cover only the cells that show cloud.
         holder->triangles.clear();
-        q = 0;
+        const MeshChunks::Span span = chunks.SpanOf(k);
+        std::uint32_t q = 0;
         for (int i = span.firstColumn; i < span.endColumn; ++i)
             for (int j = span.firstRow; j < span.endRow; ++j, ++q) {
-                const std::size_t cell = static_cast<std::size_t>(i) * static_cast<std::size_t>(chunks.rows) +
-                                         static_cast<std::size_t>(j);
-                for (std::size_t m = 0; m < 4; ++m) holder->uv[4 * q + m] = UVArray[4 * cell + m];
                 if (CellAt(i, j).cloudType == CloudCell::CloudType::EMPTY) continue;
                 holder->triangles.resize(holder->triangles.size() + 6);
                 engine::MeshHolder::WriteQuadTriangles(&holder->triangles[holder->triangles.size() - 6],
-                                                       static_cast<std::uint32_t>(4 * q));
+                                                       4 * q);
             }
         ++holder->version;
     }

@@ -78,23 +78,8 @@ void LandMeshAndUVGenerator::BuildMesh() {
     // previous one.
     const MeshChunks chunks = Chunks(map.columns, map.rows);
     for (std::size_t i = 0; i < landMeshFilters.size() && i < chunks.count(); ++i) {
-        engine::MeshHolder* holder = landMeshFilters[i].Get();
-        if (!holder) continue;
-        const MeshChunks::Span span = chunks.SpanOf(i);
-        holder->vertices.resize(4 * span.cells());
-        holder->triangles.resize(6 * span.cells());
-        std::size_t q = 0;
-        for (int c = span.firstColumn; c < span.endColumn; ++c)
-            for (int r = span.firstRow; r < span.endRow; ++r, ++q) {
-                const std::size_t tile = static_cast<std::size_t>(c) * static_cast<std::size_t>(map.rows) +
-                                         static_cast<std::size_t>(r);
-                for (std::size_t m = 0; m < 4; ++m) holder->vertices[4 * q + m] = vertices[4 * tile + m];
-                engine::MeshHolder::WriteQuadTriangles(&holder->triangles[6 * q],
-                                                       static_cast<std::uint32_t>(4 * q));
-            }
-        holder->uv.clear();
-        holder->colors.clear();
-        ++holder->version;
+        if (engine::MeshHolder* holder = landMeshFilters[i].Get())
+            SetChunkQuads(*holder, chunks, i, vertices);
     }
 }
 
@@ -112,15 +97,7 @@ void LandMeshAndUVGenerator::SetUVs(const Grid<LandTypes::LandType>& landTypeArr
     for (std::size_t i = 0; i < landMeshFilters.size() && i < chunks.count(); ++i) {
         engine::MeshHolder* holder = landMeshFilters[i].Get();
         if (!holder) continue;
-        const MeshChunks::Span span = chunks.SpanOf(i);
-        holder->uv.resize(4 * span.cells());
-        std::size_t q = 0;
-        for (int c = span.firstColumn; c < span.endColumn; ++c)
-            for (int r = span.firstRow; r < span.endRow; ++r, ++q) {
-                const std::size_t tile = static_cast<std::size_t>(c) * static_cast<std::size_t>(map.rows) +
-                                         static_cast<std::size_t>(r);
-                for (std::size_t m = 0; m < 4; ++m) holder->uv[4 * q + m] = UVArray[4 * tile + m];
-            }
+        chunks.GatherCorners(i, UVArray, holder->uv);
         ++holder->version;
     }
 }
