@@ -25,6 +25,7 @@
 #include "game/level/battle_runner.h"
 #include "game/scene/game_scene.h"
 #include "platform/sdl/sdl_offscreen.h"
+#include "tests/platform/platform_fixture.h"
 
 namespace {
 
@@ -45,12 +46,7 @@ class LevelMapScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetEchoToStderr(false);
-        profile_ = testing::TempDir() + "/map_shot_profile_" + std::to_string(::getpid());
-        std::filesystem::create_directories(profile_ + "/data");
-        previousPersistent_ = engine::Storage::PersistentDataPath();
-        previousData_ = engine::Storage::DataPath();
-        engine::Storage::SetPersistentDataPath(profile_);
-        engine::Storage::SetDataPath(profile_ + "/data");
+        profile_ = std::make_unique<platform_test::ScratchProfile>("map_shot_profile");
         engine::Screen::SetSize(540, 960);
         engine::Random::InitState(2024);
         world_ = std::make_unique<engine::World>();
@@ -63,9 +59,7 @@ protected:
     void TearDown() override {
         offscreen_.reset();
         world_.reset();
-        engine::Storage::SetPersistentDataPath(previousPersistent_);
-        engine::Storage::SetDataPath(previousData_);
-        std::filesystem::remove_all(profile_);
+        profile_.reset();
         engine::Debug::SetEchoToStderr(true);
     }
 
@@ -97,7 +91,7 @@ protected:
     std::unique_ptr<platform::sdl::SdlOffscreen> offscreen_;
     engine::DrawListBuilder builder_;
     engine::CameraView view_;
-    std::string profile_, previousPersistent_, previousData_;
+    std::unique_ptr<platform_test::ScratchProfile> profile_;
 };
 
 TEST_F(LevelMapScreenshot, EveryKindOfPlacedObjectIsDrawnAtItsPlaceAboveTheLand) {

@@ -244,19 +244,12 @@ class SpriteAtlasBattle : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetEchoToStderr(false);
-        profile_ = testing::TempDir() + "/atlas_shot_profile_" + std::to_string(::getpid());
-        std::filesystem::create_directories(profile_ + "/data");
-        previousPersistent_ = engine::Storage::PersistentDataPath();
-        previousData_ = engine::Storage::DataPath();
-        engine::Storage::SetPersistentDataPath(profile_);
-        engine::Storage::SetDataPath(profile_ + "/data");
+        profile_ = std::make_unique<platform_test::ScratchProfile>("atlas_shot_profile");
         engine::Screen::SetSize(kWidth, kHeight);
     }
     void TearDown() override {
         engine::SpriteLoader::SetAtlasEnabled(true);
-        engine::Storage::SetPersistentDataPath(previousPersistent_);
-        engine::Storage::SetDataPath(previousData_);
-        std::filesystem::remove_all(profile_);
+        profile_.reset();
         engine::Debug::SetEchoToStderr(true);
     }
 
@@ -294,7 +287,7 @@ protected:
     }
 
     static constexpr int kWidth = 540, kHeight = 960;
-    std::string profile_, previousPersistent_, previousData_;
+    std::unique_ptr<platform_test::ScratchProfile> profile_;
 };
 
 TEST_F(SpriteAtlasBattle, ABattleDrawnFromThePagesLooksAsItDoesFromSingleFiles) {
