@@ -340,45 +340,49 @@ bool RankSortDrawItems(std::vector<DrawItem>& items) {
     constexpr std::size_t kMostDistinct = 1024, kSlots = 4096;  // a table at most a quarter full
     constexpr std::uint32_t kEmpty = ~0u;
     const std::size_t n = items.size();
-    thread_local std::vector<std::uint64_t> keys, distinct;
-    thread_local std::vector<std::uint32_t> slotOf, slots, rankOfSlot, rankOfDistinct, start, order;
+    thread_local std::vector<std::uint64_t> distinct;
+    thread_local std::vector<std::uint32_t> distinctOf, slots(kSlots, kEmpty), slotOfDistinct, byKey, rankOf,
+        start;
     thread_local std::vector<DrawItem> gathered;
-    keys.resize(n);
-    slotOf.resize(n);
-    slots.assign(kSlots, kEmpty);  // index into distinct, by hash slot
-    distinct.clear();
+    // The table is left empty after every call: only the slots used are cleared.
+    struct ClearSlots {
+        ~ClearSlots() {
+            for (std::uint32_t h : slotOfDistinct) slots[h] = kEmpty;
+            slotOfDistinct.clear();
+            distinct.clear();
+        }
+    } clearSlots;
+    distinctOf.resize(n);
     std::uint64_t lastKey = 0;
-    std::uint32_t lastSlot = kEmpty;
+    std::uint32_t last = kEmpty;
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t key = keys[i] = OrderingKey(items[i]);
-        if (key != lastKey || lastSlot == kEmpty) {
+        const std::uint64_t key = OrderingKey(items[i]);
+        if (key != lastKey || last == kEmpty) {
             std::uint32_t h = static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 52);  // 12 bits
             while (slots[h] != kEmpty && distinct[slots[h]] != key) h = (h + 1) & (kSlots - 1);
             if (slots[h] == kEmpty) {
                 if (distinct.size() == kMostDistinct) return false;
                 slots[h] = static_cast<std::uint32_t>(distinct.size());
+                slotOfDistinct.push_back(h);
                 distinct.push_back(key);
             }
             lastKey = key;
-            lastSlot = h;
+            last = slots[h];
         }
-        slotOf[i] = lastSlot;
+        distinctOf[i] = last;
     }
-    // Ranks of the distinct keys, then where each rank's run begins.
-    order.resize(distinct.size());
-    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::uint32_t>(k);
-    std::sort(order.begin(), order.end(),
+    // Each distinct key's rank, then where each rank's run begins.
+    byKey.resize(distinct.size());
+    for (std::size_t k = 0; k < byKey.size(); ++k) byKey[k] = static_cast<std::uint32_t>(k);
+    std::sort(byKey.begin(), byKey.end(),
               [](std::uint32_t x, std::uint32_t y) { return distinct[x] < distinct[y]; });
-    rankOfSlot.assign(kSlots, 0);
-    rankOfDistinct.resize(distinct.size());
-    for (std::size_t r = 0; r < order.size(); ++r) rankOfDistinct[order[r]] = static_cast<std::uint32_t>(r);
-    for (std::size_t h = 0; h < kSlots; ++h)
-        if (slots[h] != kEmpty) rankOfSlot[h] = rankOfDistinct[slots[h]];
+    rankOf.resize(distinct.size());
+    for (std::size_t r = 0; r < byKey.size(); ++r) rankOf[byKey[r]] = static_cast<std::uint32_t>(r);
     start.assign(distinct.size() + 1, 0);
-    for (std::size_t i = 0; i < n; ++i) ++start[rankOfSlot[slotOf[i]] + 1];
+    for (std::size_t i = 0; i < n; ++i) ++start[rankOf[distinctOf[i]] + 1];
     for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
     gathered.resize(n);
-    for (std::size_t i = 0; i < n; ++i) gathered[start[rankOfSlot[slotOf[i]]]++] = items[i];
+    for (std::size_t i = 0; i < n; ++i) gathered[start[rankOf[distinctOf[i]]]++] = items[i];
     items.swap(gathered);
     return true;
 }
