@@ -4,7 +4,6 @@
 // camera, as a window does before handing the list to the renderer.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "game/defences/rocket.h"
 #if TAVRENHOLD_HAVE_SDL
 #include "platform/sdl/sdl_offscreen.h"
+#include "platform/sdl/sdl_window.h"
 #endif
 
 namespace {
@@ -169,14 +169,10 @@ void BM_ArmedStressBattleRender(benchmark::State& state) {
         changes.push_back(static_cast<double>(drawn.textureChanges));
         triangles.push_back(static_cast<double>(drawn.triangles));
     }
-    auto median = [](std::vector<double> v) {
-        if (v.empty()) return 0.0;
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["drawCalls"] = median(calls);
-    state.counters["textureChanges"] = median(changes);
-    state.counters["triangles"] = median(triangles);
+    using Stats = platform::sdl::FrameStats;
+    state.counters["drawCalls"] = Stats::Percentile(calls, 50);
+    state.counters["textureChanges"] = Stats::Percentile(changes, 50);
+    state.counters["triangles"] = Stats::Percentile(triangles, 50);
     state.counters["drawItems"] = static_cast<double>(stress.builder.list().items.size());
 }
 BENCHMARK(BM_ArmedStressBattleRender)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();

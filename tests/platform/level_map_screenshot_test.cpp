@@ -26,6 +26,7 @@
 #include "game/scene/game_scene.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "tests/platform/platform_fixture.h"
+#include "tests/scratch_profile.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class LevelMapScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetEchoToStderr(false);
-        profile_ = std::make_unique<platform_test::ScratchProfile>("map_shot_profile");
+        profile_ = std::make_unique<test_support::ScratchProfile>("map_shot_profile");
         engine::Screen::SetSize(540, 960);
         engine::Random::InitState(2024);
         world_ = std::make_unique<engine::World>();
@@ -91,7 +92,7 @@ protected:
     std::unique_ptr<platform::sdl::SdlOffscreen> offscreen_;
     engine::DrawListBuilder builder_;
     engine::CameraView view_;
-    std::unique_ptr<platform_test::ScratchProfile> profile_;
+    std::unique_ptr<test_support::ScratchProfile> profile_;
 };
 
 TEST_F(LevelMapScreenshot, EveryKindOfPlacedObjectIsDrawnAtItsPlaceAboveTheLand) {

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage.h"
-
 namespace platform_test {
 
 // A folder of its own for one test, removed afterwards.
@@ -206,31 +204,6 @@ public:
 private:
     std::string name_;
     std::optional<std::string> previous_;
-};
-
-// The game's save folders moved to a scratch profile of this process for as long as the object
-// lives, so that a battle under test never touches the player's saves.
-class ScratchProfile {
-public:
-    explicit ScratchProfile(const std::string& name)
-        : dir_(testing::TempDir() + "/" + name + "_" + std::to_string(::getpid())),
-          previousPersistent_(engine::Storage::PersistentDataPath()),
-          previousData_(engine::Storage::DataPath()) {
-        std::filesystem::create_directories(dir_ + "/data");
-        engine::Storage::SetPersistentDataPath(dir_);
-        engine::Storage::SetDataPath(dir_ + "/data");
-    }
-    ~ScratchProfile() {
-        engine::Storage::SetPersistentDataPath(previousPersistent_);
-        engine::Storage::SetDataPath(previousData_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    ScratchProfile(const ScratchProfile&) = delete;
-    ScratchProfile& operator=(const ScratchProfile&) = delete;
-
-private:
-    std::string dir_, previousPersistent_, previousData_;
 };
 
 }  // namespace platform_test

@@ -31,6 +31,7 @@
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/sdl/sdl_text.h"
 #include "tests/platform/platform_fixture.h"
+#include "tests/scratch_profile.h"
 
 namespace {
 
@@ -194,12 +195,7 @@ TEST(BatchingTest, OverlappingSpritesTextsAndMeshesAtEqualAndOtherDepthsDrawTheS
 // fog edges, labels and the battle screen's panels.
 TEST(BatchingTest, ABattleFrameDrawsTheSameUnbatched) {
     engine::Debug::SetEchoToStderr(false);
-    const std::string profile = testing::TempDir() + "/batching_profile_" + std::to_string(::getpid());
-    std::filesystem::create_directories(profile + "/data");
-    const std::string previousPersistent = engine::Storage::PersistentDataPath(),
-                      previousData = engine::Storage::DataPath();
-    engine::Storage::SetPersistentDataPath(profile);
-    engine::Storage::SetDataPath(profile + "/data");
+    test_support::ScratchProfile profile("batching_profile");
     engine::Screen::SetSize(540, 960);
     engine::Random::InitState(7);
     {
@@ -235,9 +231,6 @@ TEST(BatchingTest, ABattleFrameDrawsTheSameUnbatched) {
         ExpectSamePixelsBatchedAndNot(list, 540, 960, std::nullopt);
         world.reset();
     }
-    engine::Storage::SetPersistentDataPath(previousPersistent);
-    engine::Storage::SetDataPath(previousData);
-    std::filesystem::remove_all(profile);
     engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
     engine::Debug::SetEchoToStderr(true);
 }

@@ -35,6 +35,7 @@
 #include "game/scene/game_scene.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform_fixture.h"
+#include "tests/scratch_profile.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ class SpriteAtlasBattle : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetEchoToStderr(false);
-        profile_ = std::make_unique<platform_test::ScratchProfile>("atlas_shot_profile");
+        profile_ = std::make_unique<test_support::ScratchProfile>("atlas_shot_profile");
         engine::Screen::SetSize(kWidth, kHeight);
     }
     void TearDown() override {
@@ -287,7 +288,7 @@ protected:
     }
 
     static constexpr int kWidth = 540, kHeight = 960;
-    std::unique_ptr<platform_test::ScratchProfile> profile_;
+    std::unique_ptr<test_support::ScratchProfile> profile_;
 };
 
 TEST_F(SpriteAtlasBattle, ABattleDrawnFromThePagesLooksAsItDoesFromSingleFiles) {

@@ -40,12 +40,6 @@ protected:
         BattleFixture::TearDown();
     }
 
-    void ClearBugs() {
-        for (const auto& bug : Battle().GetEnemiesList()) world->Destroy(bug);
-        Battle().GetEnemiesList().clear();
-        world->FlushDestroyed();
-    }
-
     // A foundation at 'at' on which builders have just finished a turret of the kind.
     game::TurretFoundation& BuildTurret(int kind, engine::Vector3 at = kSite) {
         const engine::Template* prefab = game::PrefabsAndTextures::Instance()->GetTurretFoundationPrefab();
@@ -72,17 +66,9 @@ protected:
         return turret ? turret->GetComponent<T>() : nullptr;
     }
 
-    // A bug of the kind at 'at', in the enemies list, held still (its movement is switched off).
+    // A held-still bug of the kind at 'at', at the bugs' depth.
     game::MainBugScript* AddBug(int bugID, engine::Vector3 at, int health = 1000, bool discovered = true) {
-        const engine::Template* prefab = game::PrefabsAndTextures::Instance()->GetBugPrefabWithThisID(bugID);
-        engine::SceneObject* object = world->Instantiate(*prefab, {at.x, at.y, -0.2f});
-        auto* bug = object->GetComponent<game::MainBugScript>();
-        bug->Initiate();
-        bug->maxHealth = bug->thisBugCurrentHealth = health;
-        bug->thisBugWasDiscovered = discovered;
-        if (game::MainBugMovement* movement = bug->thisBugMainMovement.Get()) movement->SetEnabled(false);
-        Battle().AddToEnemiesList(object);
-        return bug;
+        return AddHeldBug(bugID, {at.x, at.y, -0.2f}, health, discovered);
     }
     static void PutAt(game::MainBugScript& bug, engine::Vector3 at) {
         bug.transform().SetPosition({at.x, at.y, bug.transform().position().z});

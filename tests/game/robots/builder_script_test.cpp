@@ -41,9 +41,7 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         Create(0);
-        for (const auto& bug : Battle().GetEnemiesList()) world->Destroy(bug);
-        Battle().GetEnemiesList().clear();
-        world->FlushDestroyed();
+        ClearBugs();
         Battle().coefficientForPingTime = 1;
         events.events.clear();
     }

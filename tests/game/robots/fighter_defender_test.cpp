@@ -38,10 +38,7 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         Create(0);
-        // Only the bugs a test puts there: the level's sleeping bugs go.
-        for (const auto& bug : Battle().GetEnemiesList()) world->Destroy(bug);
-        Battle().GetEnemiesList().clear();
-        world->FlushDestroyed();
+        ClearBugs();
         Battle().coefficientForPingTime = 1;
         home = game::FindFirstInList<game::BaseScript>(
             Battle().baseList,
@@ -66,16 +63,7 @@ protected:
 
     // A discovered bug from the template of bug 10 at a point, in the enemies list, held still.
     MainBugScript* AddBug(Vector3 at, int health = 1000, bool discovered = true) {
-        const engine::Template* prefab = game::PrefabsAndTextures::Instance()->GetBugPrefabWithThisID(10);
-        engine::SceneObject* object = prefab ? world->Instantiate(*prefab, at) : nullptr;
-        auto* bug = object ? object->GetComponent<MainBugScript>() : nullptr;
-        if (!bug) return nullptr;
-        bug->Initiate();
-        bug->maxHealth = bug->thisBugCurrentHealth = health;
-        bug->thisBugWasDiscovered = discovered;
-        if (game::MainBugMovement* movement = bug->thisBugMainMovement.Get()) movement->SetEnabled(false);
-        Battle().AddToEnemiesList(object);
-        return bug;
+        return AddHeldBug(10, at, health, discovered);
     }
 
     static const std::optional<game::MovementInstructions>& Order(const CombatRobotScript& robot) {
