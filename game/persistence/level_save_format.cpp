@@ -3,8 +3,8 @@
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/record_mapping.h"
 #include "engine/nrbf/writer.h"
-#include "game/persistence/level_save_traits.h"
 #include "game/core/save_library.h"
+#include "game/persistence/level_save_traits.h"
 
 namespace game::persistence {
 
@@ -51,7 +51,10 @@ using Tiles = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 }  // namespace
 
-std::string LevelLoadProblem(const SerializedLevelData& level) {
+std::string LevelLoadProblem(const SerializedLevelData& level, std::optional<int> fileLevelID) {
+    if (fileLevelID && level.currentLevelID != *fileLevelID)
+        return "SerializedLevelData.currentLevelID is " + std::to_string(level.currentLevelID) +
+               " in the file of level " + std::to_string(*fileLevelID);
     if (level.numberOfColumns < 1 || level.numberOfRows < 1)
         return "SerializedLevelData.numberOfColumns x numberOfRows is " +
                std::to_string(level.numberOfColumns) + " x " + std::to_string(level.numberOfRows) +

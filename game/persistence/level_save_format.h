@@ -2,6 +2,7 @@
 // Level saves (levelProgress<N>.dat) as MS-NRBF streams.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ nrbf::Result<SerializedLevelData> DecodeLevelSave(const nrbf::Graph& graph,
 // What keeps the loader from rebuilding a battle out of a well-formed record, in one line, or ""
 // when there is nothing: map sizes below one tile, a terrain, rotation or fog grid that is
 // absent or does not have the map's size (the fog has one cell per 4 x 4 tiles), an object on a
-// tile off the map.
-std::string LevelLoadProblem(const SerializedLevelData& level);
+// tile off the map. With fileLevelID, the record must also be of that level (the file it came
+// from). The saver asks the same before writing, so a written save always loads.
+std::string LevelLoadProblem(const SerializedLevelData& level, std::optional<int> fileLevelID = std::nullopt);
 // Read and DecodeLevelSave in one.
 nrbf::Result<SerializedLevelData> ReadLevelSave(std::span<const std::uint8_t> bytes);
 
