@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/world.h"
+#include "game/bugs/main_bug_script.h"
 #include "game/core/battle_data.h"
 #include "game/fog/cloud_cell_lookup.h"
 #include "game/level/plant_generator.h"
+#include "game/persistence/placement_record.h"
 
 namespace game {
 
@@ -35,6 +37,14 @@ engine::Routine EnergySource::RemoveAfterDelay(float delay) {
         generator->PlaceNewPlantsNearBasesIfThereAreNoPlansLeft();
     if (BattleData* battle = BattleData::Instance()) battle->RemoveFromEnergySourceList(&gameObject());
     world().Destroy(&gameObject());
+}
+
+persistence::DeadBugSaveLoad EnergySource::GetThisDeadBugSaveLoadData() const {
+    persistence::DeadBugSaveLoad record;
+    persistence::WritePlacement(record, transform());
+    if (const auto* bug = GetComponent<MainBugScript>()) record.bugType = bug->bugID;
+    record.energyleft = energy;
+    return record;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // list. A source whose last energy is taken leaves the list and the scene a moment later.
 #include "engine/component.h"
 #include "engine/routine.h"
+#include "game/persistence/dead_bug_save_load.h"
 
 namespace game {
 
@@ -30,6 +31,10 @@ public:
     virtual void DoStuffAfterEnergyWasGiven(int /*energyToGive*/) {}
 
     bool RemovalIsScheduled() const { return removalIsScheduled; }
+
+    // A dead bug's body as the level save keeps it: where it lies, the bug's kind (0 when the
+    // object carries no bug) and the energy it still holds.
+    persistence::DeadBugSaveLoad GetThisDeadBugSaveLoadData() const;
 
 private:
     // Lets the plant generator replant while the source is still listed, then removes it.

@@ -1,6 +1,7 @@
 #include "game/field/ore_script.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/time.h"
@@ -67,6 +68,20 @@ void OreScript::Update() {
     timer = 0;
     currentOre += NewRefillAmount();
     ChangeSprite();
+}
+
+persistence::OreSaveLoad OreScript::GetThisOreSaveLoad() const {
+    persistence::OreSaveLoad record;
+    const engine::Vector3 at = transform().position();
+    record.coordinates = std::vector<float>{at.x, at.y, at.z};
+    record.thisOreColumn = thisOreColumn;
+    record.thisOreRow = thisOreRow;
+    record.oreToStage2From1 = oreToStage2From1;
+    record.oreToStage1From0 = oreToStage1From0;
+    record.currentOre = currentOre;
+    record.stage = stage;
+    record.oreIsDiscovered = oreIsDiscovered;
+    return record;
 }
 
 }  // namespace game

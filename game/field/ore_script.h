@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/persistence/ore_save_load.h"
 
 namespace game {
 
@@ -38,6 +39,8 @@ public:
     void ChangeSprite();
     // Refill while empty.
     void Update() override;
+    // The deposit as the level save keeps it; the refill pause and timer are not kept.
+    persistence::OreSaveLoad GetThisOreSaveLoad() const;
 
     // A refill pause of 30 to 389 whole seconds.
     static int NewRefillPause();

@@ -1,6 +1,7 @@
 #include "game/field/plant_script.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/time.h"
@@ -78,6 +79,26 @@ void PlantScript::DoStuffAfterEnergyWasGiven(int energyToGive) {
     float s =
         (1 + static_cast<float>(energy) / static_cast<float>(full)) * 0.5f * StageScale(stage) * scaleFactor;
     object->transform().SetLocalScale({s, s, 1});
+}
+
+persistence::PlantSaveLoad PlantScript::GetThisPlantSaveLoad() const {
+    persistence::PlantSaveLoad record;
+    const engine::Vector3 at = transform().position();
+    const engine::Quaternion turn = transform().rotation();
+    const engine::Vector3 scale = transform().localScale();
+    record.coordinates = std::vector<float>{at.x, at.y, at.z};
+    record.rotation = std::vector<float>{turn.x, turn.y, turn.z};
+    record.localScale = std::vector<float>{scale.x, scale.y, scale.z};
+    record.plantType = plantType;
+    record.wasAttacked = wasAttacked;
+    record.maxStage = maxStage;
+    record.stage = stage;
+    record.existenceTime = existenceTime;
+    record.timeToChangeOneStage = timeToChangeOneStage;
+    record.randomGrowTimeCoefficient = randomGrowTimeCoefficient;
+    record.plantColumn = plantColumn;
+    record.plantRow = plantRow;
+    return record;
 }
 
 }  // namespace game

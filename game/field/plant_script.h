@@ -9,6 +9,7 @@
 #include "engine/ref.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/field/energy_source.h"
+#include "game/persistence/plant_save_load.h"
 
 namespace game {
 
@@ -51,6 +52,8 @@ public:
     void PlayPop();
     // A plant shrinks with what is left of its stage's energy.
     void DoStuffAfterEnergyWasGiven(int energyToGive) override;
+    // The plant as the level save keeps it; its energy is not kept.
+    persistence::PlantSaveLoad GetThisPlantSaveLoad() const;
 
 private:
     // Energy of the stage, or 0 for a stage the table does not have.
