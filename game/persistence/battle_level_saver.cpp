@@ -154,28 +154,19 @@ bool BattleLevelSaver::SaveCurretnLevelProgress() {
         return report(false, why);
     }
 
-    const SerializedLevelData record = GetSerializedCopyOfGameData();
-    // The file must be one the level selection will take back: the checks it makes on reading are
-    // made here on the bytes themselves, so a fault elsewhere (a non-finite timer, an object off the
+    // The file must be one the level selection will take back: the bytes are read and checked
+    // here as it reads and checks them, so a fault elsewhere (a non-finite timer, an object off the
     // map) never replaces a good save with one that cannot be resumed.
-    std::string problem = persistence::LevelLoadProblem(record, levelID);
-    std::vector<std::uint8_t> bytes;
-    if (problem.empty()) {
-        bytes = persistence::WriteLevelSave(record);
-        nrbf::Result<SerializedLevelData> back = persistence::ReadLevelSave(bytes);
-        if (!back)
-            problem = back.ErrorMessage();
-        else
-            problem = persistence::LevelLoadProblem(back.Value(), levelID);
-    }
+    const std::vector<std::uint8_t> bytes = persistence::WriteLevelSave(GetSerializedCopyOfGameData());
+    const nrbf::Result<SerializedLevelData> back = persistence::ReadLevelSave(bytes);
+    std::string problem = back ? persistence::LevelLoadProblem(back.Value(), levelID) : back.ErrorMessage();
     std::string error;
-    if (problem.empty()) {
-        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (!engine::Storage::WriteFileAtomic(LevelSavePath(levelID), text, &error))
-            problem = "cannot write " + LevelSavePath(levelID) + ": " + error;
-    } else {
+    if (!problem.empty())
         problem = "the record would not load: " + problem;
-    }
+    else if (!engine::Storage::WriteFileAtomic(
+                 LevelSavePath(levelID),
+                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error))
+        problem = "cannot write " + LevelSavePath(levelID) + ": " + error;
     if (!problem.empty()) {
         PrintWrapper::Print("ERROR: saving level " + level + " progress file failed");
         SetSavedProgressFlag(levelID, false);

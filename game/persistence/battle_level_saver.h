@@ -27,7 +27,7 @@ public:
     // saved-progress flag of that level. Returns whether the file was written.
     bool SaveCurretnLevelProgress();
     // "" when the battle can be saved now; otherwise why not, in a few words (not running, its
-    // creation not finished, lost, its base list not holding its three bases).
+    // creation not finished, lost, its base list not holding its three bases, a level without a file).
     std::string WhyTheBattleCannotBeSaved() const;
     // The record of the battle as it stands.
     persistence::SerializedLevelData GetSerializedCopyOfGameData() const;
