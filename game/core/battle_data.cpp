@@ -48,7 +48,11 @@ void BattleData::SetOre(int value) {
     if (value < 0) value = 0;
     // Every gain of ore adds to the score; spending never lowers it.
     if (value - ore >= 1) SetBattleScore(SaturatingAdd(battleScore, value - ore));
-    ore = value;
+    SetOreWithoutGain(value);
+}
+
+void BattleData::SetOreWithoutGain(int value) {
+    ore = value < 0 ? 0 : value;
     if (BattleView* view = View()) view->OreChanged(ore);
     SetCorrectBackgroundColorForUpgradeButton();
 }

@@ -32,6 +32,9 @@ public:
     void SetEnergy(int value);
     int Ore() const { return ore; }
     void SetOre(int value);
+    // The ore of a resumed battle: shown and weighed against the upgrade prices like any change,
+    // but not a gain, so the score stays as it is.
+    void SetOreWithoutGain(int value);
     // Gains and refunds: the sum saturates at the largest int instead of wrapping.
     void AddEnergy(int amount) { SetEnergy(SaturatingAdd(energy, amount)); }
     void AddOre(int amount) { SetOre(SaturatingAdd(ore, amount)); }

@@ -43,16 +43,7 @@ void DestroyChildrenOf(HolderField holder) {
 
 void BattleLevelCreator::CreateLevel(int levelID) {
     CancelPendingCreation();
-    NamesHolder* names = NamesHolder::Instance();
-    CameraAspectScript* camera = CameraAspectScript::Instance();
-    if (names && camera) {
-        engine::SceneObject* panels = names->battleUIPanelsHolder.Get();
-        engine::SceneObject* mainCamera = camera->mainCamera.Get();
-        if (panels && mainCamera) {
-            panels->transform().SetParent(mainCamera);
-            panels->transform().SetLocalPosition({0, 0, 100});
-        }
-    }
+    PlaceBattlePanelsUnderTheCamera();
     if (levelID >= 0 && levelID <= 4)
         engine::Analytics::CustomEvent("Create_Level_" + std::to_string(levelID));
     PrintWrapper::Print("creating level " + std::to_string(levelID) + " (numeration starting from 0)");
@@ -60,6 +51,17 @@ void BattleLevelCreator::CreateLevel(int levelID) {
     BattleData::Instance()->InitiateAndNullifyData();
     PlaceTopAndBottomPanels();
     pendingCreation = StartRoutine(CreateLevelAfterDelay(levelID));
+}
+
+void BattleLevelCreator::PlaceBattlePanelsUnderTheCamera() {
+    NamesHolder* names = NamesHolder::Instance();
+    CameraAspectScript* camera = CameraAspectScript::Instance();
+    if (!names || !camera) return;
+    engine::SceneObject* panels = names->battleUIPanelsHolder.Get();
+    engine::SceneObject* mainCamera = camera->mainCamera.Get();
+    if (!panels || !mainCamera) return;
+    panels->transform().SetParent(mainCamera);
+    panels->transform().SetLocalPosition({0, 0, 100});
 }
 
 void BattleLevelCreator::CancelPendingCreation() {

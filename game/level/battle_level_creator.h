@@ -38,6 +38,8 @@ public:
     // Stops a creation that has not run yet (also for the level loader). Safe when none is.
     void CancelPendingCreation();
 
+    // Hangs the battle's interface panels under the main camera, where a battle shows them.
+    void PlaceBattlePanelsUnderTheCamera();
     void ClearLevelObjectsAndData();
     void ClearManagers();
     void PlaceTopAndBottomPanels();

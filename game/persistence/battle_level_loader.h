@@ -15,7 +15,9 @@ public:
     static constexpr float kDifficultyMessageDelaySeconds = 0.3f;
 
     // The whole load, within the calling frame. Returns false, having changed nothing, when the
-    // record is refused.
+    // record is refused. Otherwise a creation still waiting for its delay is cancelled and the
+    // previous battle's objects are freed at once, not at the end of the frame: call it from the
+    // menus, never from a component of the battle it replaces.
     bool LoadLevel(const persistence::SerializedLevelData& levelData);
 
     // The steps of LoadLevel, on the record being loaded.
@@ -35,6 +37,8 @@ public:
 private:
     // The record being loaded, kept after loading.
     persistence::SerializedLevelData thisLevelData;
+    // The difficulty message still waiting for its delay; a newer load replaces it.
+    engine::RoutineId pendingDifficultyMessage = 0;
 };
 
 }  // namespace game
