@@ -19,6 +19,8 @@
 #include "game/core/battle_events.h"
 #include "game/level/battle_runner.h"
 #include "game/level/battle_state_json.h"
+#include "game/persistence/battle_level_saver.h"
+#include "game/persistence/battle_resume.h"
 #include "game/scene/game_scene.h"
 #include "game/ui/battle/player_orders.h"
 #include "platform/null/null_platform.h"
@@ -66,6 +68,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     }
     platform::NullServices services;
     engine::Application::SetServices(&services);
+    if (options.dataDir) engine::Storage::SetPersistentDataPath(*options.dataDir);
     if (options.seed) engine::Random::InitState(*options.seed);
 
     std::int64_t frames = options.frames;
@@ -79,6 +82,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     std::size_t objects = 0, components = 0;
     double gameTime = 0;
     int creationFrames = 0;
+    std::optional<double> resumedAt;
     bool failed = false;
     {
         // The game's screen is a phone's unless the camera itself is photographed at another
@@ -124,21 +128,56 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 failed = true;
             }
         }
+        if (options.resume) {
+            if (std::string why = game::ResumeSavedBattle(*options.resume); !why.empty()) {
+                err << "sim: cannot resume level " << *options.resume << ": " << why << '\n';
+                failed = true;
+            } else {
+                resumedAt = game::BattleData::Instance()->timeSinceRoundStart;
+            }
+        }
         engine::Time::SetTimeScale(options.speed);
         game::BattleData* battle = game::BattleData::Instance();
+        // The save is made between frames, at the first moment battle time has reached its
+        // time, as an order would be carried out; after the last frame too, so that a run of T
+        // seconds saved at T saves the state it ends in.
+        bool saveDone = false;
+        auto saveWhenDue = [&] {
+            if (!options.saveAt || saveDone || battle->timeSinceRoundStart + 1e-9 < *options.saveAt) return;
+            saveDone = true;
+            game::BattleLevelSaver* saver = game::BattleLevelSaver::Instance();
+            const std::string why = saver->WhyTheBattleCannotBeSaved();
+            if (!saver->SaveCurretnLevelProgress()) {
+                err << "sim: the battle was not saved at " << battle->timeSinceRoundStart
+                    << " s: " << (why.empty() ? "the file could not be written (see the log)" : why) << '\n';
+                failed = true;
+            }
+        };
+        const bool playing = options.HasBattle() && !failed;
         std::int64_t ran = 0;
         for (; ran < frames && !failed && !engine::Application::QuitRequested(); ++ran) {
-            if (options.level) player.CarryOutDueOrders(battle->timeSinceRoundStart);
+            if (playing) {
+                player.CarryOutDueOrders(battle->timeSinceRoundStart);
+                saveWhenDue();
+            }
             world.Frame(kFrameSeconds);
             if (view && !shot && options.screenshotAt && world.time().time + 1e-9 >= *options.screenshotAt)
                 takeShot(world);
             // A lost battle is over: the run ends on the frame that lost it.
-            if (options.level && battle->gameOver) {
+            if (playing && battle->gameOver) {
                 ++ran;
                 break;
             }
         }
         frames = ran;
+        if (playing && !failed) {
+            saveWhenDue();
+            if (options.saveAt && !saveDone) {
+                err << "sim: the run ended at " << battle->timeSinceRoundStart << " s of battle time, before "
+                    << *options.saveAt << " s: nothing was saved\n";
+                failed = true;
+            }
+        }
         if (view && !shot && !failed) {
             if (options.screenshotAt && world.time().time + 1e-9 < *options.screenshotAt)
                 err << "sim: the run ended before " << *options.screenshotAt
@@ -175,6 +214,11 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     if (options.level && creationFrames > 0)
         out << ", level " << *options.level << " difficulty " << options.difficulty << " ready after "
             << creationFrames << " frames";
+    if (options.resume && resumedAt) {
+        std::snprintf(line, sizeof line, ", level %d resumed at %.2f s of battle time", *options.resume,
+                      *resumedAt);
+        out << line;
+    }
     out << '\n';
     return failed ? 1 : 0;
 }

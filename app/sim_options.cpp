@@ -33,6 +33,11 @@ void PrintSimHelp(std::ostream& out) {
            "  --speed X       game speed (time scale), 0 to 3 (default 1)\n"
            "  --level L       start a new battle of level L (0 to 4) before the run\n"
            "  --difficulty D  its difficulty: 0 medium, 1 easy, 2 hard (default 0)\n"
+           "  --resume L      resume the saved battle of level L (0 to 4) from the data folder\n"
+           "                  instead of starting a new one\n"
+           "  --save-at T     save the battle to its level's file at T seconds of battle time\n"
+           "  --data-dir D    use D as the data folder (profile and saved battles) instead of\n"
+           "                  the player's own\n"
            "  --state-json F  write the battle state as JSON to F at the end of the run\n"
            "  --orders F      carry out the player's orders of F (lines SECONDS VERB ARGS, see\n"
            "                  docs/sim.md) as taps on the battle's controls\n"
@@ -48,6 +53,7 @@ void PrintSimHelp(std::ostream& out) {
 
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
+    bool difficultyGiven = false;
     // Each option takes one value; the handler says whether it was acceptable.
     using Handler = std::function<bool(const std::string&)>;
     const std::map<std::string, Handler> withValue = {
@@ -86,6 +92,26 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         {"--difficulty",
          [&](const std::string& v) {
              return ParseNumber(v, o.difficulty) && o.difficulty >= 0 && o.difficulty <= 2;
+         }},
+        {"--resume",
+         [&](const std::string& v) {
+             int l = 0;
+             if (!ParseNumber(v, l) || l < 0 || l > 4) return false;
+             o.resume = l;
+             return true;
+         }},
+        {"--save-at",
+         [&](const std::string& v) {
+             double s = 0;
+             if (!ParseDouble(v, s) || s < 0 || s > 1e6) return false;
+             o.saveAt = s;
+             return true;
+         }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             if (v.empty() || v.front() == '-') return false;
+             o.dataDir = v;
+             return true;
          }},
         {"--state-json",
          [&](const std::string& v) {
@@ -156,25 +182,38 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
         const std::string& value = args[++i];
+        if (a == "--difficulty") difficultyGiven = true;
         if (!it->second(value)) {
             error = "sim: bad value '" + value + "' for " + a;
             return std::nullopt;
         }
     }
-    if (o.demo && o.level) {
-        error = "sim: --demo and --level do not go together";
+    if (o.demo && o.HasBattle()) {
+        error = std::string("sim: --demo and ") + (o.level ? "--level" : "--resume") + " do not go together";
+        return std::nullopt;
+    }
+    if (o.level && o.resume) {
+        error = "sim: --level and --resume do not go together";
+        return std::nullopt;
+    }
+    if (o.resume && difficultyGiven) {
+        error = "sim: --difficulty does not go with --resume (the saved battle keeps its own)";
+        return std::nullopt;
+    }
+    if (o.saveAt && !o.HasBattle()) {
+        error = "sim: --save-at needs --level or --resume";
         return std::nullopt;
     }
     if (o.demo && o.stateJson) {
         error = "sim: --state-json needs the game, not --demo";
         return std::nullopt;
     }
-    if ((o.orders || o.events) && !o.level) {
-        error = std::string("sim: ") + (o.orders ? "--orders" : "--events") + " needs --level";
+    if ((o.orders || o.events) && !o.HasBattle()) {
+        error = std::string("sim: ") + (o.orders ? "--orders" : "--events") + " needs --level or --resume";
         return std::nullopt;
     }
-    if (o.viewMode == SimOptions::ViewMode::MAP && !o.level) {
-        error = "sim: --view map needs --level";
+    if (o.viewMode == SimOptions::ViewMode::MAP && !o.HasBattle()) {
+        error = "sim: --view map needs --level or --resume";
         return std::nullopt;
     }
     if (o.screenshotAt && !o.screenshot) {

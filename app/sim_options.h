@@ -27,18 +27,26 @@ struct SimOptions {
     // A new battle of this level (0 to 4) at this difficulty (0 to 2), made before the run.
     std::optional<int> level;
     int difficulty = 0;
+    // A saved battle of this level (0 to 4), read from its file in the data folder as the menus
+    // read it and resumed before the run, instead of a new battle.
+    std::optional<int> resume;
+    // Save the running battle to its level's file when battle time reaches this many seconds.
+    std::optional<double> saveAt;
+    // The persistent data folder (profile and saved battles) instead of the player's own.
+    std::optional<std::string> dataDir;
     // The battle state as JSON, written at the end of the run.
     std::optional<std::string> stateJson;
     // The player's orders to carry out, and the file the battle's events go to (JSON Lines).
     std::optional<std::string> orders;
     std::optional<std::string> events;
 
+    // A battle is played: a new one or a resumed one.
+    bool HasBattle() const { return level.has_value() || resume.has_value(); }
+
     int ViewWidth() const { return viewWidth.value_or(ShowsMap() ? 1120 : 540); }
     int ViewHeight() const { return viewHeight.value_or(ShowsMap() ? 1120 : 960); }
     // The map is the default picture of a battle; everything else shows the camera.
-    bool ShowsMap() const {
-        return viewMode == ViewMode::MAP || (viewMode == ViewMode::AUTO && level.has_value());
-    }
+    bool ShowsMap() const { return viewMode == ViewMode::MAP || (viewMode == ViewMode::AUTO && HasBattle()); }
 };
 
 // Parses the arguments after "sim". On bad usage returns nothing and sets error to one line.

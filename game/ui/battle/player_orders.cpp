@@ -21,6 +21,7 @@
 #include "game/ui/battle/built_trap_price.h"
 #include "game/ui/battle/choose_trap_panel.h"
 #include "game/ui/battle/choose_turret_panel.h"
+#include "game/ui/battle/top_panel.h"
 #include "game/ui/battle/turret_panel.h"
 
 namespace game {
@@ -49,7 +50,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 // What follows a verb: a world point, a whole number, or a whole number and a kind or a
 // panel button.
-enum class Form { POINT, NUMBER, NUMBER_AND_KIND, NUMBER_AND_ACTION };
+enum class Form { NONE, POINT, NUMBER, NUMBER_AND_KIND, NUMBER_AND_ACTION };
 
 struct VerbForm {
     const char* name;
@@ -67,9 +68,16 @@ constexpr VerbForm kVerbs[] = {
     {"buy-trap", PlayerOrder::Verb::BUY_TRAP, Form::NUMBER_AND_KIND},
     {"turret-panel", PlayerOrder::Verb::TURRET_PANEL, Form::NUMBER_AND_ACTION},
     {"open-container", PlayerOrder::Verb::OPEN_CONTAINER, Form::NUMBER},
+    {"save", PlayerOrder::Verb::SAVE, Form::NONE},
 };
 
-int Arguments(Form form) { return form == Form::NUMBER ? 1 : 2; }
+int Arguments(Form form) {
+    switch (form) {
+        case Form::NONE: return 0;
+        case Form::NUMBER: return 1;
+        default: return 2;
+    }
+}
 
 struct ActionName {
     const char* name;
@@ -156,14 +164,16 @@ std::optional<std::vector<PlayerOrder>> ParsePlayerOrders(std::string_view text,
         order.verb = form->verb;
         const int arguments = Arguments(form->form);
         if (static_cast<int>(words.size()) - 2 != arguments)
-            return fail(std::string(form->name) + " takes " + std::to_string(arguments) +
-                        (arguments == 1 ? " argument" : " arguments"));
+            return fail(std::string(form->name) + " takes " +
+                        (arguments == 0
+                             ? std::string("no arguments")
+                             : std::to_string(arguments) + (arguments == 1 ? " argument" : " arguments")));
         if (form->form == Form::POINT) {
             if (!ParseNumber(words[2], order.point.x) || !ParseNumber(words[3], order.point.y) ||
                 std::fabs(order.point.x) > kLargestCoordinate ||
                 std::fabs(order.point.y) > kLargestCoordinate)
                 return fail(std::string(form->name) + " takes a world point X Y");
-        } else {
+        } else if (form->form != Form::NONE) {
             if (!ParseNumber(words[2], order.number))
                 return fail(std::string(form->name) + " takes a whole number");
             bool kind = order.verb == PlayerOrder::Verb::PRODUCE || order.verb == PlayerOrder::Verb::CANCEL;
@@ -257,6 +267,7 @@ std::string PlayerOrders::CarryOut(const PlayerOrder& order) {
         case PlayerOrder::Verb::BUY_TRAP: return BuyTrap(order.number, order.kind);
         case PlayerOrder::Verb::TURRET_PANEL: return UseTurretPanel(order.number, order.action);
         case PlayerOrder::Verb::OPEN_CONTAINER: return OpenContainer(order.number);
+        case PlayerOrder::Verb::SAVE: return TopPanel::SaveBattleAndProfile();
     }
     return "unknown order";
 }

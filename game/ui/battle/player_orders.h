@@ -36,7 +36,8 @@ struct PlayerOrder {
         BUY_TURRET,
         BUY_TRAP,
         TURRET_PANEL,
-        OPEN_CONTAINER
+        OPEN_CONTAINER,
+        SAVE
     };
     // The buttons of the turret panel.
     enum class PanelAction { CANCEL, DESTROY, UPGRADE, INFO };

@@ -7,9 +7,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
 #include "game/core/battle_data.h"
+#include "game/core/game_data.h"
 #include "game/core/names_holder.h"
 #include "game/core/z_positions.h"
 #include "game/level/battle_level_creator.h"
+#include "game/persistence/battle_level_saver.h"
 #include "game/ui/battle/ui_building.h"
 
 namespace game {
@@ -24,6 +26,17 @@ void TopPanel::Update() {
         ShowTimeBeforeNextWave();
     }
     battle->timeSinceLastBugAppearance += dt;
+}
+
+std::string TopPanel::SaveBattleAndProfile() {
+    BattleLevelSaver* saver = BattleLevelSaver::Instance();
+    std::string why = saver ? saver->WhyTheBattleCannotBeSaved() : "the game is shutting down";
+    if (saver && !saver->SaveCurretnLevelProgress() && why.empty()) why = "the file could not be written";
+    if (GameData* profile = GameData::Instance()) {
+        profile->SaveGameData1();
+        profile->SaveGameData2();
+    }
+    return why;
 }
 
 void TopPanel::ShowFPS() {

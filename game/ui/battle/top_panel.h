@@ -17,6 +17,10 @@ public:
     // The clock counts down to the next wave, every 180 s of battle time: "m:s" without padding.
     void ShowTimeBeforeNextWave();
     static std::string TimeBeforeNextWaveText(float timeSinceRoundStart);
+    // What the pause button does before it stops the battle: the battle to its level's file, then
+    // the profile (primary, then spare). "" when the battle was saved, else why not; the profile
+    // is saved either way.
+    static std::string SaveBattleAndProfile();
 };
 
 // Builds the panel under 'panels' and fills the registry's fields for it.

@@ -24,16 +24,18 @@ TEST(PlayerOrdersParse, ReadsEveryVerbInFileOrderSkippingCommentsAndBlankLines) 
         "0.5 focus -3.5 12\n"
         "2 focus-base 2\n"
         "3 cancel 4\n"
-        "4 tap 1e1 -0.25",
+        "4 tap 1e1 -0.25\n"
+        "5 save",
         "o.txt", error);
     ASSERT_TRUE(orders) << error;
-    ASSERT_EQ(orders->size(), 6u);
+    ASSERT_EQ(orders->size(), 7u);
     const struct {
         int line;
         double seconds;
         Verb verb;
     } expected[] = {{2, 1, Verb::PRODUCE},    {4, 1, Verb::PRODUCE}, {5, 0.5, Verb::FOCUS},
-                    {6, 2, Verb::FOCUS_BASE}, {7, 3, Verb::CANCEL},  {8, 4, Verb::TAP}};
+                    {6, 2, Verb::FOCUS_BASE}, {7, 3, Verb::CANCEL},  {8, 4, Verb::TAP},
+                    {9, 5, Verb::SAVE}};
     for (std::size_t i = 0; i < orders->size(); ++i) {
         EXPECT_EQ((*orders)[i].line, expected[i].line);
         EXPECT_DOUBLE_EQ((*orders)[i].seconds, expected[i].seconds);
@@ -69,6 +71,7 @@ TEST(PlayerOrdersParse, ABadLineIsNamedByFileAndLine) {
         {"1 buy-base 1 2\n", "o.txt:1: buy-base takes 1 argument"},
         {"1 turret-panel 0 sell\n", "o.txt:1: turret-panel takes cancel, destroy, upgrade or info"},
         {"1 open-container -\n", "o.txt:1: open-container takes a whole number"},
+        {"1 save 2\n", "o.txt:1: save takes no arguments"},
     };
     for (const auto& c : cases) {
         std::string error;
