@@ -138,12 +138,15 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         }
         engine::Time::SetTimeScale(options.speed);
         game::BattleData* battle = game::BattleData::Instance();
-        // The save is made between frames, at the first moment battle time has reached its
-        // time, as an order would be carried out; after the last frame too, so that a run of T
-        // seconds saved at T saves the state it ends in.
+        // The save is made between frames: after the first frame that brings battle time to T,
+        // or before the first frame when it is there already. Battle time is a float summed
+        // frame by frame, so "there" is within half a frame; a run of T seconds saved at T thus
+        // saves the state it ends in.
         bool saveDone = false;
         auto saveWhenDue = [&] {
-            if (!options.saveAt || saveDone || battle->timeSinceRoundStart + 1e-9 < *options.saveAt) return;
+            if (!options.saveAt || saveDone ||
+                battle->timeSinceRoundStart + kFrameSeconds / 2 < *options.saveAt)
+                return;
             saveDone = true;
             game::BattleLevelSaver* saver = game::BattleLevelSaver::Instance();
             const std::string why = saver->WhyTheBattleCannotBeSaved();
@@ -157,10 +160,11 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         std::int64_t ran = 0;
         for (; ran < frames && !failed && !engine::Application::QuitRequested(); ++ran) {
             if (playing) {
+                if (ran == 0) saveWhenDue();
                 player.CarryOutDueOrders(battle->timeSinceRoundStart);
-                saveWhenDue();
             }
             world.Frame(kFrameSeconds);
+            if (playing) saveWhenDue();
             if (view && !shot && options.screenshotAt && world.time().time + 1e-9 >= *options.screenshotAt)
                 takeShot(world);
             // A lost battle is over: the run ends on the frame that lost it.
@@ -171,7 +175,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         }
         frames = ran;
         if (playing && !failed) {
-            saveWhenDue();
+            if (frames == 0) saveWhenDue();
             if (options.saveAt && !saveDone) {
                 err << "sim: the run ended at " << battle->timeSinceRoundStart << " s of battle time, before "
                     << *options.saveAt << " s: nothing was saved\n";
