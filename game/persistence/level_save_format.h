@@ -10,6 +10,8 @@
 #include "engine/nrbf/graph.h"
 #include "engine/nrbf/record_types.h"
 #include "engine/nrbf/result.h"
+// LevelLoadProblem: what a well-formed record may still not hold.
+#include "game/persistence/level_load_checks.h"
 #include "game/persistence/serialized_level_data.h"
 
 namespace game::persistence {
@@ -21,12 +23,6 @@ std::vector<std::uint8_t> WriteLevelSave(const SerializedLevelData& record);
 // would decode to more than maxDecodedBytes.
 nrbf::Result<SerializedLevelData> DecodeLevelSave(const nrbf::Graph& graph,
                                                   std::size_t maxDecodedBytes = nrbf::kMaxDecodedBytes);
-// What keeps the loader from rebuilding a battle out of a well-formed record, in one line, or ""
-// when there is nothing: map sizes below one tile, a terrain, rotation or fog grid that is
-// absent or does not have the map's size (the fog has one cell per 4 x 4 tiles), an object on a
-// tile off the map. With fileLevelID, the record must also be of that level (the file it came
-// from). The saver asks the same before writing, so a written save always loads.
-std::string LevelLoadProblem(const SerializedLevelData& level, std::optional<int> fileLevelID = std::nullopt);
 // Read and DecodeLevelSave in one.
 nrbf::Result<SerializedLevelData> ReadLevelSave(std::span<const std::uint8_t> bytes);
 

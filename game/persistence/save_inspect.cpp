@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tavrenhold save dump FILE    print a profile or level save as JSON\n"
-    "       tavrenhold save check FILE   exit 0 if FILE is a readable save, else 1 with the reason\n";
+    "       tavrenhold save check FILE   exit 0 if the game can load FILE, else 1 with the reason\n"
+    "                                    (levelProgressN.dat must hold a battle of level N)\n";
 
 // Records as JSON objects with their member names; absent arrays and records are null, grids
 // are arrays of columns, enumeration values their numbers, non-finite floats the strings
@@ -144,6 +145,24 @@ private:
     int depth_ = 0;
 };
 
+// The level whose file the path names by the game's own naming (levelProgress<N>.dat, N in
+// decimal without leading zeros), or nothing for any other name.
+std::optional<int> LevelOfFileName(const std::string& path) {
+    constexpr std::string_view kPrefix = "levelProgress", kSuffix = ".dat";
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return std::nullopt;
+    const std::string_view digits =
+        name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos ||
+        (digits.size() > 1 && digits.front() == '0'))
+        return std::nullopt;
+    int level = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return level;
+}
+
 // Reads FILE as whichever save its root record names. Returns 0 and fills one of the records,
 // or 1 with the reason on err.
 int Load(const std::string& path, std::optional<SerializedGameData>& profile,
@@ -207,9 +226,11 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::optional<SerializedLevelData> level;
     if (const int code = Load(args[1], profile, level, err); code != 0) return code;
     if (args[0] == "check") {
-        // Well formed is not enough: the game must be able to resume the battle from it. A dump
-        // still shows such a file, to see what is wrong with it.
-        if (const std::string problem = level ? LevelLoadProblem(*level) : ""; !problem.empty()) {
+        // Well formed is not enough: the game must be able to resume the battle from it, and a
+        // file named as a level's must hold a battle of that level. A dump still shows such a
+        // file, to see what is wrong with it.
+        if (const std::string problem = level ? LevelLoadProblem(*level, LevelOfFileName(args[1])) : "";
+            !problem.empty()) {
             err << args[1] << ": " << problem << '\n';
             return 1;
         }

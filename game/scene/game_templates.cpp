@@ -40,6 +40,7 @@
 #include "game/field/container.h"
 #include "game/field/container2.h"
 #include "game/field/ore_script.h"
+#include "game/field/plant_kinds.h"
 #include "game/field/plant_script.h"
 #include "game/robots/builder_script.h"
 #include "game/robots/defender_script.h"
@@ -181,24 +182,6 @@ void BuildOre(SceneObject& root) {
     ore->oreToStage2From1 = 10;
 }
 
-// Energy of each growth stage by plant kind 1 to 10: later stages hold more, and the kinds of
-// the later levels grow richer.
-const std::vector<int>& PlantStages(int plantType) {
-    static const std::array<std::vector<int>, 10> kStages{{
-        {2, 4, 6, 8},
-        {3, 5, 8},
-        {2, 3, 5, 7, 9},
-        {3, 6, 9, 12},
-        {4, 7, 10},
-        {3, 5, 7, 9, 11},
-        {5, 8, 12},
-        {3, 6, 9, 12, 15},
-        {4, 8, 12, 16},
-        {6, 10, 14},
-    }};
-    return kStages[static_cast<std::size_t>(plantType - 1)];
-}
-
 // Base scale of every plant's sprite: 0.6 runs a plant from 0.36 tiles at stage 0 to about one
 // tile at stage 5.
 constexpr float kPlantScaleFactor = 0.6f;
@@ -222,7 +205,7 @@ engine::AnimationClipPtr PlantPopClip() {
 void BuildPlant(SceneObject& root, int plantType) {
     auto* plant = root.AddComponent<PlantScript>();
     plant->plantType = plantType;
-    plant->energyValueForEachStage = PlantStages(plantType);
+    plant->energyValueForEachStage = *PlantStageEnergies(plantType);
     plant->scaleFactor = kPlantScaleFactor;
     auto* animation = root.AddComponent<engine::Animation>();
     animation->playAutomatically = false;
@@ -764,7 +747,7 @@ std::vector<std::string> AllCatalogueTemplatePaths() {
         paths.push_back("Prefabs/Robots/" + PrefabsAndTextures::GetRobotString(bot) + "Prefab");
     for (const BugKind& kind : kBugKinds)
         paths.push_back("Prefabs/Bugs/Bug" + std::to_string(kind.bugID) + "Prefab");
-    for (int plant = 1; plant <= 10; ++plant)
+    for (int plant = 1; plant <= kPlantKinds; ++plant)
         paths.push_back("Prefabs/Plants/Plant" + std::to_string(plant) + "Prefab");
     for (int level = 1; level <= 5; ++level)
         paths.push_back("Prefabs/MenuButtons/ButtonBackroundPrefab" + std::to_string(level));
@@ -799,7 +782,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
                       [](SceneObject& root) { BuildRobot(root, 3, root.AddComponent<DefenderScript>()); });
     registry.Register("Prefabs/Robots/BuilderPrefab",
                       [](SceneObject& root) { BuildRobot(root, 4, root.AddComponent<BuilderScript>()); });
-    for (int plant = 1; plant <= 10; ++plant)
+    for (int plant = 1; plant <= kPlantKinds; ++plant)
         registry.Register("Prefabs/Plants/Plant" + std::to_string(plant) + "Prefab",
                           [plant](SceneObject& root) { BuildPlant(root, plant); });
     for (const BugKind& kind : kBugKinds)

@@ -2,7 +2,8 @@
 // Save records filled with fixed pseudo-random content of every kind a field can hold:
 // ordinary and extreme numbers, negative zero, subnormals, non-ASCII strings, null and empty
 // arrays, null entries, lists of several lengths. Shared by the round-trip, interop and fuzz-seed
-// code and by the serialiser benchmark.
+// code and by the serialiser benchmark. LoadableLevel is a level the game could resume: every
+// value within what the level checks allow.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "game/core/bot_data.h"
 #include "game/core/serialized_game_data.h"
+#include "game/core/trap_data.h"
+#include "game/core/turret_data.h"
+#include "game/field/plant_kinds.h"
 #include "game/persistence/serialized_level_data.h"
 
 namespace test_support {
@@ -34,6 +39,8 @@ public:
             default: return static_cast<float>(Int(-2000000, 2000000)) / 1024.0f;
         }
     }
+    // Finite and not negative, with a fractional part: timers and amounts.
+    float Seconds(std::int32_t whole) { return static_cast<float>(Int(0, whole * 256)) / 256.0f; }
     // Any bits, NaNs with payloads and infinities included.
     float AnyFloat() {
         switch (Next() % 8) {
@@ -264,6 +271,199 @@ inline game::persistence::SerializedLevelData SampleLevel(std::uint32_t seed, co
         trap.thisTrapCurrentHP = rng.Int(0, 100);
         trap.thisTrapMaxHP = 100;
         trap.timeUntilExplosion = rng.Float();
+        level.trapFoundationSaveLoadArray->push_back(trap);
+    }
+    return level;
+}
+
+// A level of the game's own 112 x 112 map that the level checks pass: a few objects of every
+// kind, each field drawn within what the game itself can hold.
+inline game::persistence::SerializedLevelData LoadableLevel(std::uint32_t seed, int levelID = 2) {
+    using namespace game::persistence;
+    using game::CloudCell;
+    using game::LandTypes;
+    constexpr std::int32_t kSide = 112;
+    SampleRng rng(seed);
+    auto floats = [&](std::initializer_list<float> values) { return std::vector<float>(values); };
+    auto position = [&] { return floats({rng.Seconds(100) - 50, rng.Seconds(100) - 50, -0.1f}); };
+    auto direction = [&] { return floats({0.6f, -0.8f}); };
+    SerializedLevelData level;
+    level.whatVersionWasTheGameWhenTheSaveWasMade = "0.1.0";
+    level.levelDifficulty = rng.Int(0, 3);
+    level.currentLevelID = levelID;
+    level.numberOfColumns = kSide;
+    level.numberOfRows = kSide;
+    level.sizeOfOneTileInGameUnits = 1.0f;
+    level.cloudCellArray.emplace(kSide / 4, kSide / 4);
+    for (auto& cell : level.cloudCellArray->cells)
+        cell = CloudCell{static_cast<CloudCell::CloudType>(rng.Int(0, 7)), rng.Int(0, 4)};
+    level.landTypeArray.emplace(kSide, kSide);
+    for (auto& tile : level.landTypeArray->cells) tile = static_cast<LandTypes::LandType>(rng.Int(0, 15));
+    level.landRotationArray.emplace(kSide, kSide);
+    level.coefficientForPingTime = 1.0f + rng.Seconds(9);
+    level.battleScore = rng.Int(0, 100000);
+    level.timeSinceRoundStart = rng.Seconds(3000);
+    level.turretLevel = std::vector<std::int32_t>{rng.Int(0, 7), rng.Int(0, 7), rng.Int(0, 7), rng.Int(0, 4)};
+    level.timeScale = static_cast<float>(rng.Int(1, 4));
+    level.timeSinceLastBugAppearance = rng.Seconds(60);
+    level.levelOfProductionSpeed = rng.Int(0, 3);
+    level.levelOfThisBot = std::vector<std::int32_t>(5);
+    for (auto& botLevel : *level.levelOfThisBot) botLevel = rng.Int(0, 5);
+    level.energy = rng.Int(0, 1000);
+    level.ore = rng.Int(0, 1000);
+    level.cameraHolderPos = floats({rng.Seconds(20) - 10, rng.Seconds(20) - 10, -10});
+
+    level.baseSaveLoadDataArray.emplace();
+    for (int id : {0, 2, 1}) {
+        BaseSaveLoadData base;
+        base.coordinates = position();
+        base.rotation = floats({0, 0, 0});
+        base.localScale = floats({1, 1, 1});
+        base.baseName = std::to_string(id + 1);
+        base.baseID = id;
+        base.thisBaseColumn = rng.Int(30, 82);
+        base.thisBaseRow = rng.Int(30, 82);
+        base.productionQueueList.emplace();
+        for (int k = rng.Int(0, 4); k > 0; --k) base.productionQueueList->values.push_back(rng.Int(0, 5));
+        base.baseIsProducingBot = !base.productionQueueList->values.empty();
+        base.productionTimer = rng.Seconds(3);
+        base.checkIfCanShowBuyBasePopUpTimer = rng.Seconds(1);
+        base.baseIsBought = id == 0 || rng.Bool();
+        base.baseIsBuilt = id == 0;
+        base.baseIsDiscovered = base.baseIsBought;
+        base.baseMaxHp = 400;
+        base.baseCurrentHP = base.baseIsBuilt ? rng.Int(1, 401) : rng.Int(0, 400);
+        base.baseHasbeenAttackedTimer = rng.Seconds(20);
+        base.baseIsUnderAttackRightNow = rng.Bool();
+        level.baseSaveLoadDataArray->push_back(base);
+    }
+    level.plantSaveLoadDataArray.emplace();
+    for (int i = 0; i < 6; ++i) {
+        PlantSaveLoad plant;
+        plant.coordinates = position();
+        plant.rotation = floats({0, 0, 0});
+        plant.localScale = floats({1, 1, 1});
+        plant.plantType = rng.Int(1, game::kPlantKinds + 1);
+        plant.wasAttacked = rng.Bool();
+        plant.maxStage =
+            static_cast<std::int32_t>(game::PlantStageEnergies(plant.plantType)->size()) - rng.Int(0, 2);
+        plant.stage = rng.Int(0, plant.maxStage);
+        plant.existenceTime = rng.Seconds(600);
+        plant.timeToChangeOneStage = 120;
+        plant.randomGrowTimeCoefficient = 1 + rng.Seconds(3);
+        plant.plantColumn = rng.Int(2, kSide - 2);
+        plant.plantRow = rng.Int(2, kSide - 2);
+        level.plantSaveLoadDataArray->push_back(plant);
+    }
+    level.oreSaveLoadDataArray.emplace();
+    for (int i = 0; i < 4; ++i) {
+        OreSaveLoad ore;
+        ore.coordinates = position();
+        ore.thisOreColumn = rng.Int(2, kSide - 2);
+        ore.thisOreRow = rng.Int(2, kSide - 2);
+        ore.oreToStage2From1 = 10;
+        ore.oreToStage1From0 = 20;
+        ore.currentOre = rng.Int(0, 31);
+        ore.stage = rng.Int(0, 4);
+        ore.oreIsDiscovered = rng.Bool();
+        level.oreSaveLoadDataArray->push_back(ore);
+    }
+    level.robotSaveLoadDataArray.emplace();
+    for (int kind = 0; kind < 5; ++kind) {
+        const auto k = static_cast<std::size_t>(kind);
+        RobotSaveLoad robot;
+        robot.coordinates = position();
+        robot.rotation = floats({0, 0, rng.Seconds(360)});
+        robot.localScale = floats({1, 1, 1});
+        robot.motherBaseID = rng.Int(0, 3);
+        robot.robotTypeID = kind;
+        robot.thisRobotLevel = rng.Int(0, 5);
+        robot.pingForCloudTimer = rng.Seconds(1);
+        const auto l = static_cast<std::size_t>(robot.thisRobotLevel);
+        robot.thisRobotMaxHealth = game::BotData::botHealth[k][l];
+        robot.thisRobotCurrentHealth = rng.Int(1, robot.thisRobotMaxHealth + 1);
+        robot.thisRobotAttack = game::BotData::botAttack[k][l];
+        robot.maxSpeed = game::BotData::botSpeed[k][l];
+        robot.acceleration = 0.5f;
+        robot.currentSpeedValue = rng.Seconds(1) * robot.maxSpeed;
+        robot.currentMoveIncrementDirection = direction();
+        robot.currentFaceDirection = direction();
+        level.robotSaveLoadDataArray->push_back(robot);
+    }
+    level.bugSaveLoadArray.emplace();
+    for (int id : {10, 30, 52}) {
+        BugSaveLoad bug;
+        bug.coordinates = position();
+        bug.rotation = floats({0, 0, rng.Seconds(360)});
+        bug.localScale = floats({1, 1, 1});
+        bug.bugID = id;
+        bug.bugUniqueNumber = rng.Long();
+        bug.maxHealth = rng.Int(5, 111);
+        bug.thisBugAttack = rng.Int(1, 9);
+        bug.energyAfterDeath = rng.Int(2, 25);
+        bug.waypointDistance = rng.Seconds(10);
+        bug.thisBugCurrentHealth = rng.Int(1, bug.maxHealth + 1);
+        bug.thisBugWasDiscovered = id != 30;
+        bug.discoveredPingTimer = rng.Seconds(1);
+        bug.timeThisBugIsAlive = rng.Seconds(300);
+        bug.maxSpeed = 0.4f + rng.Seconds(2);
+        bug.acceleration = 0.3f;
+        bug.currentSpeedValue = id == 30 ? 0.0f : bug.maxSpeed;
+        bug.currentMoveIncrementDirection = direction();
+        bug.currentFaceDirection = direction();
+        level.bugSaveLoadArray->push_back(bug);
+    }
+    level.deadBugSaveLoadArray.emplace();
+    for (int id : {22, 41}) {
+        DeadBugSaveLoad dead;
+        dead.coordinates = position();
+        dead.rotation = floats({0, 0, rng.Seconds(360)});
+        dead.localScale = floats({1, 1, 1});
+        dead.bugType = id;
+        dead.energyleft = rng.Int(0, 20);
+        level.deadBugSaveLoadArray->push_back(dead);
+    }
+    level.numberOfWave = rng.Int(0, 20);
+    level.timeUntilNextWave = rng.Seconds(180);
+    level.containerSaveLoadArray.emplace();
+    for (int type : {0, 1}) {
+        ContainerSaveLoad container;
+        container.coordinates = position();
+        container.type = type;
+        container.thisContainerIsLocked = type == 1;
+        container.thisContainerStartingHealth = type == 1 ? 30 : 0;
+        container.thisContainerCurrentHealth = type == 1 ? rng.Int(1, 31) : 100;
+        level.containerSaveLoadArray->push_back(container);
+    }
+    level.containerManagerTimer = rng.Seconds(100);
+    level.turretFoundationSaveLoadArray.emplace();
+    for (int i = 0; i < 2; ++i) {
+        TurretFoundationSaveLoad turret;
+        turret.coordinates = position();
+        turret.thisTurretFoundationColumn = rng.Int(20, 92);
+        turret.thisTurretFoundationRow = rng.Int(20, 92);
+        turret.thisTurretCurrentMaxHP = game::TurretData::turretMaxHP;
+        turret.thisTurretCurrentHP = rng.Int(0, turret.thisTurretCurrentMaxHP + 1);
+        turret.turretFoundationIsDiscovered = true;
+        turret.turretIsBought = true;
+        turret.turretIsBuilt = turret.thisTurretCurrentHP == turret.thisTurretCurrentMaxHP;
+        turret.selectedTurretID = rng.Int(0, 4);
+        level.turretFoundationSaveLoadArray->push_back(turret);
+    }
+    level.trapFoundationSaveLoadArray.emplace();
+    for (int i = 0; i < 2; ++i) {
+        TrapFoundationSaveLoad trap;
+        trap.col = trap.thisTrapFoundationColumn = rng.Int(10, 100);
+        trap.row = trap.thisTrapFoundationRow = rng.Int(10, 100);
+        trap.trapFoundationIsDiscovered = true;
+        trap.trapIsBought = rng.Bool();
+        trap.checkIfCanShowBuyTrapPopUpTimer = rng.Seconds(1);
+        trap.selectedTrapID = rng.Int(0, 3);
+        trap.thisTrapMaxHP = game::TrapData::trapMaxHealth;
+        trap.thisTrapCurrentHP = trap.trapIsBought ? rng.Int(0, trap.thisTrapMaxHP + 1) : 0;
+        trap.trapIsBuilt = trap.trapIsBought && trap.thisTrapCurrentHP == trap.thisTrapMaxHP;
+        // A fuse may have burnt past 0 in the frame its trap went off.
+        trap.timeUntilExplosion = rng.Seconds(60) - 1;
         level.trapFoundationSaveLoadArray->push_back(trap);
     }
     return level;

@@ -147,7 +147,7 @@ TEST_F(SaveInspect, DumpsAProfileWithNonFiniteFloatsAsStrings) {
 }
 
 TEST_F(SaveInspect, CheckTellsReadableSavesFromBadOnesInOneLine) {
-    auto level = game::persistence::WriteLevelSave(test_support::SampleLevel(1));
+    auto level = game::persistence::WriteLevelSave(test_support::LoadableLevel(1));
     const std::string good = Write("good.dat", level);
     level.resize(level.size() / 2);
     const std::string truncated = Write("truncated.dat", level);
@@ -191,38 +191,45 @@ TEST_F(SaveInspect, CheckTellsReadableSavesFromBadOnesInOneLine) {
 }
 
 // A well-formed level the game could not resume from: check refuses it as the loader would,
-// while dump still shows it.
-TEST_F(SaveInspect, CheckRefusesALevelWhoseGridsOrObjectsDoNotFitItsMap) {
+// with the file's level when its name is a level file's, while dump still shows it.
+TEST_F(SaveInspect, CheckRefusesALevelTheGameCouldNotResume) {
     struct Case {
         const char* what;
         std::function<void(game::persistence::SerializedLevelData&)> change;
         const char* reason;
+        const char* file = "levelProgress2.dat";
     };
     const std::vector<Case> cases = {
-        {"land grid of 8 x 0", [](auto& l) { l.landTypeArray.emplace(8, 0); },
-         "landTypeArray is 8 x 0 where the map needs 8 x 8"},
+        {"land grid of 112 x 0", [](auto& l) { l.landTypeArray.emplace(112, 0); },
+         "landTypeArray is 112 x 0 where the map needs 112 x 112"},
         {"rotation grid absent", [](auto& l) { l.landRotationArray.reset(); }, "landRotationArray is absent"},
-        {"fog grid of a larger map", [](auto& l) { l.cloudCellArray.emplace(3, 2); },
-         "cloudCellArray is 3 x 2 where the map needs 2 x 2"},
-        {"map of no rows", [](auto& l) { l.numberOfRows = 0; }, "numberOfColumns x numberOfRows is 8 x 0"},
-        {"ore off the map", [](auto& l) { (*l.oreSaveLoadDataArray)[1]->thisOreRow = 8; },
+        {"fog grid of a larger map", [](auto& l) { l.cloudCellArray.emplace(29, 28); },
+         "cloudCellArray is 29 x 28 where the map needs 28 x 28"},
+        {"map of no rows", [](auto& l) { l.numberOfRows = 0; }, "numberOfRows is 0, not 112"},
+        {"ore off the map", [](auto& l) { (*l.oreSaveLoadDataArray)[1]->thisOreRow = 112; },
          "oreSaveLoadDataArray[1] stands on tile"},
         {"trap foundation at a negative column",
          [](auto& l) { (*l.trapFoundationSaveLoadArray)[0]->col = -1; },
          "trapFoundationSaveLoadArray[0] stands on tile (-1, "},
+        {"a robot past the top level", [](auto& l) { (*l.robotSaveLoadDataArray)[2]->thisRobotLevel = 9; },
+         "robotSaveLoadDataArray[2].thisRobotLevel is 9, outside 0 to 4"},
+        {"level 2 in the file of level 3", [](auto&) {}, "currentLevelID is 2 in the file of level 3",
+         "levelProgress3.dat"},
+        {"level 2 in a file of no level", [](auto&) {}, "currentLevelID is 2 in the file of level 7",
+         "levelProgress7.dat"},
     };
-    test_support::LevelCounts counts;
-    counts.columns = counts.rows = 8;
-    counts.plants = counts.ores = counts.robots = counts.bugs = counts.deadBugs = counts.containers =
-        counts.turretFoundations = counts.trapFoundations = 2;
-    const std::string fits =
-        Write("fits.dat", game::persistence::WriteLevelSave(test_support::SampleLevel(2, counts)));
-    EXPECT_EQ(Run({"check", fits}), 0) << err_.str();
+    // Other names are not a level's file: the record's own level stands.
+    for (const char* name :
+         {"levelProgress2.dat", "levelProgress02.dat", "levelProgress-3.dat", "copy.dat"}) {
+        const std::string fits =
+            Write(name, game::persistence::WriteLevelSave(test_support::LoadableLevel(2, 2)));
+        EXPECT_EQ(Run({"check", fits}), 0) << err_.str();
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        game::persistence::SerializedLevelData level = test_support::SampleLevel(2, counts);
+        game::persistence::SerializedLevelData level = test_support::LoadableLevel(2, 2);
         c.change(level);
-        const std::string path = Write("bad.dat", game::persistence::WriteLevelSave(level));
+        const std::string path = Write(c.file, game::persistence::WriteLevelSave(level));
         EXPECT_EQ(Run({"check", path}), 1);
         const std::string line = err_.str();
         EXPECT_EQ(line.rfind(path + ": SerializedLevelData." + c.reason, 0), 0u) << line;
