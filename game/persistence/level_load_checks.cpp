@@ -150,14 +150,14 @@ private:
         if (Failed() || value > 0) return;
         Fail(where + "." + field + " is " + std::to_string(value) + ", not above 0");
     }
-    // An array the loader reads whole, which must be there with exactly its length.
+    // An array the loader reads whole: absent is left to the loader's default (no rotation, zero
+    // levels, the entry skipped for want of a place), present means exactly its length. Says
+    // whether there is something of that length to look into.
     template <class T>
     bool Length(const std::string& where, const char* field, const nrbf::NullableArray<T>& values,
                 std::size_t length) {
-        if (Failed()) return false;
-        if (!values) {
-            Fail(where + "." + field + " is absent");
-        } else if (values->size() != length) {
+        if (Failed() || !values) return false;
+        if (values->size() != length) {
             Fail(where + "." + field + " has " + std::to_string(values->size()) + " entries, not " +
                  std::to_string(length));
         }
@@ -268,14 +268,7 @@ private:
         NotNegative(root, "numberOfWave", std::int64_t{level_.numberOfWave});
         NotNegative(root, "timeUntilNextWave", level_.timeUntilNextWave);
         NotNegative(root, "containerManagerTimer", level_.containerManagerTimer);
-        // The saver writes every array, empty or not; only the trap array may be absent.
-        Present("plantSaveLoadDataArray", level_.plantSaveLoadDataArray);
-        Present("oreSaveLoadDataArray", level_.oreSaveLoadDataArray);
-        Present("robotSaveLoadDataArray", level_.robotSaveLoadDataArray);
-        Present("bugSaveLoadArray", level_.bugSaveLoadArray);
-        Present("deadBugSaveLoadArray", level_.deadBugSaveLoadArray);
-        Present("containerSaveLoadArray", level_.containerSaveLoadArray);
-        Present("turretFoundationSaveLoadArray", level_.turretFoundationSaveLoadArray);
+        // An absent array of objects is none of them: the loader makes nothing of it.
     }
 
     // Exactly the battle's three bases, 0, 1 and 2 in some order: robots find their mother base by
@@ -296,6 +289,8 @@ private:
                 break;
             }
             const BaseSaveLoadData& base = *bases[i];
+            // A base left out would leave the battle short of one; it needs its place.
+            if (!Failed() && !base.coordinates) Fail(where + ".coordinates is absent");
             Length(where, "coordinates", base.coordinates, kPositionLength);
             Range(where, "baseID", base.baseID, 0, kBases - 1);
             for (std::size_t j = 0; j < seen.size() && !Failed(); ++j)
@@ -304,8 +299,8 @@ private:
                          ", as is baseSaveLoadDataArray" + Index(j) + ".baseID");
             seen.push_back(base.baseID);
             Tile(where, base.thisBaseColumn, base.thisBaseRow);
-            if (!Failed() && !base.productionQueueList) Fail(where + ".productionQueueList is absent");
-            if (!Failed()) {
+            // An absent queue is an empty one.
+            if (!Failed() && base.productionQueueList) {
                 const std::vector<std::int32_t>& queue = base.productionQueueList->values;
                 for (std::size_t k = 0; k < queue.size() && !Failed(); ++k)
                     Range(where, ("productionQueueList" + Index(k)).c_str(), queue[k], 0, kRobotKinds - 1);

@@ -83,7 +83,8 @@ TEST_P(BattleSave, ResumedBattleStartsAsTheSavedOneStood) {
     // One frame with the battle stopped: what the player sees first (the base in focus is selected
     // on a battle's first frame, a new one's too), with no time passing.
     SimRun resumed = RunSimWithFiles(
-        {"--resume", level, "--seed", "1", "--speed", "0", "--frames", "1", "--data-dir", dataDir}, "resume" + level);
+        {"--resume", level, "--seed", "1", "--speed", "0", "--frames", "1", "--data-dir", dataDir},
+        "resume" + level);
     ASSERT_EQ(resumed.code, 0) << resumed.err;
     EXPECT_NE(resumed.out.find("level " + level + " resumed at"), std::string::npos) << resumed.out;
 
@@ -108,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, BattleSave,
                                            SaveCase{2, 200, "rockets-level2.txt"},
                                            SaveCase{3, 200, "trap-level3.txt"},
                                            SaveCase{4, 200, "fight.txt"}),
-                         [](const ::testing::TestParamInfo<SaveCase>& param) { return "Level" + std::to_string(param.param.level); });
+                         [](const ::testing::TestParamInfo<SaveCase>& param) {
+                             return "Level" + std::to_string(param.param.level);
+                         });
 
 class BattleSaveFiles : public ::testing::Test {
 protected:

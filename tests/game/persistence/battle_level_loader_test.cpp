@@ -1,4 +1,5 @@
 #include "game/persistence/battle_level_loader.h"
+#include "game/persistence/level_load_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -238,8 +239,7 @@ void MakeItABattleUnderWay(SerializedLevelData& r) {
     auto& plant = *(*r.plantSaveLoadDataArray)[0];
     plant.plantColumn = 30;
     plant.plantRow = 70;
-    plant.stage = 2;
-    plant.maxStage = 4;
+    plant.stage = std::max(0, std::min(2, plant.maxStage - 1));
     plant.existenceTime = 100;
     plant.timeToChangeOneStage = 60;
     plant.randomGrowTimeCoefficient = 2.5f;
@@ -354,7 +354,7 @@ TEST_F(BattleLevelLoading, RebuildsEveryObjectOfEveryLevelWithItsFields) {
 
         FreshWorld();
         game::RecordingEventSink events;
-        ASSERT_TRUE(Loader().LoadLevel(saved));
+        ASSERT_TRUE(Loader().LoadLevel(saved)) << game::persistence::LevelLoadProblem(saved, level);
         const SerializedLevelData loaded = Record();
 
         saved.containerSaveLoadArray->pop_back();
@@ -415,7 +415,7 @@ TEST_F(BattleLevelLoading, RestoresTheCountersWhateverThePreviousBattleLeft) {
     const std::size_t traps = Battle().trapFoundationList.size();
     ASSERT_GT(traps, 0u);
 
-    ASSERT_TRUE(Loader().LoadLevel(saved));
+    ASSERT_TRUE(Loader().LoadLevel(saved)) << game::persistence::LevelLoadProblem(saved);
     EXPECT_EQ(Battle().Ore(), 120);
     EXPECT_EQ(Battle().BattleScore(), 900);
     EXPECT_EQ(Battle().Energy(), 44);
@@ -464,7 +464,7 @@ TEST_F(BattleLevelLoading, ReportsTheLevelAndShowsTheDifficultyOnceTheTutorialWa
         messages.clear();
         analytics->events.clear();
 
-        ASSERT_TRUE(Loader().LoadLevel(saved));
+        ASSERT_TRUE(Loader().LoadLevel(saved)) << game::persistence::LevelLoadProblem(saved);
         EXPECT_EQ(analytics->events, c.analytics);
         Run(16);  // 0.27 s
         EXPECT_TRUE(messages.empty());
@@ -494,9 +494,8 @@ TEST_F(BattleLevelLoading, LeavesOutEntriesThatCannotBeMadeAndFallsBackToBaseZer
     copyOfFirst(saved.plantSaveLoadDataArray)->plantType = 99;
     copyOfFirst(saved.bugSaveLoadArray)->bugID = 99;
     copyOfFirst(saved.deadBugSaveLoadArray)->bugType = 99;
-    copyOfFirst(saved.robotSaveLoadDataArray)->robotTypeID = 9;
     copyOfFirst(saved.robotSaveLoadDataArray)->coordinates = std::nullopt;
-    copyOfFirst(saved.oreSaveLoadDataArray)->coordinates = std::vector<float>{1, 2};
+    copyOfFirst(saved.oreSaveLoadDataArray)->coordinates = std::nullopt;
     (*saved.robotSaveLoadDataArray)[2]->motherBaseID = 7;
     (*saved.robotSaveLoadDataArray)[3]->rotation = std::nullopt;
     (*saved.robotSaveLoadDataArray)[3]->currentFaceDirection = std::nullopt;
@@ -512,7 +511,7 @@ TEST_F(BattleLevelLoading, LeavesOutEntriesThatCannotBeMadeAndFallsBackToBaseZer
     saved.containerSaveLoadArray->push_back(persistence::ContainerSaveLoad{std::nullopt, 0, false, 0, 100});
 
     FreshWorld();
-    ASSERT_TRUE(Loader().LoadLevel(saved));
+    ASSERT_TRUE(Loader().LoadLevel(saved)) << game::persistence::LevelLoadProblem(saved);
     EXPECT_EQ(Components<game::PlantScript>(Battle().GetEnergySourceList()).size(), plants);
     EXPECT_EQ(Components<game::BugEnergySource>(Battle().GetEnergySourceList()).size(), 1u);
     EXPECT_EQ(Battle().GetEnemiesList().size(), bugs);
@@ -538,7 +537,7 @@ TEST_F(BattleLevelLoading, ALoadRightAfterCreateLevelKeepsTheLoadedBattle) {
         game::GameData::Instance()->generalInt2 = 1;
         game::BattleLevelCreator::Instance()->CreateLevel(0);
         Run(framesBetween);
-        ASSERT_TRUE(Loader().LoadLevel(saved));
+        ASSERT_TRUE(Loader().LoadLevel(saved)) << game::persistence::LevelLoadProblem(saved);
         EXPECT_FALSE(game::BattleLevelCreator::Instance()->CreationIsPending());
         Run(30);
         EXPECT_EQ(Battle().currentLevelID, 2);
@@ -562,7 +561,7 @@ TEST_F(BattleLevelLoading, ThePreviousBattleDoesNothingMoreOnceALoadReplacesIt) 
     base.baseIsProducingBot = true;
     base.productionTimer = 2.999f;
     game::RecordingEventSink events;
-    ASSERT_TRUE(Loader().LoadLevel(saved));
+    ASSERT_TRUE(Loader().LoadLevel(saved)) << game::persistence::LevelLoadProblem(saved);
     Run(3);
     EXPECT_TRUE(events.OfType("robotProduced").empty());
     EXPECT_EQ(Battle().GetListOfRobotObjects().size(), saved.robotSaveLoadDataArray->size());
@@ -620,7 +619,7 @@ TEST_F(BattleLevelLoading, TheLoadedBattleRuns) {
     saved.timeUntilNextWave = 179;
     FreshWorld();
     game::RecordingEventSink events;
-    ASSERT_TRUE(Loader().LoadLevel(saved));
+    ASSERT_TRUE(Loader().LoadLevel(saved)) << game::persistence::LevelLoadProblem(saved);
     game::NamesHolder* names = game::NamesHolder::Instance();
     EXPECT_FALSE(names->LandMeshObject->GetComponent<engine::MeshHolder>()->vertices.empty());
     EXPECT_FALSE(names->battleScreenCloudObjectBottom->GetComponent<engine::MeshHolder>()->vertices.empty());

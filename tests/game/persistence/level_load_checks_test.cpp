@@ -94,7 +94,6 @@ TEST(LevelLoadChecks, RefusesEveryValueOutsideWhatTheGameHoldsInOneLineNamingThe
          "coefficientForPingTime is -1, below 0"},
         {"a battle clock below 0", [](auto& l) { l.timeSinceRoundStart = -0.5f; },
          "timeSinceRoundStart is -0.5, below 0"},
-        {"no turret levels", [](auto& l) { l.turretLevel.reset(); }, "turretLevel is absent"},
         {"three turret levels", [](auto& l) { l.turretLevel->pop_back(); },
          "turretLevel has 3 entries, not 4"},
         {"a cannon past its seven levels", [](auto& l) { (*l.turretLevel)[0] = 7; },
@@ -118,10 +117,6 @@ TEST(LevelLoadChecks, RefusesEveryValueOutsideWhatTheGameHoldsInOneLineNamingThe
          "timeUntilNextWave is -1, below 0"},
         {"a container timer below 0", [](auto& l) { l.containerManagerTimer = -2; },
          "containerManagerTimer is -2, below 0"},
-        {"no plant array", [](auto& l) { l.plantSaveLoadDataArray.reset(); },
-         "plantSaveLoadDataArray is absent"},
-        {"no turret foundation array", [](auto& l) { l.turretFoundationSaveLoadArray.reset(); },
-         "turretFoundationSaveLoadArray is absent"},
         // The bases.
         {"no bases", [](auto& l) { l.baseSaveLoadDataArray.reset(); }, "baseSaveLoadDataArray is absent"},
         {"two bases", [](auto& l) { l.baseSaveLoadDataArray->pop_back(); },
@@ -136,8 +131,6 @@ TEST(LevelLoadChecks, RefusesEveryValueOutsideWhatTheGameHoldsInOneLineNamingThe
          "baseSaveLoadDataArray[0].coordinates is absent"},
         {"a base off the map", [](auto& l) { Base(l, 1).thisBaseColumn = 112; },
          "baseSaveLoadDataArray[1] stands on tile (112, "},
-        {"a base without a queue", [](auto& l) { Base(l, 0).productionQueueList.reset(); },
-         "baseSaveLoadDataArray[0].productionQueueList is absent"},
         {"robot kind 5 in a queue",
          [](auto& l) {
              Base(l, 1).productionQueueList->values = {0, 5};
@@ -190,8 +183,6 @@ TEST(LevelLoadChecks, RefusesEveryValueOutsideWhatTheGameHoldsInOneLineNamingThe
          "robotSaveLoadDataArray[4].thisRobotMaxHealth is 0, not above 0"},
         {"a robot that cannot move", [](auto& l) { Robot(l, 1).maxSpeed = 0; },
          "robotSaveLoadDataArray[1].maxSpeed is 0, not above 0"},
-        {"a robot without a rotation", [](auto& l) { Robot(l, 0).rotation.reset(); },
-         "robotSaveLoadDataArray[0].rotation is absent"},
         {"a robot facing in three dimensions",
          [](auto& l) { Robot(l, 2).currentFaceDirection->push_back(0); },
          "robotSaveLoadDataArray[2].currentFaceDirection has 3 entries, not 2"},
@@ -206,14 +197,10 @@ TEST(LevelLoadChecks, RefusesEveryValueOutsideWhatTheGameHoldsInOneLineNamingThe
          "bugSaveLoadArray[1].discoveredPingTimer is -1, below 0"},
         {"a bug alive for less than nothing", [](auto& l) { Bug(l, 0).timeThisBugIsAlive = -1; },
          "bugSaveLoadArray[0].timeThisBugIsAlive is -1, below 0"},
-        {"a bug without a heading", [](auto& l) { Bug(l, 2).currentMoveIncrementDirection.reset(); },
-         "bugSaveLoadArray[2].currentMoveIncrementDirection is absent"},
         {"a body owing energy", [](auto& l) { DeadBug(l, 1).energyleft = -1; },
          "deadBugSaveLoadArray[1].energyleft is -1, below 0"},
         {"a body with a flat rotation", [](auto& l) { DeadBug(l, 0).rotation->resize(2); },
          "deadBugSaveLoadArray[0].rotation has 2 entries, not 3"},
-        {"a container nowhere", [](auto& l) { (*l.containerSaveLoadArray)[1]->coordinates.reset(); },
-         "containerSaveLoadArray[1].coordinates is absent"},
         // Turret and trap foundations.
         {"turret kind 4", [](auto& l) { Turret(l, 1).selectedTurretID = 4; },
          "turretFoundationSaveLoadArray[1].selectedTurretID is 4, outside 0 to 3"},
@@ -285,6 +272,22 @@ TEST(LevelLoadChecks, PassesWhatTheGameReachesAndWhatTheLoaderSkips) {
         {"negative zero timers", [](auto& l) { Base(l, 0).productionTimer = l.timeSinceRoundStart = -0.0f; }},
         {"any rotation value of a tile", [](auto& l) { l.landRotationArray->At(5, 6) = -7; }},
         {"no trap array", [](auto& l) { l.trapFoundationSaveLoadArray.reset(); }},
+        // Absent arrays and lists are the loader's defaults: none of the kind, zero levels, an
+        // empty queue, no rotation, an entry without a place skipped.
+        {"absent arrays of objects and of levels",
+         [](auto& l) {
+             l.plantSaveLoadDataArray.reset();
+             l.turretFoundationSaveLoadArray.reset();
+             l.turretLevel.reset();
+             l.cameraHolderPos.reset();
+         }},
+        {"absent lists and arrays inside entries",
+         [](auto& l) {
+             Base(l, 0).productionQueueList.reset();
+             Robot(l, 0).rotation.reset();
+             Bug(l, 2).currentMoveIncrementDirection.reset();
+             (*l.containerSaveLoadArray)[1]->coordinates.reset();
+         }},
         {"null entries",
          [](auto& l) {
              (*l.plantSaveLoadDataArray)[0].reset();
