@@ -121,16 +121,23 @@ void MakeItABattleUnderWay(SerializedLevelData& r) {
     }
     (*(*r.deadBugSaveLoadArray)[0]).energyleft = 7;
 
+    // The first plant and deposit have no field at the value it would read as if the saver left
+    // it out: a plant of a five-stage kind that stops one short of the last, at its third, and a
+    // deposit changing stage at other amounts than the template's.
     auto& plant = *(*r.plantSaveLoadDataArray)[0];
+    plant.plantType = 3;
+    plant.maxStage = 4;
     plant.plantColumn = 30;
     plant.plantRow = 70;
-    plant.stage = std::max(0, std::min(2, plant.maxStage - 1));
+    plant.stage = 2;
     plant.existenceTime = 100;
     plant.timeToChangeOneStage = 60;
     plant.randomGrowTimeCoefficient = 2.5f;
     plant.wasAttacked = true;
 
     auto& ore = *(*r.oreSaveLoadDataArray)[0];
+    ore.oreToStage2From1 = 15;
+    ore.oreToStage1From0 = 30;
     ore.currentOre = 0;
     ore.stage = 3;
     ore.oreIsDiscovered = true;
