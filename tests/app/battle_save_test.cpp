@@ -55,14 +55,19 @@ struct SaveCase {
     const char* orders;
 };
 
-class BattleSave : public ::testing::TestWithParam<SaveCase> {
+// A data folder of the test's own, empty at the start and gone at the end, and its level files.
+class SaveFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dataDir = Temp("saves_" + std::to_string(GetParam().level));
-        std::filesystem::remove_all(dataDir);
-    }
+    explicit SaveFolder(const std::string& name) : dataDir(Temp(name)) {}
+    void SetUp() override { std::filesystem::remove_all(dataDir); }
     void TearDown() override { std::filesystem::remove_all(dataDir); }
-    std::string dataDir;
+    std::string File(int level) const { return dataDir + "/levelProgress" + std::to_string(level) + ".dat"; }
+    const std::string dataDir;
+};
+
+class BattleSave : public SaveFolder, public ::testing::WithParamInterface<SaveCase> {
+protected:
+    BattleSave() : SaveFolder("saves_" + std::to_string(GetParam().level)) {}
 };
 
 // The saved battles are busy ones: robots at work, bugs of the first wave on their way or biting,
@@ -76,7 +81,7 @@ TEST_P(BattleSave, ResumedBattleStartsAsTheSavedOneStood) {
                                     "--save-at", seconds, "--data-dir", dataDir},
                                    "save" + level);
     ASSERT_EQ(saved.code, 0) << saved.err;
-    ASSERT_TRUE(std::filesystem::exists(dataDir + "/levelProgress" + level + ".dat"));
+    ASSERT_TRUE(std::filesystem::exists(File(c.level)));
     EXPECT_NE(saved.events.find(R"("type":"levelSaved","level":)" + level + R"(,"ok":true)"),
               std::string::npos);
 
@@ -113,12 +118,9 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, BattleSave,
                              return "Level" + std::to_string(param.param.level);
                          });
 
-class BattleSaveFiles : public ::testing::Test {
+class BattleSaveFiles : public SaveFolder {
 protected:
-    void SetUp() override { std::filesystem::remove_all(dataDir); }
-    void TearDown() override { std::filesystem::remove_all(dataDir); }
-    std::string File(int level) const { return dataDir + "/levelProgress" + std::to_string(level) + ".dat"; }
-    std::string dataDir = Temp("save_files");
+    BattleSaveFiles() : SaveFolder("save_files") {}
 };
 
 // The save order does what the pause button does before it stops the battle: the battle's file

@@ -20,18 +20,16 @@
 #include "game/defences/trap_foundation.h"
 #include "game/defences/turret_foundation.h"
 #include "game/field/bug_energy_source.h"
-#include "game/field/container_base.h"
 #include "game/field/container_manager.h"
 #include "game/field/ore_script.h"
 #include "game/field/plant_script.h"
 #include "game/fog/cloud_manager.h"
 #include "game/persistence/level_save_traits.h"
-#include "game/persistence/placement_record.h"
 #include "game/robots/main_robot_script.h"
 #include "game/scene/game_scene.h"
 #include "game/ui/battle/messages.h"
-#include "tests/game/level/battle_fixture.h"
 #include "tests/game/persistence/record_dump.h"
+#include "tests/game/persistence/saved_battle_fixture.h"
 
 namespace {
 
@@ -39,138 +37,25 @@ namespace persistence = game::persistence;
 using persistence::SerializedLevelData;
 using test_support::RecordDump;
 
-template <class Kept, class Saved = Kept>
-nrbf::Grid<Saved> SavedGrid(const game::Grid<Kept>& grid) {
-    nrbf::Grid<Saved> saved(grid.columns(), grid.rows());
-    for (int c = 0; c < grid.columns(); ++c)
-        for (int r = 0; r < grid.rows(); ++r) saved.At(c, r) = Saved(grid(c, r));
-    return saved;
-}
-
-template <class C, class Record, class Supply>
-nrbf::NullableRecordArray<Record> RecordsOf(const game::ObjectList& list, Supply supply) {
-    std::vector<std::optional<Record>> records;
-    for (const auto& ref : list)
-        if (ref)
-            if (const C* c = ref->template GetComponent<C>()) records.emplace_back(supply(*c));
-    return records;
-}
-
-template <class T>
-std::vector<T*> Components(const game::ObjectList& list) {
-    std::vector<T*> found;
-    for (const auto& ref : list)
-        if (ref)
-            if (T* c = ref->GetComponent<T>()) found.push_back(c);
-    return found;
-}
-
-class BattleLevelLoading : public game_test::BattleFixture {
+class BattleLevelLoading : public game_test::SavedBattleFixture {
 protected:
     game::BattleLevelLoader& Loader() { return *game::BattleLevelLoader::Instance(); }
 
-    // The battle on the map as the level save would hold it, from the objects' own suppliers;
-    // plants, ore and dead bugs are written out here.
-    SerializedLevelData Record() {
-        game::BattleData& b = Battle();
-        SerializedLevelData r;
-        r.levelDifficulty = b.levelDifficulty;
-        r.currentLevelID = b.currentLevelID;
-        r.numberOfColumns = b.numberOfColumns;
-        r.numberOfRows = b.numberOfRows;
-        r.sizeOfOneTileInGameUnits = b.sizeOfOneTileInGameUnits;
-        r.cloudCellArray = SavedGrid<game::CloudCell, std::optional<game::CloudCell>>(b.cloudCellArray);
-        r.landTypeArray = SavedGrid(b.landTypeArray);
-        r.landRotationArray = SavedGrid<int, std::int32_t>(b.landRotationArray);
-        r.coefficientForPingTime = b.coefficientForPingTime;
-        r.battleScore = b.BattleScore();
-        r.timeSinceRoundStart = b.timeSinceRoundStart;
-        r.turretLevel = std::vector<std::int32_t>(b.turretLevel.begin(), b.turretLevel.end());
-        r.timeScale = b.timeScale;
-        r.timeSinceLastBugAppearance = b.timeSinceLastBugAppearance;
-        r.levelOfProductionSpeed = b.levelOfProductionSpeed;
-        r.levelOfThisBot = std::vector<std::int32_t>(b.levelOfThisBot.begin(), b.levelOfThisBot.end());
-        r.energy = b.Energy();
-        r.ore = b.Ore();
-        engine::Vector3 camera = game::NamesHolder::Instance()->cameraHolder->transform().position();
-        r.cameraHolderPos = std::vector<float>{camera.x, camera.y, camera.z};
-        r.baseSaveLoadDataArray = RecordsOf<game::BaseScript, persistence::BaseSaveLoadData>(
-            b.baseList, [](const game::BaseScript& s) { return s.GetSaveLoadDataForThisBase(); });
-        r.plantSaveLoadDataArray = RecordsOf<game::PlantScript, persistence::PlantSaveLoad>(
-            b.GetEnergySourceList(), [](const game::PlantScript& p) {
-                persistence::PlantSaveLoad s;
-                persistence::WritePlacement(s, p.transform());
-                s.plantType = p.plantType;
-                s.wasAttacked = p.wasAttacked;
-                s.maxStage = p.maxStage;
-                s.stage = p.stage;
-                s.existenceTime = p.existenceTime;
-                s.timeToChangeOneStage = p.timeToChangeOneStage;
-                s.randomGrowTimeCoefficient = p.randomGrowTimeCoefficient;
-                s.plantColumn = p.plantColumn;
-                s.plantRow = p.plantRow;
-                return s;
-            });
-        r.oreSaveLoadDataArray = RecordsOf<game::OreScript, persistence::OreSaveLoad>(
-            b.GetOreList(), [](const game::OreScript& o) {
-                engine::Vector3 at = o.transform().position();
-                return persistence::OreSaveLoad{std::vector<float>{at.x, at.y, at.z},
-                                                o.thisOreColumn,
-                                                o.thisOreRow,
-                                                o.oreToStage2From1,
-                                                o.oreToStage1From0,
-                                                o.currentOre,
-                                                o.stage,
-                                                o.oreIsDiscovered};
-            });
-        r.robotSaveLoadDataArray = RecordsOf<game::MainRobotScript, persistence::RobotSaveLoad>(
-            b.GetListOfRobotObjects(),
-            [](const game::MainRobotScript& s) { return s.GetThisRobotSaveLoad(); });
-        r.bugSaveLoadArray = RecordsOf<game::MainBugScript, persistence::BugSaveLoad>(
-            b.GetEnemiesList(), [](const game::MainBugScript& s) { return s.GetThisBugSaveLoad(); });
-        r.deadBugSaveLoadArray = RecordsOf<game::BugEnergySource, persistence::DeadBugSaveLoad>(
-            b.GetEnergySourceList(), [](const game::BugEnergySource& e) {
-                persistence::DeadBugSaveLoad s;
-                persistence::WritePlacement(s, e.transform());
-                s.bugType = e.GetComponent<game::MainBugScript>()->bugID;
-                s.energyleft = e.energy;
-                return s;
-            });
-        game::WaveGenerator* waves = game::WaveGeneratorOfLevel(b.currentLevelID);
-        r.numberOfWave = waves->numberOfWave;
-        r.timeUntilNextWave = waves->timeUntilNextWave;
-        r.containerSaveLoadArray.emplace();
-        for (engine::SceneObject* container : game::LiveContainers())
-            r.containerSaveLoadArray->emplace_back(game::ContainerSaveRecord(*container));
-        r.containerManagerTimer = game::ContainerManager::Instance()->timeSinceLastContainerWasPlaced;
-        r.turretFoundationSaveLoadArray =
-            RecordsOf<game::TurretFoundation, persistence::TurretFoundationSaveLoad>(
-                b.turretFoundationList,
-                [](const game::TurretFoundation& f) { return f.GetTurretFoundationSave(); });
-        r.trapFoundationSaveLoadArray = RecordsOf<game::TrapFoundation, persistence::TrapFoundationSaveLoad>(
-            b.trapFoundationList, [](const game::TrapFoundation& f) { return f.GetTrapFoundationSave(); });
-        return r;
-    }
-
-    // A battle of the level with a robot of every kind, a marching bug and a dead one, run for a
-    // second.
+    // The saver's record of a battle of the level with a robot of every kind, a bug held still and
+    // a dead one, run for a second.
     SerializedLevelData RecordOfABattle(int level, int difficulty = 0) {
         Create(level, difficulty);
         for (int kind = 0; kind < 5; ++kind) Base(0).PlaceRobotOfThisType(kind);
         AddHeldBug(10, {-40, 40, 0});
         if (game::MainBugScript* bug = AddHeldBug(11, {22, -20, 0})) bug->TryToTakeDamage(1000000, nullptr);
-        Run(60);
-        return Record();
+        RunFrames(60);
+        return Saver().GetSerializedCopyOfGameData();
     }
 
     void FreshWorld() {
         world.reset();
         world = std::make_unique<engine::World>();
         game::BuildGameScene(*world);
-    }
-
-    void Run(int frames, float seconds = 1.0f / 60) {
-        for (int i = 0; i < frames; ++i) world->Frame(seconds);
     }
 };
 
@@ -236,16 +121,23 @@ void MakeItABattleUnderWay(SerializedLevelData& r) {
     }
     (*(*r.deadBugSaveLoadArray)[0]).energyleft = 7;
 
+    // The first plant and deposit have no field at the value it would read as if the saver left
+    // it out: a plant of a five-stage kind that stops one short of the last, at its third, and a
+    // deposit changing stage at other amounts than the template's.
     auto& plant = *(*r.plantSaveLoadDataArray)[0];
+    plant.plantType = 3;
+    plant.maxStage = 4;
     plant.plantColumn = 30;
     plant.plantRow = 70;
-    plant.stage = std::max(0, std::min(2, plant.maxStage - 1));
+    plant.stage = 2;
     plant.existenceTime = 100;
     plant.timeToChangeOneStage = 60;
     plant.randomGrowTimeCoefficient = 2.5f;
     plant.wasAttacked = true;
 
     auto& ore = *(*r.oreSaveLoadDataArray)[0];
+    ore.oreToStage2From1 = 15;
+    ore.oreToStage1From0 = 30;
     ore.currentOre = 0;
     ore.stage = 3;
     ore.oreIsDiscovered = true;
@@ -355,7 +247,7 @@ TEST_F(BattleLevelLoading, RebuildsEveryObjectOfEveryLevelWithItsFields) {
         FreshWorld();
         game::RecordingEventSink events;
         ASSERT_TRUE(Loader().LoadLevel(saved)) << game::persistence::LevelLoadProblem(saved, level);
-        const SerializedLevelData loaded = Record();
+        const SerializedLevelData loaded = Saver().GetSerializedCopyOfGameData();
 
         saved.containerSaveLoadArray->pop_back();
         ExpectSameBattle(loaded, AsRestored(saved, loaded));
@@ -393,7 +285,7 @@ TEST_F(BattleLevelLoading, RebuildsEveryObjectOfEveryLevelWithItsFields) {
         EXPECT_EQ(events.OfType("levelLoaded")[0]->IntOr("level", -1), level);
 
         // The battle runs on from there.
-        Run(30);
+        RunFrames(30);
         EXPECT_TRUE(Battle().battleIsActive);
     }
 }
@@ -427,7 +319,7 @@ TEST_F(BattleLevelLoading, RestoresTheCountersWhateverThePreviousBattleLeft) {
     EXPECT_EQ(names->battleScreenTopPanelEnergyTextMesh->text(), "energy: 44");
     // Nothing of the level-3 battle's trap foundations is kept.
     EXPECT_TRUE(Battle().trapFoundationList.empty());
-    Run(5);
+    RunFrames(5);
     EXPECT_EQ(Battle().BattleScore(), 900);
     // The managers are this battle's, running on its saved timers.
     game::WaveGenerator* waves = game::WaveGeneratorOfLevel(2);
@@ -466,9 +358,9 @@ TEST_F(BattleLevelLoading, ReportsTheLevelAndShowsTheDifficultyOnceTheTutorialWa
 
         ASSERT_TRUE(Loader().LoadLevel(saved)) << game::persistence::LevelLoadProblem(saved);
         EXPECT_EQ(analytics->events, c.analytics);
-        Run(16);  // 0.27 s
+        RunFrames(16);  // 0.27 s
         EXPECT_TRUE(messages.empty());
-        Run(4);
+        RunFrames(4);
         if (c.message.empty()) {
             EXPECT_TRUE(messages.empty());
         } else {
@@ -524,7 +416,7 @@ TEST_F(BattleLevelLoading, LeavesOutEntriesThatCannotBeMadeAndFallsBackToBaseZer
     EXPECT_EQ(loaded[3]->transform().eulerAngles().z, 0) << "no saved turn: the template's";
     EXPECT_EQ(loaded[3]->thisRobotMainMovement->currentFaceDirection, (engine::Vector2{0, 1}));
     EXPECT_TRUE(Base(0).productionQueueList.empty());
-    Run(60);
+    RunFrames(60);
     EXPECT_TRUE(Battle().battleIsActive);
 }
 
@@ -536,10 +428,10 @@ TEST_F(BattleLevelLoading, ALoadRightAfterCreateLevelKeepsTheLoadedBattle) {
         SCOPED_TRACE(framesBetween);
         game::GameData::Instance()->generalInt2 = 1;
         game::BattleLevelCreator::Instance()->CreateLevel(0);
-        Run(framesBetween);
+        RunFrames(framesBetween);
         ASSERT_TRUE(Loader().LoadLevel(saved)) << game::persistence::LevelLoadProblem(saved);
         EXPECT_FALSE(game::BattleLevelCreator::Instance()->CreationIsPending());
-        Run(30);
+        RunFrames(30);
         EXPECT_EQ(Battle().currentLevelID, 2);
         EXPECT_EQ(Battle().levelDifficulty, 0);
         EXPECT_EQ(Battle().baseList.size(), 3u);
@@ -562,7 +454,7 @@ TEST_F(BattleLevelLoading, ThePreviousBattleDoesNothingMoreOnceALoadReplacesIt) 
     base.productionTimer = 2.999f;
     game::RecordingEventSink events;
     ASSERT_TRUE(Loader().LoadLevel(saved)) << game::persistence::LevelLoadProblem(saved);
-    Run(3);
+    RunFrames(3);
     EXPECT_TRUE(events.OfType("robotProduced").empty());
     EXPECT_EQ(Battle().GetListOfRobotObjects().size(), saved.robotSaveLoadDataArray->size());
 }
@@ -587,7 +479,7 @@ TEST_F(BattleLevelLoading, ARefusedRecordLeavesTheBattleOnScreenUntouched) {
         game::RecordingEventSink events;
 
         EXPECT_FALSE(Loader().LoadLevel(*bad));
-        Run(2);
+        RunFrames(2);
         EXPECT_TRUE(analytics->events.empty());
         EXPECT_EQ(engine::Debug::Count("ERROR"), 1u);
         ASSERT_EQ(events.OfType("levelLoaded").size(), 1u);
@@ -628,7 +520,7 @@ TEST_F(BattleLevelLoading, TheLoadedBattleRuns) {
     std::vector<engine::Vector3> where;
     for (const auto& robot : Battle().GetListOfRobotObjects()) where.push_back(robot->transform().position());
 
-    Run(90);  // 1.5 s: the base finishes its robot, and the wave timer passes 180 s
+    RunFrames(90);  // 1.5 s: the base finishes its robot, and the wave timer passes 180 s
     EXPECT_EQ(Battle().GetListOfRobotObjects().size(), robots + 1);
     EXPECT_EQ(events.OfType("robotProduced").size(), 1u);
     EXPECT_EQ(game::WaveGeneratorOfLevel(0)->numberOfWave, 3);

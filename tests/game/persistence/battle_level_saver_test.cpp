@@ -33,21 +33,15 @@
 #include "game/level/battle_state_json.h"
 #include "game/persistence/level_save_format.h"
 #include "game/robots/main_robot_script.h"
-#include "tests/game/level/battle_fixture.h"
+#include "tests/game/persistence/saved_battle_fixture.h"
 
 namespace {
 
 using game::BattleLevelSaver;
 using game::persistence::SerializedLevelData;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class LevelSaver : public game_test::BattleFixture {
+class LevelSaver : public game_test::SavedBattleFixture {
 protected:
-    BattleLevelSaver& Saver() { return *BattleLevelSaver::Instance(); }
-    void Run(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) world->Frame(kFrame);
-    }
     std::vector<bool>& Flags() {
         return game::GameData::Instance()->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel;
     }
@@ -75,9 +69,7 @@ protected:
     // Live entries of the list that carry C.
     template <class C>
     static std::size_t Live(const game::ObjectList& list) {
-        std::size_t n = 0;
-        for (const auto& entry : list) n += entry && entry->GetComponent<C>() ? 1 : 0;
-        return n;
+        return Components<C>(list).size();
     }
     template <class R>
     static std::size_t Size(const nrbf::NullableRecordArray<R>& records) {
@@ -149,7 +141,7 @@ TEST_F(LevelSaver, EveryLevelSavedAfterAWhileReadsBackAsItsRecordAndPassesTheLev
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         Create(c.level, c.difficulty);
-        Run(4);
+        RunSeconds(4);
         const SerializedLevelData record = SaveAndCheck();
         EXPECT_EQ(record.levelDifficulty, c.difficulty);
         EXPECT_EQ(record.numberOfColumns, 112);
@@ -186,14 +178,14 @@ TEST_F(LevelSaver, ABusyBattleIsSavedWholeAndReadsBack) {
             foundation->selectedTrapID = 1;
             foundation->TryToTakeHealingFromBot(foundation->thisTrapMaxHP);
         }
-        Run(12);
+        RunSeconds(12);
         EXPECT_GT(Live<game::MainBugScript>(Battle().GetEnemiesList()), 0u) << "the wave did not come";
         // A bug of its own to bring down, so that the wave's bugs go on moving.
         game::MainBugScript* victim =
             AddHeldBug(10, Base(0).transform().position() + engine::Vector3{3, 3, 0});
         ASSERT_NE(victim, nullptr);
         victim->TryToTakeDamage(1000000, nullptr);
-        Run(0.5f);
+        RunSeconds(0.5f);
 
         const SerializedLevelData record = SaveAndCheck();
         EXPECT_GE(Size(record.robotSaveLoadDataArray), 5u);
@@ -263,10 +255,10 @@ TEST_F(LevelSaver, ABattleThatIsNotRunningIsNotWrittenAndTheOldFileStays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Create(2);
-        Run(1);
+        RunSeconds(1);
         ASSERT_TRUE(Saver().SaveCurretnLevelProgress());
         const std::optional<std::string> good = Bytes(2);
-        Run(1);
+        RunSeconds(1);
         c.stop();
         game::RecordingEventSink events;
         engine::Debug::Clear();
@@ -345,7 +337,7 @@ TEST_F(LevelSaver, AFolderWithoutSavesGivesFiveEmptyLevelsAndLogsNothing) {
 // leaves that level empty with its reason and does not keep the others from being read.
 TEST_F(LevelSaver, ABadFileOfOneLevelDoesNotKeepTheOthersFromBeingRead) {
     Create(3);
-    Run(2);
+    RunSeconds(2);
     ASSERT_TRUE(Saver().SaveCurretnLevelProgress());
     const SerializedLevelData level3 = Saver().GetSerializedCopyOfGameData();
     const std::string level3Bytes = *Bytes(3);

@@ -13,9 +13,8 @@
 #include "game/bases/base_script.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/persistence/level_save_format.h"
-#include "tests/game/level/battle_fixture.h"
-#include "tests/game/persistence/battle_save_record.h"
 #include "tests/game/persistence/sample_records.h"
+#include "tests/game/persistence/saved_battle_fixture.h"
 
 namespace {
 
@@ -323,13 +322,13 @@ TEST(LevelLoadChecks, PassesWhatTheGameReachesAndWhatTheLoaderSkips) {
 // Every level's battle as the game would save it, fresh and after a few seconds of play with a
 // robot of every kind, a dead bug and the upgrades at their tops, passes the checks, as it was
 // built and as it reads back from its bytes.
-class LevelLoadChecksOfBattles : public game_test::BattleFixture {};
+class LevelLoadChecksOfBattles : public game_test::SavedBattleFixture {};
 
 TEST_F(LevelLoadChecksOfBattles, EveryLevelsBattleAsTheGameSavesItPasses) {
     for (int level = 0; level < 5; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         Create(level, level % 3);
-        const SerializedLevelData fresh = test_support::SaveRecordOfTheBattle();
+        const SerializedLevelData fresh = Saver().GetSerializedCopyOfGameData();
         EXPECT_EQ(LevelLoadProblem(fresh, level), "");
 
         game::BaseScript& home = Base(0);
@@ -342,9 +341,9 @@ TEST_F(LevelLoadChecksOfBattles, EveryLevelsBattleAsTheGameSavesItPasses) {
         game::MainBugScript* doomed = AddHeldBug(12, {3, 3, 0});
         ASSERT_NE(doomed, nullptr);
         doomed->TryToTakeDamage(100000, nullptr);
-        for (int frame = 0; frame < 120; ++frame) world->Frame(1.0f / 60);
+        RunFrames(120);
 
-        const SerializedLevelData played = test_support::SaveRecordOfTheBattle();
+        const SerializedLevelData played = Saver().GetSerializedCopyOfGameData();
         ASSERT_TRUE(played.robotSaveLoadDataArray && played.deadBugSaveLoadArray);
         EXPECT_GE(played.robotSaveLoadDataArray->size(), 5u);
         EXPECT_GE(played.deadBugSaveLoadArray->size(), 1u);
