@@ -53,17 +53,6 @@ std::uint32_t Graph::AddClass(ClassInfo info) {
     return static_cast<std::uint32_t>(classes.size() - 1);
 }
 
-ObjectIndex Graph::NewClassObject(std::uint32_t classIndex) {
-    Object object;
-    object.kind = ObjectKind::CLASS;
-    object.info = classIndex;
-    object.first = slots.size();
-    object.count = classes[classIndex].memberNames.size();
-    slots.resize(slots.size() + object.count, 0);
-    objects.push_back(object);
-    return static_cast<ObjectIndex>(objects.size() - 1);
-}
-
 ObjectIndex Graph::NewString(std::string value) {
     Object object;
     object.kind = ObjectKind::STRING;

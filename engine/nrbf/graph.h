@@ -134,8 +134,18 @@ public:
     // --- Building (the writer side) -----------------------------------------------------
     std::int32_t AddLibrary(std::string name);
     std::uint32_t AddClass(ClassInfo info);
-    // A class object with one zeroed slot per member of its class.
-    ObjectIndex NewClassObject(std::uint32_t classIndex);
+    // A class object with one zeroed slot per member of its class. Inline: readers and builders
+    // make one per record and per enumeration value.
+    ObjectIndex NewClassObject(std::uint32_t classIndex) {
+        Object object;
+        object.kind = ObjectKind::CLASS;
+        object.info = classIndex;
+        object.first = slots.size();
+        object.count = classes[classIndex].memberNames.size();
+        slots.resize(slots.size() + object.count, 0);
+        objects.push_back(object);
+        return static_cast<ObjectIndex>(objects.size() - 1);
+    }
     ObjectIndex NewString(std::string value);
     // Elements in row-major order (last index fastest), raw little-endian.
     ObjectIndex NewPrimitiveArray(PrimitiveType type, std::vector<std::int32_t> lengths,

@@ -126,14 +126,14 @@ public:
             return Error{"file is " + std::to_string(data_.size()) + " bytes, more than the limit of " +
                          std::to_string(limits_.maxInputBytes)};
         }
+        if (!ReadHeader()) return Error{std::move(error_)};
         // Room for what a save of this size usually holds (objects take about twenty bytes of the
-        // stream, slots about eight); the vectors still grow for streams of smaller records.
+        // stream, slots about eight, array elements a quarter of it); the vectors still grow for
+        // streams of smaller records.
         graph_.objects.reserve(data_.size() / 16);
         graph_.slots.reserve(data_.size() / 8);
         graph_.bytes.reserve(data_.size() / 4);
-        if (!ReadHeader() || !ReadTopLevelRecords() || !Resolve() || !CheckForCycles()) {
-            return Error{std::move(error_)};
-        }
+        if (!ReadTopLevelRecords() || !Resolve() || !CheckForCycles()) return Error{std::move(error_)};
         return std::move(graph_);
     }
 
