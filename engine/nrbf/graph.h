@@ -124,6 +124,8 @@ class Graph {
 public:
     std::vector<std::string> libraries;
     std::vector<ClassInfo> classes;
+    // Arrays may share a shape: the reader and the builder give one-dimensional primitive arrays
+    // of one type and length the same (VectorShapes), so changing such a shape changes them all.
     std::vector<ArrayShape> arrays;
     std::vector<std::string> strings;
     std::vector<Object> objects;
