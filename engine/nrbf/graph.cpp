@@ -5,25 +5,6 @@
 
 namespace nrbf {
 
-std::size_t PrimitiveSize(PrimitiveType type) {
-    switch (type) {
-        case PrimitiveType::BOOLEAN:
-        case PrimitiveType::BYTE:
-        case PrimitiveType::SBYTE: return 1;
-        case PrimitiveType::INT16:
-        case PrimitiveType::UINT16: return 2;
-        case PrimitiveType::INT32:
-        case PrimitiveType::UINT32:
-        case PrimitiveType::SINGLE: return 4;
-        case PrimitiveType::INT64:
-        case PrimitiveType::UINT64:
-        case PrimitiveType::DOUBLE:
-        case PrimitiveType::TIME_SPAN:
-        case PrimitiveType::DATE_TIME: return 8;
-        default: return 0;
-    }
-}
-
 std::string_view PrimitiveName(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::BOOLEAN: return "Boolean";
@@ -72,17 +53,6 @@ std::uint32_t Graph::AddClass(ClassInfo info) {
     return static_cast<std::uint32_t>(classes.size() - 1);
 }
 
-ObjectIndex Graph::NewClassObject(std::uint32_t classIndex) {
-    Object object;
-    object.kind = ObjectKind::CLASS;
-    object.info = classIndex;
-    object.first = slots.size();
-    object.count = classes[classIndex].memberNames.size();
-    slots.resize(slots.size() + object.count, 0);
-    objects.push_back(object);
-    return static_cast<ObjectIndex>(objects.size() - 1);
-}
-
 ObjectIndex Graph::NewString(std::string value) {
     Object object;
     object.kind = ObjectKind::STRING;
@@ -94,20 +64,30 @@ ObjectIndex Graph::NewString(std::string value) {
 
 ObjectIndex Graph::NewPrimitiveArray(PrimitiveType type, std::vector<std::int32_t> lengths,
                                      std::span<const std::uint8_t> raw) {
-    assert(PrimitiveSize(type) != 0 && raw.size() % PrimitiveSize(type) == 0);
-    Object object;
-    object.kind = ObjectKind::PRIMITIVE_ARRAY;
-    object.primitive = type;
-    object.info = static_cast<std::uint32_t>(arrays.size());
-    object.first = bytes.size();
-    object.count = raw.size() / PrimitiveSize(type);
     TypeInfo element;
     element.binaryType = BinaryType::PRIMITIVE;
     element.primitive = type;
-    arrays.push_back(ArrayShape{std::move(lengths), std::move(element)});
+    return NewPrimitiveArray(AddShape(ArrayShape{std::move(lengths), std::move(element)}), raw);
+}
+
+ObjectIndex Graph::NewPrimitiveArray(std::uint32_t shape, std::span<const std::uint8_t> raw) {
+    const PrimitiveType type = arrays[shape].elementType.primitive;
+    assert(arrays[shape].elementType.binaryType == BinaryType::PRIMITIVE && PrimitiveSize(type) != 0 &&
+           raw.size() % PrimitiveSize(type) == 0);
+    Object object;
+    object.kind = ObjectKind::PRIMITIVE_ARRAY;
+    object.primitive = type;
+    object.info = shape;
+    object.first = bytes.size();
+    object.count = raw.size() / PrimitiveSize(type);
     bytes.insert(bytes.end(), raw.begin(), raw.end());
     objects.push_back(object);
     return static_cast<ObjectIndex>(objects.size() - 1);
+}
+
+std::uint32_t Graph::AddShape(ArrayShape shape) {
+    arrays.push_back(std::move(shape));
+    return static_cast<std::uint32_t>(arrays.size() - 1);
 }
 
 ObjectIndex Graph::NewObjectArray(std::vector<std::int32_t> lengths, TypeInfo elementType) {
@@ -115,10 +95,9 @@ ObjectIndex Graph::NewObjectArray(std::vector<std::int32_t> lengths, TypeInfo el
     for (std::int32_t length : lengths) count *= static_cast<std::uint64_t>(length);
     Object object;
     object.kind = ObjectKind::OBJECT_ARRAY;
-    object.info = static_cast<std::uint32_t>(arrays.size());
+    object.info = AddShape(ArrayShape{std::move(lengths), std::move(elementType)});
     object.first = slots.size();
     object.count = count;
-    arrays.push_back(ArrayShape{std::move(lengths), std::move(elementType)});
     slots.resize(slots.size() + count, kNullSlot);
     objects.push_back(object);
     return static_cast<ObjectIndex>(objects.size() - 1);
@@ -131,6 +110,18 @@ ObjectIndex Graph::NewBoxedPrimitive(PrimitiveType type, std::uint64_t bits) {
     object.first = bits;
     objects.push_back(object);
     return static_cast<ObjectIndex>(objects.size() - 1);
+}
+
+std::uint32_t VectorShapes::Of(Graph& graph, PrimitiveType type, std::int32_t length) {
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (kept_[i].type == type && kept_[i].length == length) return kept_[i].shape;
+    }
+    TypeInfo element;
+    element.binaryType = BinaryType::PRIMITIVE;
+    element.primitive = type;
+    const std::uint32_t shape = graph.AddShape(ArrayShape{{length}, std::move(element)});
+    if (count_ < kKept) kept_[count_++] = {type, length, shape};
+    return shape;
 }
 
 }  // namespace nrbf

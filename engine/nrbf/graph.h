@@ -2,6 +2,7 @@
 // The object model of an MS-NRBF stream: class layouts, objects and their member values.
 // The reader fills a Graph from bytes; the writer turns a Graph into the bytes .NET's
 // BinaryFormatter would write for the same objects. Objects refer to each other by index.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -44,8 +45,25 @@ enum class PrimitiveType : std::uint8_t {
 };
 
 // Bytes of one raw value; 0 for the types this serialiser does not carry raw (Char, Decimal,
-// Null, String and unknown codes).
-std::size_t PrimitiveSize(PrimitiveType type);
+// Null, String and unknown codes). Inline: the reader and writer ask it for every value.
+constexpr std::size_t PrimitiveSize(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::BOOLEAN:
+        case PrimitiveType::BYTE:
+        case PrimitiveType::SBYTE: return 1;
+        case PrimitiveType::INT16:
+        case PrimitiveType::UINT16: return 2;
+        case PrimitiveType::INT32:
+        case PrimitiveType::UINT32:
+        case PrimitiveType::SINGLE: return 4;
+        case PrimitiveType::INT64:
+        case PrimitiveType::UINT64:
+        case PrimitiveType::DOUBLE:
+        case PrimitiveType::TIME_SPAN:
+        case PrimitiveType::DATE_TIME: return 8;
+        default: return 0;
+    }
+}
 std::string_view PrimitiveName(PrimitiveType type);
 std::string_view BinaryTypeName(BinaryType type);
 
@@ -106,6 +124,8 @@ class Graph {
 public:
     std::vector<std::string> libraries;
     std::vector<ClassInfo> classes;
+    // Arrays may share a shape: the reader and the builder give one-dimensional primitive arrays
+    // of one type and length the same (VectorShapes), so changing such a shape changes them all.
     std::vector<ArrayShape> arrays;
     std::vector<std::string> strings;
     std::vector<Object> objects;
@@ -116,12 +136,26 @@ public:
     // --- Building (the writer side) -----------------------------------------------------
     std::int32_t AddLibrary(std::string name);
     std::uint32_t AddClass(ClassInfo info);
-    // A class object with one zeroed slot per member of its class.
-    ObjectIndex NewClassObject(std::uint32_t classIndex);
+    // A class object with one zeroed slot per member of its class. Inline: readers and builders
+    // make one per record and per enumeration value.
+    ObjectIndex NewClassObject(std::uint32_t classIndex) {
+        Object object;
+        object.kind = ObjectKind::CLASS;
+        object.info = classIndex;
+        object.first = slots.size();
+        object.count = classes[classIndex].memberNames.size();
+        slots.resize(slots.size() + object.count, 0);
+        objects.push_back(object);
+        return static_cast<ObjectIndex>(objects.size() - 1);
+    }
     ObjectIndex NewString(std::string value);
     // Elements in row-major order (last index fastest), raw little-endian.
     ObjectIndex NewPrimitiveArray(PrimitiveType type, std::vector<std::int32_t> lengths,
                                   std::span<const std::uint8_t> raw);
+    // The same for a shape already in arrays (of primitive elements), which any number of arrays
+    // may share.
+    ObjectIndex NewPrimitiveArray(std::uint32_t shape, std::span<const std::uint8_t> raw);
+    std::uint32_t AddShape(ArrayShape shape);
     // Slots start as null.
     ObjectIndex NewObjectArray(std::vector<std::int32_t> lengths, TypeInfo elementType);
     ObjectIndex NewBoxedPrimitive(PrimitiveType type, std::uint64_t bits);
@@ -133,6 +167,25 @@ public:
     std::span<const std::uint8_t> RawElements(const Object& object) const {
         return {bytes.data() + object.first, object.count * PrimitiveSize(object.primitive)};
     }
+};
+
+// The shapes of one-dimensional primitive arrays, one per element type and length, for the
+// builder and the reader: the thousands of float[3] and float[2] of a save share two. Only the
+// first few distinct shapes are remembered, which bounds the search whatever a stream holds;
+// arrays of any other get a shape of their own.
+class VectorShapes {
+public:
+    std::uint32_t Of(Graph& graph, PrimitiveType type, std::int32_t length);
+
+private:
+    struct Kept {
+        PrimitiveType type = PrimitiveType::NONE;
+        std::int32_t length = 0;
+        std::uint32_t shape = 0;
+    };
+    static constexpr std::size_t kKept = 16;
+    std::array<Kept, kKept> kept_{};
+    std::size_t count_ = 0;
 };
 
 }  // namespace nrbf

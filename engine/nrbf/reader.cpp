@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -62,39 +63,105 @@ bool IsValidUtf8(std::string_view text) {
 
 bool IsReference(const TypeInfo& type) { return type.binaryType != BinaryType::PRIMITIVE; }
 
+// Stream ids to object (or class) indices. BinaryFormatter numbers objects 1, 2, 3, ... and
+// inline values -1, -2, ... from one counter, and every step of it costs the stream five bytes
+// or more, so its ids index two dense tables of at most a fraction of the input's length; ids
+// beyond the limit go to a map, so that no id can make the tables larger than that.
+class IdTable {
+public:
+    explicit IdTable(std::size_t denseLimit) : denseLimit_(denseLimit) {}
+
+    // False when the id is held already.
+    bool Insert(std::int32_t id, std::uint32_t value) {
+        const Place place = Locate(id);
+        if (!place.dense) return sparse_.emplace(id, value).second;
+        std::vector<std::uint32_t>& table = place.negative ? negative_ : nonNegative_;
+        if (place.at >= table.size()) {
+            table.resize(std::min(denseLimit_, std::max(place.at + 1, 2 * table.size())), kEmpty);
+        }
+        if (table[place.at] != kEmpty) return false;
+        table[place.at] = value;
+        return true;
+    }
+
+    // Null when the id is not held.
+    const std::uint32_t* Find(std::int32_t id) const {
+        const Place place = Locate(id);
+        if (!place.dense) {
+            const auto it = sparse_.find(id);
+            return it == sparse_.end() ? nullptr : &it->second;
+        }
+        const std::vector<std::uint32_t>& table = place.negative ? negative_ : nonNegative_;
+        return place.at < table.size() && table[place.at] != kEmpty ? &table[place.at] : nullptr;
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
+
+    // Non-negative ids index nonNegative_ as they are, negative ones negative_ at -id - 1.
+    struct Place {
+        bool dense;
+        bool negative;
+        std::size_t at;
+    };
+    Place Locate(std::int32_t id) const {
+        const bool negative = id < 0;
+        const auto at = static_cast<std::size_t>(negative ? -(std::int64_t{id} + 1) : std::int64_t{id});
+        return {at < denseLimit_, negative, at};
+    }
+
+    std::size_t denseLimit_;
+    std::vector<std::uint32_t> nonNegative_;
+    std::vector<std::uint32_t> negative_;
+    std::unordered_map<std::int32_t, std::uint32_t> sparse_;
+};
+
 class Parser {
 public:
-    Parser(std::span<const std::uint8_t> data, const ReadLimits& limits) : data_(data), limits_(limits) {}
+    Parser(std::span<const std::uint8_t> data, const ReadLimits& limits)
+        : data_(data), limits_(limits), ids_(data.size() / 2 + 16), metadata_(data.size() / 2 + 16) {}
 
     Result<Graph> Run() {
         if (data_.size() > limits_.maxInputBytes) {
             return Error{"file is " + std::to_string(data_.size()) + " bytes, more than the limit of " +
                          std::to_string(limits_.maxInputBytes)};
         }
-        if (!ReadHeader() || !ReadTopLevelRecords() || !Resolve() || !CheckForCycles()) {
-            return Error{std::move(error_)};
-        }
+        if (!ReadHeader()) return Error{std::move(error_)};
+        // Room for what a save of this size usually holds (objects take about twenty bytes of the
+        // stream, slots about eight, array elements a quarter of it); the vectors still grow for
+        // streams of smaller records.
+        graph_.objects.reserve(data_.size() / 16);
+        graph_.slots.reserve(data_.size() / 8);
+        graph_.bytes.reserve(data_.size() / 4);
+        if (!ReadTopLevelRecords() || !Resolve() || !CheckForCycles()) return Error{std::move(error_)};
         return std::move(graph_);
     }
 
 private:
     // --- Failure --------------------------------------------------------------------------
-    bool Fail(std::string message) {
+    // Cold, so that the checks on every read stay small enough to be inlined.
+    [[gnu::cold]] bool Fail(std::string message) {
         if (error_.empty()) error_ = std::move(message);
         return false;
     }
-    bool Truncated() { return Fail("truncated at byte " + std::to_string(data_.size())); }
+    [[gnu::cold]] bool Truncated() { return Fail("truncated at byte " + std::to_string(data_.size())); }
     std::size_t Remaining() const { return data_.size() - pos_; }
 
     // --- Raw values -----------------------------------------------------------------------
-    bool Bytes(void* out, std::size_t size) {
-        if (Remaining() < size) return Truncated();
-        std::memcpy(out, data_.data() + pos_, size);
-        pos_ += size;
+    // Sizes known at compile time, so that each read is one check and one load.
+    template <std::size_t kSize, class T>
+    bool Raw(T& out) {
+        static_assert(kSize <= sizeof(T));
+        if (Remaining() < kSize) {
+            out = T{};
+            return Truncated();
+        }
+        std::memcpy(&out, data_.data() + pos_, kSize);
+        pos_ += kSize;
         return true;
     }
-    bool Byte(std::uint8_t& out) { return Bytes(&out, 1); }
-    bool Int32(std::int32_t& out) { return Bytes(&out, 4); }
+    bool Byte(std::uint8_t& out) { return Raw<1>(out); }
+    bool Int32(std::int32_t& out) { return Raw<4>(out); }
     bool Length(std::int32_t& out, const char* what) {
         if (!Int32(out)) return false;
         if (out < 0) return Fail(std::string("negative ") + what + " " + std::to_string(out));
@@ -119,10 +186,22 @@ private:
         return true;
     }
     bool Primitive(PrimitiveType type, std::uint64_t& bits) {
-        const std::size_t size = PrimitiveSize(type);
-        if (size == 0) return Fail("unsupported primitive type " + std::string(PrimitiveName(type)));
-        bits = 0;
-        return Bytes(&bits, size);
+        switch (PrimitiveSize(type)) {
+            case 1: return Widened<std::uint8_t>(bits);
+            case 2: return Widened<std::uint16_t>(bits);
+            case 4: return Widened<std::uint32_t>(bits);
+            case 8: return Raw<8>(bits);
+            default: return Fail("unsupported primitive type " + std::string(PrimitiveName(type)));
+        }
+    }
+    // Read at its own width and zero-extended: a narrow copy into the wide value would make
+    // the next load of it wait for the store.
+    template <class Narrow>
+    bool Widened(std::uint64_t& bits) {
+        Narrow value;
+        const bool ok = Raw<sizeof(Narrow)>(value);
+        bits = value;
+        return ok;
     }
     bool PrimitiveCode(PrimitiveType& out) {
         std::uint8_t code;
@@ -135,8 +214,7 @@ private:
     // --- Bookkeeping ----------------------------------------------------------------------
     bool Register(std::int32_t id, ObjectIndex index) {
         graph_.objects[index].streamId = id;
-        if (!ids_.emplace(id, index).second)
-            return Fail("object id " + std::to_string(id) + " appears twice");
+        if (!ids_.Insert(id, index)) return Fail("object id " + std::to_string(id) + " appears twice");
         return true;
     }
     // Every slot of a class is paid for by at least one byte of its value; array entries may also
@@ -270,12 +348,12 @@ private:
         if (code == RecordType::CLASS_WITH_ID) {
             std::int32_t metadataId;
             if (!Int32(id) || !Int32(metadataId)) return false;
-            const auto it = metadata_.find(metadataId);
-            if (it == metadata_.end()) {
+            const std::uint32_t* layout = metadata_.Find(metadataId);
+            if (layout == nullptr) {
                 return Fail("class record " + std::to_string(id) + " refers to unknown class metadata " +
                             std::to_string(metadataId));
             }
-            classIndex = it->second;
+            classIndex = *layout;
         } else {
             ClassInfo info;
             std::int32_t memberCount;
@@ -318,7 +396,7 @@ private:
                 }
                 classIndex = it->second;
             }
-            if (!metadata_.emplace(id, classIndex).second) {
+            if (!metadata_.Insert(id, classIndex)) {
                 return Fail("object id " + std::to_string(id) + " appears twice");
             }
         }
@@ -328,10 +406,12 @@ private:
         if (!Register(id, out)) return false;
         const std::uint64_t first = graph_.objects[out].first;
         for (std::size_t i = 0; i < memberCount; ++i) {
-            // Copied: reading the value may add classes and so move the vector.
-            const TypeInfo type = graph_.classes[classIndex].memberTypes[i];
+            // Taken before reading: reading the value may add classes and so move the vector.
+            const TypeInfo& declared = graph_.classes[classIndex].memberTypes[i];
+            const BinaryType kind = declared.binaryType;
+            const PrimitiveType primitive = declared.primitive;
             std::uint64_t slot;
-            if (!ReadValue(type, slot)) return false;
+            if (!ReadValue(kind, primitive, slot)) return false;
             graph_.slots[first + i] = slot;
         }
         return true;
@@ -339,7 +419,8 @@ private:
 
     bool ReadArray(RecordType code, ObjectIndex& out) {
         std::int32_t id;
-        std::vector<std::int32_t> lengths;
+        std::array<std::int32_t, kMaxRank> lengthStore;
+        std::span<std::int32_t> lengths;
         TypeInfo element;
         if (code == RecordType::BINARY_ARRAY) {
             std::uint8_t arrayType;
@@ -354,7 +435,7 @@ private:
                                 layout == BinaryArrayType::SINGLE_OFFSET ||
                                 layout == BinaryArrayType::JAGGED_OFFSET;
             if (single && rank != 1) return Fail("one-dimensional array of rank " + std::to_string(rank));
-            lengths.resize(static_cast<std::size_t>(rank));
+            lengths = std::span(lengthStore).first(static_cast<std::size_t>(rank));
             for (std::int32_t& length : lengths) {
                 if (!Length(length, "array length")) return false;
             }
@@ -373,9 +454,8 @@ private:
             element.binaryType = static_cast<BinaryType>(elementCode);
             if (!ReadTypeExtra(element)) return false;
         } else {
-            std::int32_t length;
-            if (!Int32(id) || !Length(length, "array length")) return false;
-            lengths.push_back(length);
+            lengths = std::span(lengthStore).first(1);
+            if (!Int32(id) || !Length(lengths[0], "array length")) return false;
             if (code == RecordType::ARRAY_SINGLE_PRIMITIVE) {
                 element.binaryType = BinaryType::PRIMITIVE;
                 if (!PrimitiveCode(element.primitive)) return false;
@@ -396,13 +476,15 @@ private:
                 return Fail("array of " + std::to_string(count) +
                             " elements is longer than the rest of the file");
             }
-            out = graph_.NewPrimitiveArray(element.primitive, std::move(lengths),
-                                           data_.subspan(pos_, static_cast<std::size_t>(count * size)));
-            pos_ += static_cast<std::size_t>(count * size);
+            const auto raw = data_.subspan(pos_, static_cast<std::size_t>(count * size));
+            out = lengths.size() == 1
+                      ? graph_.NewPrimitiveArray(vectorShapes_.Of(graph_, element.primitive, lengths[0]), raw)
+                      : graph_.NewPrimitiveArray(element.primitive, {lengths.begin(), lengths.end()}, raw);
+            pos_ += raw.size();
             return Register(id, out);
         }
         if (!Reserve(count)) return false;
-        out = graph_.NewObjectArray(std::move(lengths), element);
+        out = graph_.NewObjectArray({lengths.begin(), lengths.end()}, element);
         if (!Register(id, out)) return false;
         const std::uint64_t first = graph_.objects[out].first;
         for (std::uint64_t i = 0; i < count;) {
@@ -426,22 +508,21 @@ private:
                 continue;
             }
             std::uint64_t slot;
-            if (!ReadValueRecord(element, elementRecord, slot)) return false;
+            if (!ReadValueRecord(element.binaryType, elementRecord, slot)) return false;
             graph_.slots[first + i] = slot;
             ++i;
         }
         return true;
     }
 
-    bool ReadValue(const TypeInfo& type, std::uint64_t& slot) {
-        if (type.binaryType == BinaryType::PRIMITIVE) return Primitive(type.primitive, slot);
+    bool ReadValue(BinaryType kind, PrimitiveType primitive, std::uint64_t& slot) {
+        if (kind == BinaryType::PRIMITIVE) return Primitive(primitive, slot);
         RecordType code;
-        return NextCode(code) && ReadValueRecord(type, code, slot);
+        return NextCode(code) && ReadValueRecord(kind, code, slot);
     }
 
     // A value of a non-primitive type whose record code has been read.
-    bool ReadValueRecord(const TypeInfo& type, RecordType code, std::uint64_t& slot) {
-        const BinaryType kind = type.binaryType;
+    bool ReadValueRecord(BinaryType kind, RecordType code, std::uint64_t& slot) {
         const bool anything = kind == BinaryType::OBJECT;
         const bool classLike = kind == BinaryType::CLASS || kind == BinaryType::SYSTEM_CLASS;
         const bool arrayLike = kind == BinaryType::OBJECT_ARRAY || kind == BinaryType::STRING_ARRAY ||
@@ -487,20 +568,25 @@ private:
     bool ResolveSlot(std::uint64_t& slot) {
         if (slot == kNullSlot || (slot & kUnresolvedBit) == 0) return true;
         const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(slot));
-        const auto it = ids_.find(id);
-        if (it == ids_.end())
+        const std::uint32_t* index = ids_.Find(id);
+        if (index == nullptr)
             return Fail("reference to object " + std::to_string(id) + ", which is not in the file");
-        slot = it->second;
+        slot = *index;
         return true;
     }
 
     bool Resolve() {
+        referenceMembers_.resize(graph_.classes.size());
+        for (std::size_t c = 0; c < graph_.classes.size(); ++c) {
+            const ClassInfo& info = graph_.classes[c];
+            for (std::uint32_t i = 0; i < info.memberTypes.size(); ++i) {
+                if (IsReference(info.memberTypes[i])) referenceMembers_[c].push_back(i);
+            }
+        }
         for (const Object& object : graph_.objects) {
             if (object.kind == ObjectKind::CLASS) {
-                const ClassInfo& info = graph_.ClassOf(object);
-                for (std::size_t i = 0; i < info.memberTypes.size(); ++i) {
-                    if (IsReference(info.memberTypes[i]) && !ResolveSlot(graph_.slots[object.first + i]))
-                        return false;
+                for (const std::uint32_t i : referenceMembers_[object.info]) {
+                    if (!ResolveSlot(graph_.slots[object.first + i])) return false;
                 }
             } else if (object.kind == ObjectKind::OBJECT_ARRAY) {
                 for (std::uint64_t i = 0; i < object.count; ++i) {
@@ -508,10 +594,21 @@ private:
                 }
             }
         }
-        const auto root = ids_.find(rootId_);
-        if (root == ids_.end()) return Fail("root object " + std::to_string(rootId_) + " is not in the file");
-        graph_.root = root->second;
+        const std::uint32_t* root = ids_.Find(rootId_);
+        if (root == nullptr) return Fail("root object " + std::to_string(rootId_) + " is not in the file");
+        graph_.root = *root;
         return true;
+    }
+
+    // Slots of an object that may refer to others: every entry of an object array, and the
+    // members of reference types of a class object (Resolve lists them per class).
+    std::uint64_t ReferenceCount(const Object& object) const {
+        if (object.kind == ObjectKind::OBJECT_ARRAY) return object.count;
+        return object.kind == ObjectKind::CLASS ? referenceMembers_[object.info].size() : 0;
+    }
+    std::uint64_t Reference(const Object& object, std::uint64_t k) const {
+        const std::uint64_t i = object.kind == ObjectKind::CLASS ? referenceMembers_[object.info][k] : k;
+        return graph_.slots[object.first + i];
     }
 
     // Save records form trees; a reference back to an object on the current path would make
@@ -528,24 +625,23 @@ private:
         while (!stack.empty()) {
             Frame& frame = stack.back();
             const Object& object = graph_.objects[frame.object];
-            const bool hasChildren =
-                object.kind == ObjectKind::CLASS || object.kind == ObjectKind::OBJECT_ARRAY;
-            if (!hasChildren || frame.next >= object.count) {
+            if (frame.next >= ReferenceCount(object)) {
                 state[frame.object] = DONE;
                 stack.pop_back();
                 continue;
             }
-            const std::uint64_t i = frame.next++;
-            if (object.kind == ObjectKind::CLASS && !IsReference(graph_.ClassOf(object).memberTypes[i]))
-                continue;
-            const std::uint64_t slot = graph_.slots[object.first + i];
+            const std::uint64_t slot = Reference(object, frame.next++);
             if (slot == kNullSlot) continue;
             const auto child = static_cast<ObjectIndex>(slot);
             if (state[child] == ON_PATH) {
                 return Fail("reference cycle through object " +
                             std::to_string(graph_.objects[child].streamId));
             }
-            if (state[child] == UNSEEN) {
+            if (state[child] != UNSEEN) continue;
+            // An object that refers to nothing cannot close a cycle and needs no frame.
+            if (ReferenceCount(graph_.objects[child]) == 0) {
+                state[child] = DONE;
+            } else {
                 state[child] = ON_PATH;
                 stack.push_back({child, 0});
             }
@@ -560,10 +656,13 @@ private:
     std::int32_t rootId_ = 0;
     Graph graph_;
     std::string error_;
-    std::unordered_map<std::int32_t, ObjectIndex> ids_;
+    IdTable ids_;
+    // Per class, the members of reference types, for resolving and the cycle check.
+    std::vector<std::vector<std::uint32_t>> referenceMembers_;
     std::unordered_map<std::int32_t, std::int32_t> libraries_;
     // Object id of a class record -> its layout, for ClassWithId.
-    std::unordered_map<std::int32_t, std::uint32_t> metadata_;
+    IdTable metadata_;
+    VectorShapes vectorShapes_;
     // Layouts seen with member types, by class name and library, for records that omit types.
     std::map<std::pair<std::string, std::int32_t>, std::uint32_t> typedClasses_;
 };

@@ -54,17 +54,8 @@ bool GraphDecoder::Fail(std::string_view reason) {
     return false;
 }
 
-bool GraphDecoder::Claim(ObjectIndex index) {
-    const Object& object = graph_.objects[index];
-    if (object.kind == ObjectKind::STRING) return true;
-    const bool emptyArray =
-        (object.kind == ObjectKind::PRIMITIVE_ARRAY || object.kind == ObjectKind::OBJECT_ARRAY) &&
-        object.count == 0;
-    if (emptyArray) return true;
-    if (claimed_[index])
-        return Fail("object " + std::to_string(object.streamId) + " is referenced more than once");
-    claimed_[index] = true;
-    return true;
+bool GraphDecoder::ClaimedTwice(const Object& object) {
+    return Fail("object " + std::to_string(object.streamId) + " is referenced more than once");
 }
 
 bool GraphDecoder::Spend(std::uint64_t count, std::size_t size, const char* unit) {
@@ -78,20 +69,16 @@ bool GraphDecoder::Spend(std::uint64_t count, std::size_t size, const char* unit
     return true;
 }
 
-const Object* GraphDecoder::Deref(std::uint64_t slot, ObjectKind kind, std::string_view expected) {
+void GraphDecoder::DerefFailed(std::uint64_t slot, std::string_view expected) {
     if (slot == kNullSlot) {
         Fail("null where " + std::string(expected) + " is expected");
-        return nullptr;
+        return;
     }
+    static constexpr const char* kKinds[] = {"a class record", "a string", "a primitive array",
+                                             "an object array", "a boxed primitive"};
     const Object& object = graph_.objects[static_cast<ObjectIndex>(slot)];
-    if (object.kind != kind) {
-        static constexpr const char* kKinds[] = {"a class record", "a string", "a primitive array",
-                                                 "an object array", "a boxed primitive"};
-        Fail(std::string(kKinds[static_cast<int>(object.kind)]) + " where " + std::string(expected) +
-             " is expected");
-        return nullptr;
-    }
-    return &object;
+    Fail(std::string(kKinds[static_cast<int>(object.kind)]) + " where " + std::string(expected) +
+         " is expected");
 }
 
 std::uint64_t Mapping<std::optional<IntList>>::Encode(GraphBuilder& builder,
@@ -115,8 +102,8 @@ std::uint64_t Mapping<std::optional<IntList>>::Encode(GraphBuilder& builder,
     } else {
         std::vector<std::int32_t> padded = values;
         padded.resize(std::max<std::size_t>(4, std::bit_ceil(values.size())), 0);
-        items = builder.Target().NewPrimitiveArray(
-            PrimitiveType::INT32, {static_cast<std::int32_t>(padded.size())}, detail::RawOf(padded));
+        std::vector<std::uint8_t> scratch;
+        items = builder.AddVector(PrimitiveType::INT32, detail::RawBytes(padded, scratch));
     }
     const ObjectIndex list = builder.Target().NewClassObject(classIndex);
     const std::uint64_t first = builder.Target().objects[list].first;

@@ -13,12 +13,14 @@
 //   std::optional<IntList>                                           (List<int>)
 //   an enumeration                                                   (written inline, value__)
 // Absent arrays and records are std::nullopt (C#'s null).
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -94,6 +96,22 @@ struct Mapping;
 // Human-readable type for error lines: "Int32", "Single[]", "CloudCell[,]", "string".
 std::string DescribeType(const TypeInfo& type);
 
+// At least what building a record adds to a graph's objects, slots and bytes; counted first so
+// that each of them is allocated once.
+struct GraphSize {
+    std::size_t objects = 0;
+    std::size_t slots = 0;
+    std::size_t bytes = 0;
+};
+
+namespace detail {
+// One address per type, to find the class of a record or enumeration type without its name.
+template <class T>
+struct TypeKey {
+    static constexpr char kKey = 0;
+};
+}  // namespace detail
+
 class GraphBuilder {
 public:
     explicit GraphBuilder(std::string libraryName) : library_(graph_.AddLibrary(std::move(libraryName))) {}
@@ -107,9 +125,23 @@ public:
     ObjectIndex AddEnum(E value);
     // .NET lists start with one shared empty array, so every empty list in a stream refers to it.
     ObjectIndex SharedEmptyIntArray();
+    // A one-dimensional array of raw little-endian elements; arrays of one type and length share
+    // their shape.
+    ObjectIndex AddVector(PrimitiveType type, std::span<const std::uint8_t> raw) {
+        const auto length = static_cast<std::int32_t>(raw.size() / PrimitiveSize(type));
+        return graph_.NewPrimitiveArray(vectorShapes_.Of(graph_, type, length), raw);
+    }
+
+    template <Record R>
+    static void Count(GraphSize& size, const R& record);
 
     template <Record R>
     Graph Finish(const R& root) && {
+        GraphSize size;
+        Count(size, root);
+        graph_.objects.reserve(graph_.objects.size() + size.objects);
+        graph_.slots.reserve(graph_.slots.size() + size.slots);
+        graph_.bytes.reserve(graph_.bytes.size() + size.bytes);
         graph_.root = AddRecord(root);
         return std::move(graph_);
     }
@@ -124,11 +156,26 @@ public:
         classes_.emplace(name, index);
         return index;
     }
+    // The same for the class of a record or enumeration type T, found by type after the first
+    // time; two types of one stream name still share the class.
+    template <class T, class Make>
+    std::uint32_t ClassOfType(std::string_view name, Make&& make) {
+        const void* key = &detail::TypeKey<T>::kKey;
+        for (const auto& [type, index] : typeClasses_) {
+            if (type == key) return index;
+        }
+        const std::uint32_t index = ClassNamed(name, std::forward<Make>(make));
+        typeClasses_.emplace_back(key, index);
+        return index;
+    }
 
 private:
     Graph graph_;
     std::int32_t library_;
     std::unordered_map<std::string_view, std::uint32_t> classes_;
+    // A record holds a handful of types, so a short list beats hashing a name per record.
+    std::vector<std::pair<const void*, std::uint32_t>> typeClasses_;
+    VectorShapes vectorShapes_;
     std::optional<ObjectIndex> emptyIntArray_;
 };
 
@@ -144,7 +191,10 @@ struct DecodeOptions {
 class GraphDecoder {
 public:
     GraphDecoder(const Graph& graph, DecodeOptions options)
-        : graph_(graph), options_(options), claimed_(graph.objects.size(), false) {}
+        : graph_(graph),
+          options_(options),
+          claimed_(graph.objects.size(), false),
+          fits_(graph.classes.size()) {}
 
     // The graph's root as a record of type R, or the first thing wrong with it.
     template <Record R>
@@ -157,9 +207,25 @@ public:
     bool Fail(std::string_view reason);
     // Every object but a string or an empty array is read through one reference only: save
     // records are trees, and a shared object could otherwise multiply what is built from it.
-    bool Claim(ObjectIndex index);
+    bool Claim(ObjectIndex index) {
+        const Object& object = graph_.objects[index];
+        if (object.kind == ObjectKind::STRING) return true;
+        const bool emptyArray =
+            (object.kind == ObjectKind::PRIMITIVE_ARRAY || object.kind == ObjectKind::OBJECT_ARRAY) &&
+            object.count == 0;
+        if (emptyArray) return true;
+        if (claimed_[index]) return ClaimedTwice(object);
+        claimed_[index] = true;
+        return true;
+    }
     // The object a reference slot points at, which must be of the given kind.
-    const Object* Deref(std::uint64_t slot, ObjectKind kind, std::string_view expected);
+    const Object* Deref(std::uint64_t slot, ObjectKind kind, std::string_view expected) {
+        if (slot == kNullSlot || graph_.objects[static_cast<ObjectIndex>(slot)].kind != kind) {
+            DerefFailed(slot, expected);
+            return nullptr;
+        }
+        return &graph_.objects[static_cast<ObjectIndex>(slot)];
+    }
     // Draws count values of the given size from the decode budget, before they are allocated.
     // unit names the values in the error line ("entries", "string bytes").
     bool Spend(std::uint64_t count, std::size_t size, const char* unit);
@@ -170,19 +236,25 @@ public:
     bool DecodeEnum(std::uint64_t slot, E& out);
 
     // Path of the value being read, for error lines: "SerializedLevelData.bugSaveLoadArray[3].coordinates".
+    // A loop over members or entries keeps one scope and moves it with Set.
     struct Scope {
-        Scope(GraphDecoder& decoder, const char* member) : decoder_(decoder) {
+        Scope(GraphDecoder& decoder, const char* member) : decoder_(decoder), at_(decoder.path_.size()) {
             decoder_.path_.push_back({member, -1, -1});
         }
-        Scope(GraphDecoder& decoder, std::int64_t i, std::int64_t j = -1) : decoder_(decoder) {
+        Scope(GraphDecoder& decoder, std::int64_t i, std::int64_t j = -1)
+            : decoder_(decoder), at_(decoder.path_.size()) {
             decoder_.path_.push_back({nullptr, i, j});
         }
         ~Scope() { decoder_.path_.pop_back(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
+        void Set(const char* member) { decoder_.path_[at_] = {member, -1, -1}; }
+        void Set(std::int64_t i, std::int64_t j = -1) { decoder_.path_[at_] = {nullptr, i, j}; }
+
     private:
         GraphDecoder& decoder_;
+        std::size_t at_;
     };
 
 private:
@@ -191,9 +263,17 @@ private:
         std::int64_t i;
         std::int64_t j;
     };
-    // Where each expected member of a record lies in a stream class; checked once per class.
+    // A stream class found to fit a record or enumeration type, and for a record where each of
+    // its members lies in the class.
+    struct Fit {
+        const void* type = nullptr;
+        std::vector<std::uint32_t> layout;
+    };
+    // The layout of record R in a class of the right name, checked once per class and type.
     template <Record R>
     const std::vector<std::uint32_t>* LayoutFor(std::uint32_t classIndex);
+    bool ClaimedTwice(const Object& object);
+    void DerefFailed(std::uint64_t slot, std::string_view expected);
 
     const Graph& graph_;
     DecodeOptions options_;
@@ -201,7 +281,8 @@ private:
     std::uint64_t spent_ = 0;
     std::vector<Segment> path_;
     std::string error_;
-    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> layouts_;
+    // By class index.
+    std::vector<Fit> fits_;
 };
 
 // --- Field types ----------------------------------------------------------------------------
@@ -212,6 +293,7 @@ struct Mapping<T> {
         return {BinaryType::PRIMITIVE, PrimitiveOf<T>(), {}, kSystemLibrary};
     }
     static std::uint64_t Encode(GraphBuilder&, const T& value) { return ToBits(value); }
+    static void Count(GraphSize&, const T&) {}
     static bool Decode(GraphDecoder& decoder, std::uint64_t slot, T& out) {
         out = FromBits<T>(slot);
         if constexpr (std::is_floating_point_v<T>) {
@@ -230,6 +312,7 @@ struct Mapping<std::string> {
     static std::uint64_t Encode(GraphBuilder& builder, const std::string& value) {
         return builder.Target().NewString(value);
     }
+    static void Count(GraphSize& size, const std::string&) { ++size.objects; }
     // A null string reads as empty: the game shows or ignores its strings and never tells the two apart.
     static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::string& out) {
         if (slot == kNullSlot) {
@@ -251,6 +334,10 @@ struct Mapping<E> {
         return {BinaryType::CLASS, PrimitiveType::NONE, std::string(EnumTraits<E>::kClassName), library};
     }
     static std::uint64_t Encode(GraphBuilder& builder, const E& value) { return builder.AddEnum(value); }
+    static void Count(GraphSize& size, const E&) {
+        ++size.objects;
+        ++size.slots;
+    }
     static bool Decode(GraphDecoder& decoder, std::uint64_t slot, E& out) {
         return decoder.DecodeEnum(slot, out);
     }
@@ -258,15 +345,17 @@ struct Mapping<E> {
 
 namespace detail {
 
+// The raw little-endian elements of values: the vector's own bytes, or for bool (packed bits in
+// std::vector) one byte each made in scratch.
 template <Primitive T>
-std::vector<std::uint8_t> RawOf(const std::vector<T>& values) {
-    std::vector<std::uint8_t> raw(values.size() * sizeof(T));
+std::span<const std::uint8_t> RawBytes(const std::vector<T>& values, std::vector<std::uint8_t>& scratch) {
     if constexpr (std::same_as<T, bool>) {
-        for (std::size_t i = 0; i < values.size(); ++i) raw[i] = values[i] ? 1 : 0;
-    } else if (!values.empty()) {
-        std::memcpy(raw.data(), values.data(), raw.size());
+        scratch.resize(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) scratch[i] = values[i] ? 1 : 0;
+        return scratch;
+    } else {
+        return {reinterpret_cast<const std::uint8_t*>(values.data()), values.size() * sizeof(T)};
     }
-    return raw;
 }
 
 // The elements of a primitive array of the given rank, decoded into out.
@@ -286,15 +375,17 @@ bool DecodePrimitiveArray(GraphDecoder& decoder, std::uint64_t slot, std::size_t
     if (!decoder.Spend(object->count, sizeof(T), "entries")) return false;
     const auto raw = decoder.Source().RawElements(*object);
     out.resize(static_cast<std::size_t>(object->count));
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, raw.data() + i * sizeof(T), sizeof(T));
-        out[i] = FromBits<T>(bits);
-        if constexpr (std::is_floating_point_v<T>) {
-            if (decoder.Options().requireFiniteFloats && !std::isfinite(static_cast<T>(out[i]))) {
-                GraphDecoder::Scope at(decoder, static_cast<std::int64_t>(i));
-                return decoder.Fail("not a finite number");
-            }
+    if constexpr (std::same_as<T, bool>) {
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = raw[i] != 0;
+    } else if (!out.empty()) {
+        std::memcpy(out.data(), raw.data(), raw.size());
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!decoder.Options().requireFiniteFloats) return true;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (std::isfinite(out[i])) continue;
+            GraphDecoder::Scope at(decoder, static_cast<std::int64_t>(i));
+            return decoder.Fail("not a finite number");
         }
     }
     return true;
@@ -342,6 +433,16 @@ std::uint64_t EncodeElement(GraphBuilder& builder, const T& value) {
 }
 
 template <class T>
+void CountElement(GraphSize& size, const T& value) {
+    if constexpr (Enumeration<T>) {
+        ++size.objects;
+        ++size.slots;
+    } else if (value) {
+        GraphBuilder::Count(size, *value);
+    }
+}
+
+template <class T>
 struct ElementClass;
 template <Enumeration E>
 struct ElementClass<E> {
@@ -366,8 +467,13 @@ struct Mapping<std::optional<std::vector<T>>> {
     }
     static std::uint64_t Encode(GraphBuilder& builder, const std::optional<std::vector<T>>& value) {
         if (!value) return kNullSlot;
-        return builder.Target().NewPrimitiveArray(
-            PrimitiveOf<T>(), {static_cast<std::int32_t>(value->size())}, detail::RawOf(*value));
+        std::vector<std::uint8_t> scratch;
+        return builder.AddVector(PrimitiveOf<T>(), detail::RawBytes(*value, scratch));
+    }
+    static void Count(GraphSize& size, const std::optional<std::vector<T>>& value) {
+        if (!value) return;
+        ++size.objects;
+        size.bytes += value->size() * sizeof(T);
     }
     static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::optional<std::vector<T>>& out) {
         if (slot == kNullSlot) {
@@ -388,8 +494,14 @@ struct Mapping<std::optional<Grid<T>>> {
     }
     static std::uint64_t Encode(GraphBuilder& builder, const std::optional<Grid<T>>& value) {
         if (!value) return kNullSlot;
+        std::vector<std::uint8_t> scratch;
         return builder.Target().NewPrimitiveArray(PrimitiveOf<T>(), {value->columns, value->rows},
-                                                  detail::RawOf(value->cells));
+                                                  detail::RawBytes(value->cells, scratch));
+    }
+    static void Count(GraphSize& size, const std::optional<Grid<T>>& value) {
+        if (!value) return;
+        ++size.objects;
+        size.bytes += value->cells.size() * sizeof(T);
     }
     static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::optional<Grid<T>>& out) {
         if (slot == kNullSlot) {
@@ -423,6 +535,12 @@ struct Mapping<std::optional<Grid<T>>> {
         }
         return array;
     }
+    static void Count(GraphSize& size, const std::optional<Grid<T>>& value) {
+        if (!value) return;
+        ++size.objects;
+        size.slots += value->cells.size();
+        for (const T& cell : value->cells) detail::CountElement(size, cell);
+    }
     static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::optional<Grid<T>>& out) {
         if (slot == kNullSlot) {
             out.reset();
@@ -436,12 +554,14 @@ struct Mapping<std::optional<Grid<T>>> {
         out->columns = shape.lengths[0];
         out->rows = shape.lengths[1];
         out->cells.resize(static_cast<std::size_t>(object->count));
-        for (std::size_t i = 0; i < out->cells.size(); ++i) {
-            const auto rows = static_cast<std::size_t>(out->rows);
-            GraphDecoder::Scope at(decoder, static_cast<std::int64_t>(i / rows),
-                                   static_cast<std::int64_t>(i % rows));
-            if (!detail::DecodeElement(decoder, decoder.Source().Slot(*object, i), out->cells[i]))
-                return false;
+        GraphDecoder::Scope at(decoder, 0, 0);
+        std::size_t i = 0;
+        for (std::int32_t column = 0; column < out->columns; ++column) {
+            for (std::int32_t row = 0; row < out->rows; ++row, ++i) {
+                at.Set(column, row);
+                if (!detail::DecodeElement(decoder, decoder.Source().Slot(*object, i), out->cells[i]))
+                    return false;
+            }
         }
         return true;
     }
@@ -466,6 +586,12 @@ struct Mapping<std::optional<std::vector<T>>> {
         }
         return array;
     }
+    static void Count(GraphSize& size, const std::optional<std::vector<T>>& value) {
+        if (!value) return;
+        ++size.objects;
+        size.slots += value->size();
+        for (const T& element : *value) detail::CountElement(size, element);
+    }
     static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::optional<std::vector<T>>& out) {
         if (slot == kNullSlot) {
             out.reset();
@@ -475,8 +601,9 @@ struct Mapping<std::optional<std::vector<T>>> {
         if (object == nullptr) return false;
         if (!decoder.Spend(object->count, sizeof(T), "entries")) return false;
         out.emplace(static_cast<std::size_t>(object->count));
+        GraphDecoder::Scope at(decoder, std::int64_t{0});
         for (std::size_t i = 0; i < out->size(); ++i) {
-            GraphDecoder::Scope at(decoder, static_cast<std::int64_t>(i));
+            at.Set(static_cast<std::int64_t>(i));
             if (!detail::DecodeElement(decoder, decoder.Source().Slot(*object, i), (*out)[i])) return false;
         }
         return true;
@@ -489,6 +616,13 @@ struct Mapping<std::optional<IntList>> {
         return {BinaryType::SYSTEM_CLASS, PrimitiveType::NONE, std::string(kListOfIntName), kSystemLibrary};
     }
     static std::uint64_t Encode(GraphBuilder& builder, const std::optional<IntList>& value);
+    static void Count(GraphSize& size, const std::optional<IntList>& value) {
+        if (!value) return;
+        // The list and its items; an empty list's shared array is counted with every one.
+        size.objects += 2;
+        size.slots += 3;
+        size.bytes += std::max<std::size_t>(4, std::bit_ceil(value->values.size())) * sizeof(std::int32_t);
+    }
     static bool Decode(GraphDecoder& decoder, std::uint64_t slot, std::optional<IntList>& out);
 };
 
@@ -499,8 +633,17 @@ bool SameMemberType(const TypeInfo& expected, const TypeInfo& stream);
 // --- Builder and decoder templates ------------------------------------------------------------
 
 template <Record R>
+void GraphBuilder::Count(GraphSize& size, const R& record) {
+    ++size.objects;
+    RecordTraits<R>::Members(record, [&](const char*, const auto& field) {
+        ++size.slots;
+        Mapping<std::remove_cvref_t<decltype(field)>>::Count(size, field);
+    });
+}
+
+template <Record R>
 ObjectIndex GraphBuilder::AddRecord(const R& record) {
-    const std::uint32_t classIndex = ClassNamed(RecordTraits<R>::kClassName, [&] {
+    const std::uint32_t classIndex = ClassOfType<R>(RecordTraits<R>::kClassName, [&] {
         ClassInfo info;
         info.name = std::string(RecordTraits<R>::kClassName);
         info.library = library_;
@@ -522,7 +665,7 @@ ObjectIndex GraphBuilder::AddRecord(const R& record) {
 
 template <Enumeration E>
 ObjectIndex GraphBuilder::AddEnum(E value) {
-    const std::uint32_t classIndex = ClassNamed(EnumTraits<E>::kClassName, [&] {
+    const std::uint32_t classIndex = ClassOfType<E>(EnumTraits<E>::kClassName, [&] {
         ClassInfo info;
         info.name = std::string(EnumTraits<E>::kClassName);
         info.library = library_;
@@ -538,8 +681,8 @@ ObjectIndex GraphBuilder::AddEnum(E value) {
 
 template <Record R>
 const std::vector<std::uint32_t>* GraphDecoder::LayoutFor(std::uint32_t classIndex) {
-    const auto cached = layouts_.find(classIndex);
-    if (cached != layouts_.end()) return &cached->second;
+    Fit& fit = fits_[classIndex];
+    if (fit.type == &detail::TypeKey<R>::kKey) return &fit.layout;
     const ClassInfo& info = graph_.classes[classIndex];
     std::vector<std::uint32_t> layout;
     bool ok = true;
@@ -565,7 +708,9 @@ const std::vector<std::uint32_t>* GraphDecoder::LayoutFor(std::uint32_t classInd
              " members, expected " + std::to_string(layout.size()));
         return nullptr;
     }
-    return &layouts_.emplace(classIndex, std::move(layout)).first->second;
+    fit.type = &detail::TypeKey<R>::kKey;
+    fit.layout = std::move(layout);
+    return &fit.layout;
 }
 
 template <Record R>
@@ -573,17 +718,20 @@ bool GraphDecoder::DecodeRecord(std::uint64_t slot, R& out) {
     const std::string_view name = RecordTraits<R>::kClassName;
     const Object* object = Deref(slot, ObjectKind::CLASS, name);
     if (object == nullptr) return false;
+    // A class that fit R before has the right name.
+    const bool fitted = fits_[object->info].type == &detail::TypeKey<R>::kKey;
     const ClassInfo& info = graph_.ClassOf(*object);
-    if (info.name != name)
+    if (!fitted && info.name != name)
         return Fail("record of class " + info.name + " where " + std::string(name) + " is expected");
     if (!Claim(static_cast<ObjectIndex>(slot))) return false;
     const std::vector<std::uint32_t>* layout = LayoutFor<R>(object->info);
     if (layout == nullptr) return false;
     bool ok = true;
     std::size_t i = 0;
+    Scope at(*this, "");
     RecordTraits<R>::Members(out, [&](const char* member, auto& field) {
         if (!ok) return;
-        Scope at(*this, member);
+        at.Set(member);
         ok = Mapping<std::remove_cvref_t<decltype(field)>>::Decode(
             *this, graph_.Slot(*object, (*layout)[i++]), field);
     });
@@ -595,12 +743,17 @@ bool GraphDecoder::DecodeEnum(std::uint64_t slot, E& out) {
     const std::string_view name = EnumTraits<E>::kClassName;
     const Object* object = Deref(slot, ObjectKind::CLASS, name);
     if (object == nullptr) return false;
-    const ClassInfo& info = graph_.ClassOf(*object);
-    if (info.name != name || info.memberNames.size() != 1 || info.memberNames[0] != "value__" ||
-        info.memberTypes[0].binaryType != BinaryType::PRIMITIVE ||
-        info.memberTypes[0].primitive != PrimitiveType::INT32) {
-        return Fail("record of class " + info.name + " where the enumeration " + std::string(name) +
-                    " is expected");
+    Fit& fit = fits_[object->info];
+    if (fit.type != &detail::TypeKey<E>::kKey) {
+        const ClassInfo& info = graph_.ClassOf(*object);
+        if (info.name != name || info.memberNames.size() != 1 || info.memberNames[0] != "value__" ||
+            info.memberTypes[0].binaryType != BinaryType::PRIMITIVE ||
+            info.memberTypes[0].primitive != PrimitiveType::INT32) {
+            return Fail("record of class " + info.name + " where the enumeration " + std::string(name) +
+                        " is expected");
+        }
+        fit.type = &detail::TypeKey<E>::kKey;
+        fit.layout.clear();
     }
     if (!Claim(static_cast<ObjectIndex>(slot))) return false;
     const auto value = FromBits<std::int32_t>(graph_.Slot(*object, 0));
@@ -614,6 +767,8 @@ bool GraphDecoder::DecodeEnum(std::uint64_t slot, E& out) {
 template <Record R>
 Result<R> GraphDecoder::DecodeRoot() {
     path_.clear();
+    // Deeper than any record nests, so that entering a scope never allocates.
+    path_.reserve(16);
     error_.clear();
     spent_ = 0;
     R record{};

@@ -1,9 +1,9 @@
 #include "engine/nrbf/writer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
-#include <deque>
 #include <string_view>
 
 #include "engine/nrbf/record_type.h"
@@ -19,9 +19,11 @@ public:
         : graph_(graph),
           ids_(graph.objects.size(), 0),
           libraryIds_(graph.libraries.size(), 0),
-          metadataIds_(graph.classes.size(), 0) {}
+          metadataIds_(graph.classes.size(), 0),
+          librariesWritten_(graph.classes.size(), false) {}
 
     std::vector<std::uint8_t> Run() {
+        out_.resize(EstimatedSize());
         const ObjectIndex root = graph_.root;
         ids_[root] = NextId();
         lastMet_ = root;
@@ -31,12 +33,10 @@ public:
         Int32(1);
         Int32(0);
         queue_.push_back(root);
-        while (!queue_.empty()) {
-            const ObjectIndex next = queue_.front();
-            queue_.pop_front();
-            WriteReferencedObject(next);
-        }
+        // The queue only grows at its end; what is before next has been written.
+        for (std::size_t next = 0; next < queue_.size(); ++next) WriteReferencedObject(queue_[next]);
         Byte(RecordType::MESSAGE_END);
+        out_.resize(used_);
         return std::move(out_);
     }
 
@@ -46,12 +46,44 @@ private:
     // that object is the one it looked up last.
     std::int32_t NextId() { return counter_++; }
 
-    void Byte(std::uint8_t value) { out_.push_back(value); }
-    void Byte(RecordType type) { out_.push_back(static_cast<std::uint8_t>(type)); }
-    void Int32(std::int32_t value) { Raw(&value, 4); }
+    // About what the stream takes: a record header per object, a primitive or a five-byte
+    // reference per slot, the metadata of every class and library once. It only spares
+    // regrowing the buffer; Room() grows it when it falls short.
+    std::size_t EstimatedSize() const {
+        std::size_t size = 64 + graph_.bytes.size() + 5 * graph_.slots.size() + 10 * graph_.objects.size();
+        for (const std::string& text : graph_.strings) size += text.size();
+        for (const std::string& name : graph_.libraries) size += 16 + name.size();
+        for (const ClassInfo& info : graph_.classes) {
+            size += 16 + info.name.size();
+            for (const std::string& name : info.memberNames) size += 5 + name.size();
+            for (const TypeInfo& type : info.memberTypes) size += 10 + type.className.size();
+        }
+        return size;
+    }
+
+    // size bytes at the end of the stream, for the caller to fill.
+    std::uint8_t* Room(std::size_t size) {
+        if (out_.size() - used_ < size) out_.resize(std::max(2 * out_.size(), used_ + size));
+        std::uint8_t* at = out_.data() + used_;
+        used_ += size;
+        return at;
+    }
+    void Byte(std::uint8_t value) { *Room(1) = value; }
+    void Byte(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }
+    void Int32(std::int32_t value) { std::memcpy(Room(4), &value, 4); }
     void Raw(const void* data, std::size_t size) {
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        out_.insert(out_.end(), p, p + size);
+        if (size != 0) std::memcpy(Room(size), data, size);
+    }
+    // The low size bytes of a slot; sizes spelled out so that each is one store. Types not
+    // carried raw (size 0) write nothing.
+    void Primitive(std::uint64_t bits, std::size_t size) {
+        switch (size) {
+            case 1: Byte(static_cast<std::uint8_t>(bits)); break;
+            case 2: std::memcpy(Room(2), &bits, 2); break;
+            case 4: std::memcpy(Room(4), &bits, 4); break;
+            case 8: std::memcpy(Room(8), &bits, 8); break;
+            default: break;
+        }
     }
     void String(std::string_view text) {
         auto length = static_cast<std::uint32_t>(text.size());
@@ -93,8 +125,11 @@ private:
     void WriteClassRecord(ObjectIndex index, std::int32_t id) {
         const Object& object = graph_.objects[index];
         const ClassInfo& info = graph_.ClassOf(object);
-        EnsureLibrary(info.library);
-        for (const TypeInfo& type : info.memberTypes) EnsureLibrariesOf(type);
+        if (!librariesWritten_[object.info]) {
+            librariesWritten_[object.info] = true;
+            EnsureLibrary(info.library);
+            for (const TypeInfo& type : info.memberTypes) EnsureLibrariesOf(type);
+        }
         std::int32_t& metadataId = metadataIds_[object.info];
         if (metadataId != 0) {
             Byte(RecordType::CLASS_WITH_ID);
@@ -121,7 +156,7 @@ private:
     // A member value or array element of a non-primitive type.
     void WriteValue(const TypeInfo& type, std::uint64_t slot) {
         if (type.binaryType == BinaryType::PRIMITIVE) {
-            Raw(&slot, PrimitiveSize(type.primitive));
+            Primitive(slot, PrimitiveSize(type.primitive));
             return;
         }
         if (slot == kNullSlot) {
@@ -133,7 +168,7 @@ private:
         if (object.kind == ObjectKind::BOXED_PRIMITIVE) {
             Byte(RecordType::MEMBER_PRIMITIVE_TYPED);
             Byte(static_cast<std::uint8_t>(object.primitive));
-            Raw(&object.first, PrimitiveSize(object.primitive));
+            Primitive(object.first, PrimitiveSize(object.primitive));
             return;
         }
         if (object.kind == ObjectKind::CLASS && graph_.ClassOf(object).valueType) {
@@ -251,7 +286,9 @@ private:
     }
 
     const Graph& graph_;
+    // The stream so far is out_[0, used_); the rest is room already allocated.
     std::vector<std::uint8_t> out_;
+    std::size_t used_ = 0;
     std::int32_t counter_ = 1;
     static constexpr ObjectIndex kNone = ~ObjectIndex{0};
     // The object whose id was looked up last; BinaryFormatter answers a repeat from a cache.
@@ -260,7 +297,10 @@ private:
     std::vector<std::int32_t> libraryIds_;
     // The id of the first object written with each class; later ones point at it.
     std::vector<std::int32_t> metadataIds_;
-    std::deque<ObjectIndex> queue_;
+    // Per class: its library and those of its members' types have their records.
+    std::vector<bool> librariesWritten_;
+    // Referenced objects in the order they were first met, which is the order they are written in.
+    std::vector<ObjectIndex> queue_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/nrbf/record_mapping.h"
+#include "engine/nrbf/writer.h"
 #include "tests/engine/nrbf/stream_bytes.h"
 #include "tests/engine/nrbf/tree_record.h"
 
@@ -289,6 +290,66 @@ TEST(NrbfReader, ReadsTheSmallestStreams) {
     const nrbf::Object& root = graph.Value().objects[graph.Value().root];
     EXPECT_EQ(graph.Value().ClassOf(root).name, "N");
     EXPECT_EQ(graph.Value().Slot(root, 0), 5u);
+}
+
+// Ids are looked up in tables sized by the stream, and in a map beyond them; any id another
+// writer picks must land on its object, and a repeated one must still be refused.
+TEST(NrbfReader, ReadsObjectIdsOfAnyValue) {
+    struct Ids {
+        std::int32_t root;
+        std::int32_t next;
+    };
+    for (const Ids ids : {Ids{1, 2}, Ids{INT32_MAX, INT32_MIN}, Ids{0, -1}, Ids{0x40000000, 3}, Ids{-2, 1}}) {
+        SCOPED_TRACE(std::to_string(ids.root) + " -> " + std::to_string(ids.next));
+        StreamBytes s;
+        s.Header(ids.root).Library(2);
+        LinkedClass(s, ids.root).Reference(ids.next);
+        s.U8(1).I32(ids.next).I32(ids.root).Null().End();
+        auto graph = nrbf::Read(s.Bytes());
+        ASSERT_TRUE(graph.Ok()) << graph.ErrorMessage();
+        const nrbf::Graph& g = graph.Value();
+        const nrbf::Object& root = g.objects[g.root];
+        EXPECT_EQ(root.streamId, ids.root);
+        const nrbf::Object& next = g.objects[static_cast<nrbf::ObjectIndex>(g.Slot(root, 0))];
+        EXPECT_EQ(next.streamId, ids.next);
+        EXPECT_EQ(g.Slot(next, 0), nrbf::kNullSlot);
+
+        const auto repeated =
+            StreamBytes().Header(ids.next).String(ids.next, "a").String(ids.next, "b").End();
+        auto twice = nrbf::Read(repeated.Bytes());
+        ASSERT_FALSE(twice.Ok());
+        EXPECT_EQ(twice.ErrorMessage(), "object id " + std::to_string(ids.next) + " appears twice");
+    }
+}
+
+// Arrays of one element type and length share a shape, up to a bound on how many shapes are
+// remembered; past it, and across types, every array must still have its own type and length.
+TEST(NrbfReader, ArraysOfManyTypesAndLengthsKeepTheirShapes) {
+    constexpr std::int32_t kArrays = 60;
+    StreamBytes s;
+    s.Header().U8(16).I32(1).I32(kArrays);
+    for (std::int32_t i = 0; i < kArrays; ++i) s.Reference(2 + i);
+    for (std::int32_t i = 0; i < kArrays; ++i) {
+        const std::int32_t length = i / 2;
+        s.U8(15).I32(2 + i).I32(length).U8(i % 2 == 0 ? 8 : 11);
+        for (std::int32_t k = 0; k < length; ++k) s.I32(i * 100 + k);
+    }
+    s.End();
+    auto graph = nrbf::Read(s.Bytes());
+    ASSERT_TRUE(graph.Ok()) << graph.ErrorMessage();
+    const nrbf::Graph& g = graph.Value();
+    const nrbf::Object& root = g.objects[g.root];
+    for (std::int32_t i = 0; i < kArrays; ++i) {
+        SCOPED_TRACE(i);
+        const nrbf::Object& array = g.objects[static_cast<nrbf::ObjectIndex>(g.Slot(root, i))];
+        const nrbf::ArrayShape& shape = g.ShapeOf(array);
+        EXPECT_EQ(shape.lengths, std::vector<std::int32_t>{i / 2});
+        EXPECT_EQ(shape.elementType.primitive,
+                  i % 2 == 0 ? nrbf::PrimitiveType::INT32 : nrbf::PrimitiveType::SINGLE);
+        EXPECT_EQ(array.primitive, shape.elementType.primitive);
+        EXPECT_EQ(array.count, static_cast<std::uint64_t>(i / 2));
+    }
+    EXPECT_EQ(nrbf::Write(g), s.Bytes());
 }
 
 TEST(NrbfReader, FileReadingRefusesFilesOverTheCap) {

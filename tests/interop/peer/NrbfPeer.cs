@@ -6,7 +6,8 @@
 //   NrbfPeer sample-small-level FILE   the same on an 8 x 8 map with two of everything
 //   NrbfPeer sample-profile FILE   a profile record of fixed pseudo-random content
 //   NrbfPeer roundtrip IN OUT      reads IN and writes the record again to OUT
-//   NrbfPeer bench FILE N          mean milliseconds of N reads and N writes of the record in FILE
+//   NrbfPeer bench FILE WARMUP N   after WARMUP untimed rounds, N timed reads of FILE and N timed
+//                                  writes of its record (median and mean milliseconds; see Bench)
 //
 // Exit code 0 on success, 1 when a file cannot be read (message on stderr), 2 on bad usage.
 using System;
@@ -55,9 +56,9 @@ public static class NrbfPeer
                 File.WriteAllBytes(args[2], Write(Read(File.ReadAllBytes(args[1]))));
                 return 0;
             }
-            if (args.Length == 3 && args[0] == "bench")
+            if (args.Length == 4 && args[0] == "bench")
             {
-                Bench(File.ReadAllBytes(args[1]), int.Parse(args[2]));
+                Bench(File.ReadAllBytes(args[1]), int.Parse(args[2]), int.Parse(args[3]));
                 return 0;
             }
         }
@@ -87,19 +88,41 @@ public static class NrbfPeer
         }
     }
 
-    static void Bench(byte[] bytes, int iterations)
+    // The same work as bench/nrbf_timing.cpp, round for round: read is bytes -> record, write is
+    // record -> bytes, each round timed on its own; the garbage a round leaves is collected
+    // within the timed rounds, as our side frees what it made within them.
+    static void Bench(byte[] bytes, int warmup, int rounds)
     {
         object record = Read(bytes);
-        for (int i = 0; i < 3; ++i) Write(Read(bytes));
-        var clock = Stopwatch.StartNew();
-        for (int i = 0; i < iterations; ++i) record = Read(bytes);
-        double readMs = clock.Elapsed.TotalMilliseconds / iterations;
-        int size = 0;
-        clock.Restart();
-        for (int i = 0; i < iterations; ++i) size = Write(record).Length;
-        double writeMs = clock.Elapsed.TotalMilliseconds / iterations;
+        for (int i = 0; i < warmup; ++i) Write(Read(bytes));
+        var readMs = new double[rounds];
+        var writeMs = new double[rounds];
+        var clock = new Stopwatch();
+        for (int i = 0; i < rounds; ++i)
+        {
+            clock.Restart();
+            record = Read(bytes);
+            readMs[i] = clock.Elapsed.TotalMilliseconds;
+        }
+        byte[] written = null;
+        for (int i = 0; i < rounds; ++i)
+        {
+            clock.Restart();
+            written = Write(record);
+            writeMs[i] = clock.Elapsed.TotalMilliseconds;
+        }
         Console.WriteLine(string.Format(System.Globalization.CultureInfo.InvariantCulture,
-            "read_ms={0:F4} write_ms={1:F4} bytes={2}", readMs, writeMs, size));
+            "read_ms={0:F4} write_ms={1:F4} read_mean_ms={2:F4} write_mean_ms={3:F4} bytes={4} same_bytes={5}",
+            Median(readMs), Median(writeMs), readMs.Average(), writeMs.Average(), written.Length,
+            written.SequenceEqual(bytes) ? 1 : 0));
+    }
+
+    static double Median(double[] values)
+    {
+        var sorted = (double[])values.Clone();
+        Array.Sort(sorted);
+        int n = sorted.Length;
+        return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
     }
 
     // One line per value: "path = value". Floats as their IEEE bits in hex, strings as the hex of
