@@ -5,33 +5,23 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/nrbf/reader.h"
 #include "game/core/serialized_game_data.h"
 #include "game/persistence/level_save_format.h"
 #include "game/persistence/level_save_traits.h"
 #include "tests/game/persistence/record_dump.h"
 #include "tests/game/persistence/sample_records.h"
-#include "tests/interop/run_command.h"
+#include "tests/interop/mono_peer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Peer {
-    // Runs the peer with the given arguments; stdout in out, true on exit code 0.
-    static bool Run(const std::string& arguments, std::string* out = nullptr) {
-        int status = 0;
-        std::string text = test_support::RunCommand(
-            std::string(TAVRENHOLD_MONO) + " " + TAVRENHOLD_NRBF_PEER + " " + arguments, status);
-        if (status == -1) return false;
-        if (out != nullptr) *out = std::move(text);
-        return status == 0;
-    }
-};
+using interop_test::ExpectSameDump;
+using interop_test::MonoDump;
+using interop_test::RunPeer;
 
 class NrbfInterop : public ::testing::Test {
 protected:
@@ -43,44 +33,18 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    static std::vector<std::uint8_t> Load(const std::string& path) {
-        auto bytes = nrbf::ReadFileCapped(path);
-        EXPECT_TRUE(bytes.Ok()) << bytes.ErrorMessage();
-        return bytes.Ok() ? bytes.Value() : std::vector<std::uint8_t>{};
-    }
+    static std::vector<std::uint8_t> Load(const std::string& path) { return interop_test::LoadBytes(path); }
     static void Store(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    static std::string MonoDump(const std::string& path) {
-        std::string text;
-        EXPECT_TRUE(Peer::Run("dump " + path, &text)) << text;
-        return text;
+        interop_test::StoreBytes(path, bytes);
     }
 
     fs::path dir_;
 };
 
-// Our text and Mono's are compared line by line so a failure names the first differing field.
-void ExpectSameDump(const std::string& ours, const std::string& mono) {
-    if (ours == mono) return;
-    std::size_t line = 0, a = 0, b = 0;
-    while (true) {
-        const std::size_t ea = ours.find('\n', a), eb = mono.find('\n', b);
-        const std::string la = ours.substr(a, ea - a), lb = mono.substr(b, eb - b);
-        if (la != lb || ea == std::string::npos || eb == std::string::npos) {
-            FAIL() << "first difference at line " << line << ":\n  ours: " << la << "\n  mono: " << lb;
-        }
-        a = ea + 1;
-        b = eb + 1;
-        ++line;
-    }
-}
-
 TEST_F(NrbfInterop, LevelWrittenByMonoReadsWithEveryFieldEqualAndRewritesToTheSameBytes) {
     const std::string file = Path("mono_level.dat");
     std::string log;
-    ASSERT_TRUE(Peer::Run("sample-level " + file, &log)) << log;
+    ASSERT_TRUE(RunPeer("sample-level " + file, &log)) << log;
     const std::vector<std::uint8_t> bytes = Load(file);
 
     auto level = game::persistence::ReadLevelSave(bytes);
@@ -94,7 +58,7 @@ TEST_F(NrbfInterop, LevelWrittenByMonoReadsWithEveryFieldEqualAndRewritesToTheSa
 TEST_F(NrbfInterop, ProfileWrittenByMonoReadsWithEveryFieldEqualAndRewritesToTheSameBytes) {
     const std::string file = Path("mono_profile.dat");
     std::string log;
-    ASSERT_TRUE(Peer::Run("sample-profile " + file, &log)) << log;
+    ASSERT_TRUE(RunPeer("sample-profile " + file, &log)) << log;
     const std::vector<std::uint8_t> bytes = Load(file);
 
     auto profile = game::ReadSerializedGameData(bytes);
@@ -121,7 +85,7 @@ TEST_F(NrbfInterop, LevelWrittenByUsIsReadByMonoWithEveryFieldEqualAndRewrittenT
 
     const std::string again = Path("mono_again.dat");
     std::string log;
-    ASSERT_TRUE(Peer::Run("roundtrip " + file + " " + again, &log)) << log;
+    ASSERT_TRUE(RunPeer("roundtrip " + file + " " + again, &log)) << log;
     EXPECT_EQ(Load(again), bytes);
 }
 
@@ -134,7 +98,7 @@ TEST_F(NrbfInterop, ProfileWrittenByUsIsReadByMonoWithEveryFieldEqualAndRewritte
 
     const std::string again = Path("mono_again.dat");
     std::string log;
-    ASSERT_TRUE(Peer::Run("roundtrip " + file + " " + again, &log)) << log;
+    ASSERT_TRUE(RunPeer("roundtrip " + file + " " + again, &log)) << log;
     EXPECT_EQ(Load(again), bytes);
 }
 
