@@ -145,7 +145,11 @@ void BM_MonoBinaryFormatterRatio(benchmark::State& state) {
         return;
     }
     const std::string file = bench::BusyLevelSaveFile().string();
-    const std::string rounds = " " + std::to_string(kWarmup) + " " + std::to_string(kRounds);
+    // Appended piece by piece: GCC 12 misreads the chained operator+ here as an overlapping copy.
+    std::string rounds = " ";
+    rounds += std::to_string(kWarmup);
+    rounds += ' ';
+    rounds += std::to_string(kRounds);
     Timing ours, mono;
     for (auto _ : state) {
         std::string report;
