@@ -178,7 +178,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             if (frames == 0) saveWhenDue();
             if (options.saveAt && !saveDone) {
                 err << "sim: the run ended at " << battle->timeSinceRoundStart << " s of battle time, before "
-                    << *options.saveAt << " s: nothing was saved (battle time trails game time a little; run a "
+                    << *options.saveAt
+                    << " s: nothing was saved (battle time trails game time a little; run a "
                     << "frame or two longer)\n";
                 failed = true;
             }

@@ -25,9 +25,10 @@ inline std::filesystem::path BusyLevelSaveFile() {
             std::string(TAVRENHOLD_SOURCE_DIR) + "/docs/orders/rockets-defender-level2.txt";
         // Battle time trails game time by its float rounding: a twentieth more reaches 300.
         std::ostringstream out, err;
-        const int code = app::RunCommandLine({"sim", "--level", "2", "--seed", "1", "--seconds", "300.05", "--orders",
-                                              orders, "--save-at", "300", "--data-dir", dir.string()},
-                                             out, err);
+        const int code =
+            app::RunCommandLine({"sim", "--level", "2", "--seed", "1", "--seconds", "300.05", "--orders",
+                                 orders, "--save-at", "300", "--data-dir", dir.string()},
+                                out, err);
         if (code != 0) {
             std::fprintf(stderr, "bench: the 300-s battle was not saved: %s", err.str().c_str());
             std::exit(1);

@@ -221,17 +221,21 @@ void BattleLevelCreator::StartEnemiesGenerator() {
 }
 
 void BattleLevelCreator::ShowNewLevelDifficultyMessage() {
+    ShowDifficultyMessage("difficulty", BattleData::Instance()->levelDifficulty);
+}
+
+void BattleLevelCreator::ShowDifficultyMessage(const char* textID, int difficulty) {
     GameData* profile = GameData::Instance();
     if (!profile || profile->tutorialWasNotShownBefore) return;
     std::string name;
-    switch (BattleData::Instance()->levelDifficulty) {
+    switch (difficulty) {
         case 0: name = TranslationData::Translate("medium"); break;
         case 1: name = TranslationData::Translate("easy"); break;
         case 2: name = TranslationData::Translate("hard"); break;
         default: break;
     }
     MessageData message;
-    message.messageText = TranslationData::Translate("difficulty") + ": " + name;
+    message.messageText = TranslationData::Translate(textID) + ": " + name;
     if (Messages* messages = Messages::Instance()) messages->ShowMessage(message);
 }
 

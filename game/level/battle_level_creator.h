@@ -51,6 +51,9 @@ public:
     void ShowCloudSquaresOnEngesOfTheMap();
     void StartEnemiesGenerator();
     void ShowNewLevelDifficultyMessage();
+    // The message "<the text of textID>: <the difficulty's name>" of a new or loaded battle, unless
+    // the tutorial is still to come (it speaks first); a difficulty out of range has no name.
+    static void ShowDifficultyMessage(const char* textID, int difficulty);
     void DetermineIfOreEndEnergyObjectsAreDiscovered();
 
     // Placement.

@@ -20,7 +20,6 @@
 #include "game/bugs/bug_generator_level4.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
-#include "game/core/game_data.h"
 #include "game/core/names_holder.h"
 #include "game/core/print_wrapper.h"
 #include "game/fog/cloud_generator.h"
@@ -29,8 +28,6 @@
 #include "game/level/battle_level_creator.h"
 #include "game/level/plant_generator.h"
 #include "game/persistence/level_save_format.h"
-#include "game/text/translation_data.h"
-#include "game/ui/battle/messages.h"
 
 namespace game {
 namespace {
@@ -180,20 +177,9 @@ void BattleLevelLoader::LoadBugGenerator() {
 engine::Routine BattleLevelLoader::ShowLoadedLevelDifficultyMessageAfterDelayCoroutine() {
     co_await engine::Wait(kDifficultyMessageDelaySeconds);
     pendingDifficultyMessage = 0;
-    GameData* profile = GameData::Instance();
-    // While the tutorial is still to come it speaks first.
-    if (!profile || profile->tutorialWasNotShownBefore) co_return;
-    std::string name;
     // The battle's difficulty: a saved value out of range was taken as medium.
-    switch (BattleData::Instance()->levelDifficulty) {
-        case 0: name = TranslationData::Translate("medium"); break;
-        case 1: name = TranslationData::Translate("easy"); break;
-        case 2: name = TranslationData::Translate("hard"); break;
-        default: break;
-    }
-    MessageData message;
-    message.messageText = TranslationData::Translate("loadedLevelDifficulty") + ": " + name;
-    if (Messages* messages = Messages::Instance()) messages->ShowMessage(message);
+    BattleLevelCreator::ShowDifficultyMessage("loadedLevelDifficulty",
+                                              BattleData::Instance()->levelDifficulty);
 }
 
 }  // namespace game
