@@ -185,6 +185,7 @@ void MainBugScript::TurnTisBugToDeadBug() {
     if (battle) battle->RemoveFromEnemiesList(&gameObject());
     auto* body = gameObject().AddComponent<BugEnergySource>();
     body->energy = energyAfterDeath;
+    body->bugType = bugID;
     if (battle) battle->AddToEnergySourceList(&gameObject());
     engine::Vector3 here = transform().position();
     transform().SetPosition(

@@ -5,6 +5,10 @@
 
 namespace game {
 
-class BugEnergySource : public EnergySource {};
+class BugEnergySource : public EnergySource {
+public:
+    // The dead bug's bugID, which the body's save names it by.
+    int bugType = 0;
+};
 
 }  // namespace game

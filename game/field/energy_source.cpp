@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/world.h"
-#include "game/bugs/main_bug_script.h"
 #include "game/core/battle_data.h"
+#include "game/field/bug_energy_source.h"
 #include "game/fog/cloud_cell_lookup.h"
 #include "game/level/plant_generator.h"
 #include "game/persistence/placement_record.h"
@@ -42,7 +42,7 @@ engine::Routine EnergySource::RemoveAfterDelay(float delay) {
 persistence::DeadBugSaveLoad EnergySource::GetThisDeadBugSaveLoadData() const {
     persistence::DeadBugSaveLoad record;
     persistence::WritePlacement(record, transform());
-    if (const auto* bug = GetComponent<MainBugScript>()) record.bugType = bug->bugID;
+    if (const auto* body = GetComponent<BugEnergySource>()) record.bugType = body->bugType;
     record.energyleft = energy;
     return record;
 }

@@ -270,7 +270,9 @@ void BattleLevelLoader::LoadDeadBugs() {
                          movement->ShowDeadSprite();
                      }
                      TurnAsSaved(body, saved.rotation);
-                     body.AddComponent<BugEnergySource>()->energy = saved.energyleft;
+                     auto* energy = body.AddComponent<BugEnergySource>();
+                     energy->energy = saved.energyleft;
+                     energy->bugType = saved.bugType;
                      bug->thisBugWasDiscovered = true;
                      battle->AddToEnergySourceList(&body);
                  });
