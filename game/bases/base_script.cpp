@@ -22,6 +22,7 @@
 #include "game/core/z_positions.h"
 #include "game/effects/explosions.h"
 #include "game/level/battle_end.h"
+#include "game/persistence/placement_record.h"
 #include "game/robots/main_robot_movement.h"
 #include "game/robots/main_robot_script.h"
 #include "game/text/translation_data.h"
@@ -403,12 +404,7 @@ void BaseScript::ShowBaseLetter() {
 
 persistence::BaseSaveLoadData BaseScript::GetSaveLoadDataForThisBase() const {
     persistence::BaseSaveLoadData data;
-    engine::Vector3 p = transform().position();
-    engine::Quaternion q = transform().rotation();
-    engine::Vector3 s = transform().localScale();
-    data.coordinates = std::vector<float>{p.x, p.y, p.z};
-    data.rotation = std::vector<float>{q.x, q.y, q.z};
-    data.localScale = std::vector<float>{s.x, s.y, s.z};
+    persistence::WriteQuaternionPlacement(data, transform());
     data.baseName = baseName;
     data.baseID = baseID;
     data.thisBaseColumn = thisBaseColumn;

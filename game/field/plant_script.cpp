@@ -1,12 +1,12 @@
 #include "game/field/plant_script.h"
 
 #include <array>
-#include <vector>
 
 #include "engine/random.h"
 #include "engine/time.h"
 #include "game/core/battle_events.h"
 #include "game/core/prefabs_and_textures.h"
+#include "game/persistence/placement_record.h"
 
 namespace game {
 
@@ -83,12 +83,7 @@ void PlantScript::DoStuffAfterEnergyWasGiven(int energyToGive) {
 
 persistence::PlantSaveLoad PlantScript::GetThisPlantSaveLoad() const {
     persistence::PlantSaveLoad record;
-    const engine::Vector3 at = transform().position();
-    const engine::Quaternion turn = transform().rotation();
-    const engine::Vector3 scale = transform().localScale();
-    record.coordinates = std::vector<float>{at.x, at.y, at.z};
-    record.rotation = std::vector<float>{turn.x, turn.y, turn.z};
-    record.localScale = std::vector<float>{scale.x, scale.y, scale.z};
+    persistence::WriteQuaternionPlacement(record, transform());
     record.plantType = plantType;
     record.wasAttacked = wasAttacked;
     record.maxStage = maxStage;

@@ -181,10 +181,8 @@ void BattleLevelLoader::LoadRobots() {
                  [&](const persistence::RobotSaveLoad& saved, std::size_t i) {
                      std::optional<engine::Vector3> at = PointOf(saved.coordinates);
                      if (!at) return Skip("robotSaveLoadDataArray", i, "no position");
-                     // The catalogue answers an unknown kind with the loader's template.
-                     if (saved.robotTypeID < 0 || saved.robotTypeID > 4)
-                         return Skip("robotSaveLoadDataArray", i,
-                                     "no robot kind " + std::to_string(saved.robotTypeID));
+                     // The level checks refuse a kind outside 0 to 4, which the catalogue would
+                     // answer with the loader's template.
                      const engine::Template* prefab = catalogue->GetPrefabForThisBotID(saved.robotTypeID);
                      MainRobotScript* robot = prefab ? Copy<MainRobotScript>(world(), *prefab, *at) : nullptr;
                      if (!robot) return Skip("robotSaveLoadDataArray", i, "its template makes no robot");

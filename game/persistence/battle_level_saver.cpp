@@ -154,19 +154,22 @@ bool BattleLevelSaver::SaveCurretnLevelProgress() {
         return report(false, why);
     }
 
-    // The file must be one the level selection will take back: the bytes are read and checked
-    // here as it reads and checks them, so a fault elsewhere (a non-finite timer, an object off the
-    // map) never replaces a good save with one that cannot be resumed.
-    const std::vector<std::uint8_t> bytes = persistence::WriteLevelSave(GetSerializedCopyOfGameData());
-    const nrbf::Result<SerializedLevelData> back = persistence::ReadLevelSave(bytes);
-    std::string problem = back ? persistence::LevelLoadProblem(back.Value(), levelID) : back.ErrorMessage();
-    std::string error;
-    if (!problem.empty())
+    // The file must be one the level selection will take back: the record is put to the checks
+    // the level selection puts a file's record to (non-finite numbers included), so a fault
+    // elsewhere (a NaN timer, an object off the map) never replaces a good save with one that
+    // cannot be resumed.
+    const SerializedLevelData record = GetSerializedCopyOfGameData();
+    std::string problem = persistence::LevelLoadProblem(record, levelID);
+    if (!problem.empty()) {
         problem = "the record would not load: " + problem;
-    else if (!engine::Storage::WriteFileAtomic(
-                 LevelSavePath(levelID),
-                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error))
-        problem = "cannot write " + LevelSavePath(levelID) + ": " + error;
+    } else {
+        const std::vector<std::uint8_t> bytes = persistence::WriteLevelSave(record);
+        std::string error;
+        if (!engine::Storage::WriteFileAtomic(
+                LevelSavePath(levelID),
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error))
+            problem = "cannot write " + LevelSavePath(levelID) + ": " + error;
+    }
     if (!problem.empty()) {
         PrintWrapper::Print("ERROR: saving level " + level + " progress file failed");
         SetSavedProgressFlag(levelID, false);

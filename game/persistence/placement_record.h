@@ -1,6 +1,6 @@
 #pragma once
-// The fields that the level save's records of moving objects share, filled from the object: where
-// it stands (position, Euler angles in degrees, scale) and how it moves (speed and the heading and
+// The fields that the level save's records share, filled from the object: where it stands
+// (position, rotation, scale) and, for moving objects, how it moves (speed and the heading and
 // facing in the map plane).
 #include <vector>
 
@@ -12,6 +12,18 @@ template <class Record>
 void WritePlacement(Record& record, const engine::Transform& node) {
     engine::Vector3 position = node.position();
     engine::Vector3 rotation = node.eulerAngles();
+    engine::Vector3 scale = node.localScale();
+    record.coordinates = std::vector<float>{position.x, position.y, position.z};
+    record.rotation = std::vector<float>{rotation.x, rotation.y, rotation.z};
+    record.localScale = std::vector<float>{scale.x, scale.y, scale.z};
+}
+
+// The same for the records that keep the rotation as the x, y and z of its quaternion (bases,
+// plants).
+template <class Record>
+void WriteQuaternionPlacement(Record& record, const engine::Transform& node) {
+    engine::Vector3 position = node.position();
+    engine::Quaternion rotation = node.rotation();
     engine::Vector3 scale = node.localScale();
     record.coordinates = std::vector<float>{position.x, position.y, position.z};
     record.rotation = std::vector<float>{rotation.x, rotation.y, rotation.z};
