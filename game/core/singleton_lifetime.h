@@ -55,6 +55,18 @@ struct SingletonStatics {
         s.m_Instance = found;
         return found;
     }
+
+    // The instance the scene holds, without making one as Instance() would: for callers that
+    // must leave the scene as they found it, or that have nothing to do where there is none.
+    static T* Existing() {
+        SingletonStatics& s = Get();
+        if (s.m_ShuttingDown) return nullptr;
+        if (T* cached = s.m_Instance.Get()) return cached;
+        engine::World* w = engine::World::Current();
+        T* found = w ? w->FindObjectOfType<T>() : nullptr;
+        if (found) s.m_Instance = found;
+        return found;
+    }
 };
 
 }  // namespace game

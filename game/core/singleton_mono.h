@@ -11,6 +11,8 @@ template <class T>
 class SingletonMono : public engine::Component {
 public:
     static T* Instance() { return SingletonStatics<T>::Instance(); }
+    // The scene's instance or nullptr; never makes one.
+    static T* ExistingInstance() { return SingletonStatics<T>::Existing(); }
 
     void OnApplicationQuit() override { SingletonStatics<T>::Get().m_ShuttingDown = true; }
     void OnDestroy() override { SingletonStatics<T>::Get().m_ShuttingDown = true; }

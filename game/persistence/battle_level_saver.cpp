@@ -50,7 +50,7 @@ constexpr int kBasesOfABattle = 3;
 // The instance the scene holds, without making one as Instance() would: saving leaves the scene
 // exactly as it found it, managers included.
 template <class T>
-T* ExistingInstance() {
+T* SceneInstance() {
     if (T* cached = SingletonStatics<T>::Get().m_Instance.Get()) return cached;
     engine::World* world = engine::World::Current();
     return world ? world->FindObjectOfType<T>() : nullptr;
@@ -58,11 +58,11 @@ T* ExistingInstance() {
 
 const WaveGenerator* ExistingWaveGeneratorOfLevel(int level) {
     switch (level) {
-        case 0: return ExistingInstance<BugGeneratorLevel0>();
-        case 1: return ExistingInstance<BugGeneratorLevel1>();
-        case 2: return ExistingInstance<BugGeneratorLevel2>();
-        case 3: return ExistingInstance<BugGeneratorLevel3>();
-        case 4: return ExistingInstance<BugGeneratorLevel4>();
+        case 0: return SceneInstance<BugGeneratorLevel0>();
+        case 1: return SceneInstance<BugGeneratorLevel1>();
+        case 2: return SceneInstance<BugGeneratorLevel2>();
+        case 3: return SceneInstance<BugGeneratorLevel3>();
+        case 4: return SceneInstance<BugGeneratorLevel4>();
         default: return nullptr;
     }
 }
@@ -122,9 +122,9 @@ std::string BattleLevelSaver::LevelSavePath(int levelID) {
 }
 
 std::string BattleLevelSaver::WhyTheBattleCannotBeSaved() const {
-    const BattleData* battle = ExistingInstance<BattleData>();
+    const BattleData* battle = SceneInstance<BattleData>();
     if (!battle) return "there is no battle";
-    if (const BattleLevelCreator* creator = ExistingInstance<BattleLevelCreator>();
+    if (const BattleLevelCreator* creator = SceneInstance<BattleLevelCreator>();
         creator && creator->CreationIsPending())
         return "its creation is not finished";
     if (battle->gameOver) return "the battle is lost";
@@ -140,7 +140,7 @@ std::string BattleLevelSaver::WhyTheBattleCannotBeSaved() const {
 }
 
 bool BattleLevelSaver::SaveCurretnLevelProgress() {
-    const BattleData* battle = ExistingInstance<BattleData>();
+    const BattleData* battle = SceneInstance<BattleData>();
     const int levelID = battle ? battle->currentLevelID : -1;
     const std::string level = std::to_string(levelID);
     const auto report = [&](bool ok, const std::string& reason) {
@@ -204,7 +204,7 @@ void BattleLevelSaver::SaveGameVersion(SerializedLevelData& data) const {
 }
 
 void BattleLevelSaver::SaveBattleDataWithoutObjects(SerializedLevelData& data) const {
-    const BattleData* battle = ExistingInstance<BattleData>();
+    const BattleData* battle = SceneInstance<BattleData>();
     if (!battle) return;
     data.levelDifficulty = battle->levelDifficulty;
     data.currentLevelID = battle->currentLevelID;
@@ -242,7 +242,7 @@ void BattleLevelSaver::SaveCameraHolderPosition(SerializedLevelData& data) const
 
 void BattleLevelSaver::SaveBasesData(SerializedLevelData& data) const {
     std::vector<std::optional<persistence::BaseSaveLoadData>> bases(kBasesOfABattle);
-    if (const BattleData* battle = ExistingInstance<BattleData>())
+    if (const BattleData* battle = SceneInstance<BattleData>())
         for (std::size_t i = 0; i < bases.size() && i < battle->baseList.size(); ++i)
             if (const BaseScript* base = ComponentOf<BaseScript>(battle->baseList[i]))
                 bases[i] = base->GetSaveLoadDataForThisBase();
@@ -250,7 +250,7 @@ void BattleLevelSaver::SaveBasesData(SerializedLevelData& data) const {
 }
 
 void BattleLevelSaver::SavePlantsData(SerializedLevelData& data) const {
-    BattleData* battle = ExistingInstance<BattleData>();
+    BattleData* battle = SceneInstance<BattleData>();
     if (!battle) return;
     data.plantSaveLoadDataArray = RecordsOf<PlantScript, persistence::PlantSaveLoad>(
         battle->GetEnergySourceList(), [](const PlantScript&, const engine::SceneObject&) { return true; },
@@ -258,7 +258,7 @@ void BattleLevelSaver::SavePlantsData(SerializedLevelData& data) const {
 }
 
 void BattleLevelSaver::SaveOreData(SerializedLevelData& data) const {
-    BattleData* battle = ExistingInstance<BattleData>();
+    BattleData* battle = SceneInstance<BattleData>();
     if (!battle) return;
     data.oreSaveLoadDataArray = RecordsOf<OreScript, persistence::OreSaveLoad>(
         battle->GetOreList(), [](const OreScript&, const engine::SceneObject&) { return true; },
@@ -266,7 +266,7 @@ void BattleLevelSaver::SaveOreData(SerializedLevelData& data) const {
 }
 
 void BattleLevelSaver::SaveRobotData(SerializedLevelData& data) const {
-    BattleData* battle = ExistingInstance<BattleData>();
+    BattleData* battle = SceneInstance<BattleData>();
     if (!battle) return;
     data.robotSaveLoadDataArray = RecordsOf<MainRobotScript, persistence::RobotSaveLoad>(
         battle->GetListOfRobotObjects(),
@@ -275,7 +275,7 @@ void BattleLevelSaver::SaveRobotData(SerializedLevelData& data) const {
 }
 
 void BattleLevelSaver::SaveBugData(SerializedLevelData& data) const {
-    BattleData* battle = ExistingInstance<BattleData>();
+    BattleData* battle = SceneInstance<BattleData>();
     if (!battle) return;
     data.bugSaveLoadArray = RecordsOf<MainBugScript, persistence::BugSaveLoad>(
         battle->GetEnemiesList(), [](const MainBugScript&, const engine::SceneObject&) { return true; },
@@ -283,7 +283,7 @@ void BattleLevelSaver::SaveBugData(SerializedLevelData& data) const {
 }
 
 void BattleLevelSaver::SaveDeadBugData(SerializedLevelData& data) const {
-    BattleData* battle = ExistingInstance<BattleData>();
+    BattleData* battle = SceneInstance<BattleData>();
     if (!battle) return;
     data.deadBugSaveLoadArray = RecordsOf<EnergySource, persistence::DeadBugSaveLoad>(
         battle->GetEnergySourceList(),
@@ -294,26 +294,26 @@ void BattleLevelSaver::SaveDeadBugData(SerializedLevelData& data) const {
 }
 
 void BattleLevelSaver::SaveBugManagerData(SerializedLevelData& data) const {
-    const BattleData* battle = ExistingInstance<BattleData>();
+    const BattleData* battle = SceneInstance<BattleData>();
     const WaveGenerator* waves = battle ? ExistingWaveGeneratorOfLevel(battle->currentLevelID) : nullptr;
     data.numberOfWave = waves ? waves->numberOfWave : 0;
     data.timeUntilNextWave = waves ? waves->timeUntilNextWave : 0;
 }
 
 void BattleLevelSaver::SaveContainersData(SerializedLevelData& data) const {
-    if (BattleData* battle = ExistingInstance<BattleData>())
+    if (BattleData* battle = SceneInstance<BattleData>())
         // A container tapped open has given its reward and is fading out: a resumed battle must
         // not offer it again.
         data.containerSaveLoadArray = RecordsOf<ContainerBase, persistence::ContainerSaveLoad>(
             battle->listOfContainers,
             [](const ContainerBase& container, const engine::SceneObject&) { return !container.WasOpened(); },
             [](const ContainerBase& container) { return ContainerSaveRecord(container.gameObject()); });
-    const ContainerManager* manager = ExistingInstance<ContainerManager>();
+    const ContainerManager* manager = SceneInstance<ContainerManager>();
     data.containerManagerTimer = manager ? manager->timeSinceLastContainerWasPlaced : 0;
 }
 
 void BattleLevelSaver::SaveTurretsData(SerializedLevelData& data) const {
-    BattleData* battle = ExistingInstance<BattleData>();
+    BattleData* battle = SceneInstance<BattleData>();
     if (!battle) return;
     data.turretFoundationSaveLoadArray = RecordsOf<TurretFoundation, persistence::TurretFoundationSaveLoad>(
         battle->turretFoundationList,
@@ -322,7 +322,7 @@ void BattleLevelSaver::SaveTurretsData(SerializedLevelData& data) const {
 }
 
 void BattleLevelSaver::SaveTrapsData(SerializedLevelData& data) const {
-    BattleData* battle = ExistingInstance<BattleData>();
+    BattleData* battle = SceneInstance<BattleData>();
     if (!battle) return;
     data.trapFoundationSaveLoadArray = RecordsOf<TrapFoundation, persistence::TrapFoundationSaveLoad>(
         battle->trapFoundationList, [](const TrapFoundation&, const engine::SceneObject&) { return true; },

@@ -48,9 +48,9 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-// What follows a verb: a world point, a whole number, or a whole number and a kind or a
-// panel button.
-enum class Form { NONE, POINT, NUMBER, NUMBER_AND_KIND, NUMBER_AND_ACTION };
+// What follows a verb: a world point, a whole number, a whole number and a kind or a panel
+// button, a positive number, or two screen points.
+enum class Form { NONE, POINT, NUMBER, NUMBER_AND_KIND, NUMBER_AND_ACTION, AMOUNT, SEGMENT };
 
 struct VerbForm {
     const char* name;
@@ -69,12 +69,45 @@ constexpr VerbForm kVerbs[] = {
     {"turret-panel", PlayerOrder::Verb::TURRET_PANEL, Form::NUMBER_AND_ACTION},
     {"open-container", PlayerOrder::Verb::OPEN_CONTAINER, Form::NUMBER},
     {"save", PlayerOrder::Verb::SAVE, Form::NONE},
+    {"speed", PlayerOrder::Verb::SPEED, Form::NUMBER},
+    {"pause", PlayerOrder::Verb::PAUSE, Form::NONE},
+    {"resume", PlayerOrder::Verb::RESUME, Form::NONE},
+    {"quit", PlayerOrder::Verb::QUIT, Form::NONE},
+    {"upgrade-robot", PlayerOrder::Verb::UPGRADE_ROBOT, Form::NUMBER},
+    {"upgrade-turret", PlayerOrder::Verb::UPGRADE_TURRET, Form::NUMBER},
+    {"upgrade-production", PlayerOrder::Verb::UPGRADE_PRODUCTION, Form::NONE},
+    {"drag", PlayerOrder::Verb::DRAG, Form::SEGMENT},
+    {"pinch", PlayerOrder::Verb::PINCH, Form::AMOUNT},
+    {"zoom-button", PlayerOrder::Verb::ZOOM_BUTTON, Form::NONE},
+    {"tap-sign", PlayerOrder::Verb::TAP_SIGN, Form::NUMBER},
+    {"wait", PlayerOrder::Verb::WAIT, Form::AMOUNT},
 };
+
+// The whole numbers a verb takes: [least, most].
+struct NumberRange {
+    PlayerOrder::Verb verb;
+    const char* what;
+    int least, most;
+};
+constexpr NumberRange kNumberRanges[] = {
+    {PlayerOrder::Verb::PRODUCE, "robot kind", 0, 4},
+    {PlayerOrder::Verb::CANCEL, "robot kind", 0, 4},
+    {PlayerOrder::Verb::UPGRADE_ROBOT, "robot kind", 0, 4},
+    {PlayerOrder::Verb::UPGRADE_TURRET, "turret kind", 0, 3},
+    {PlayerOrder::Verb::SPEED, "speed", 1, 3},
+    {PlayerOrder::Verb::TAP_SIGN, "sign number", 0, 1'000'000},
+};
+
+// A pinch spreads or closes the fingers by at most this factor; a wait lasts at most a day.
+constexpr double kLargestPinch = 100;
+constexpr double kLongestWait = 86400;
 
 int Arguments(Form form) {
     switch (form) {
         case Form::NONE: return 0;
-        case Form::NUMBER: return 1;
+        case Form::NUMBER:
+        case Form::AMOUNT: return 1;
+        case Form::SEGMENT: return 4;
         default: return 2;
     }
 }
@@ -173,12 +206,28 @@ std::optional<std::vector<PlayerOrder>> ParsePlayerOrders(std::string_view text,
                 std::fabs(order.point.x) > kLargestCoordinate ||
                 std::fabs(order.point.y) > kLargestCoordinate)
                 return fail(std::string(form->name) + " takes a world point X Y");
+        } else if (form->form == Form::SEGMENT) {
+            float values[4];
+            for (int i = 0; i < 4; ++i)
+                if (!ParseNumber(words[static_cast<std::size_t>(2 + i)], values[i]) ||
+                    std::fabs(values[i]) > kLargestCoordinate)
+                    return fail(std::string(form->name) + " takes two screen points X1 Y1 X2 Y2");
+            order.point = {values[0], values[1]};
+            order.point2 = {values[2], values[3]};
+        } else if (form->form == Form::AMOUNT) {
+            const double most = order.verb == PlayerOrder::Verb::PINCH ? kLargestPinch : kLongestWait;
+            if (!ParseNumber(words[2], order.value) || order.value <= 0 || order.value > most ||
+                (order.verb == PlayerOrder::Verb::PINCH && order.value < 1 / kLargestPinch))
+                return fail(std::string(form->name) + (order.verb == PlayerOrder::Verb::PINCH
+                                                           ? " takes a factor between 0.01 and 100"
+                                                           : " takes a time in seconds, above 0"));
         } else if (form->form != Form::NONE) {
             if (!ParseNumber(words[2], order.number))
                 return fail(std::string(form->name) + " takes a whole number");
-            bool kind = order.verb == PlayerOrder::Verb::PRODUCE || order.verb == PlayerOrder::Verb::CANCEL;
-            if (kind && (order.number < 0 || order.number > 4))
-                return fail("robot kind " + std::to_string(order.number) + " is not 0 to 4");
+            for (const NumberRange& range : kNumberRanges)
+                if (range.verb == order.verb && (order.number < range.least || order.number > range.most))
+                    return fail(std::string(range.what) + " " + std::to_string(order.number) + " is not " +
+                                std::to_string(range.least) + " to " + std::to_string(range.most));
         }
         if (form->form == Form::NUMBER_AND_KIND) {
             const bool turret = order.verb == PlayerOrder::Verb::BUY_TURRET;
@@ -206,6 +255,15 @@ PlayerOrders::PlayerOrders(std::vector<PlayerOrder> orders, engine::InputSystem&
     : orders_(std::move(orders)), input_(input) {}
 
 void PlayerOrders::CarryOutDueOrders(double battleTime) {
+    if (!gestureFrames_.empty()) {
+        for (const engine::InputEvent& event : gestureFrames_.front()) input_.Push(event);
+        gestureFrames_.pop_front();
+        return;
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
     while (next_ < orders_.size() && battleTime + 1e-9 >= orders_[next_].seconds) {
         const PlayerOrder& order = orders_[next_++];
         std::string refusal = CarryOut(order);
@@ -216,7 +274,13 @@ void PlayerOrders::CarryOutDueOrders(double battleTime) {
             BattleEvents::Emit(
                 "orderRefused",
                 {{"line", order.line}, {"verb", PlayerOrder::VerbName(order.verb)}, {"reason", refusal}});
+        // The orders after a gesture or a wait find the screen as it left it.
+        if (!gestureFrames_.empty() || waitFrames_ > 0) return;
     }
+}
+
+void PlayerOrders::QueueGesture(std::vector<std::vector<engine::InputEvent>> frames) {
+    for (auto& frame : frames) gestureFrames_.push_back(std::move(frame));
 }
 
 std::string PlayerOrders::CarryOut(const PlayerOrder& order) {
@@ -268,6 +332,21 @@ std::string PlayerOrders::CarryOut(const PlayerOrder& order) {
         case PlayerOrder::Verb::TURRET_PANEL: return UseTurretPanel(order.number, order.action);
         case PlayerOrder::Verb::OPEN_CONTAINER: return OpenContainer(order.number);
         case PlayerOrder::Verb::SAVE: return TopPanel::SaveBattleAndProfile();
+        case PlayerOrder::Verb::SPEED:
+        case PlayerOrder::Verb::PAUSE:
+        case PlayerOrder::Verb::RESUME:
+        case PlayerOrder::Verb::QUIT: return CarryOutTopPanelOrder(order);
+        case PlayerOrder::Verb::UPGRADE_ROBOT:
+        case PlayerOrder::Verb::UPGRADE_TURRET:
+        case PlayerOrder::Verb::UPGRADE_PRODUCTION: return CarryOutUpgradeOrder(order);
+        case PlayerOrder::Verb::DRAG:
+        case PlayerOrder::Verb::PINCH:
+        case PlayerOrder::Verb::ZOOM_BUTTON: return CarryOutCameraOrder(order);
+        case PlayerOrder::Verb::TAP_SIGN: return CarryOutSignOrder(order);
+        case PlayerOrder::Verb::WAIT:
+            // Frames of the simulation's fixed 1/60 s, which pass while the battle is stopped too.
+            waitFrames_ = static_cast<std::int64_t>(std::llround(order.value * 60));
+            return "";
     }
     return "unknown order";
 }

@@ -12,6 +12,7 @@
 #include "game/core/z_positions.h"
 #include "game/level/battle_level_creator.h"
 #include "game/persistence/battle_level_saver.h"
+#include "game/ui/battle/bots_upgrade_panel_upgrade_text.h"
 #include "game/ui/battle/ui_building.h"
 
 namespace game {
@@ -95,14 +96,7 @@ engine::SceneObject* BuildTopPanel(engine::World& world, engine::SceneObject* pa
     names.battleScreenTopPanelFPSTextMesh =
         AddText(world, "FPSText", topPanel, {7.7f, below, 0}, 0.35f, engine::TextAnchor::MIDDLE_RIGHT);
     names.battleScreenTimeTextMesh = AddText(world, "TimeText", topPanel, {0, below, 0}, 0.45f);
-    engine::SceneObject* upgradesButton = world.CreateObject("UpgradesButton", topPanel);
-    names.battleScreenUpgradeButtonBackgroundSpriteRenderer1 =
-        upgradesButton->AddComponent<engine::SpriteRenderer>();
-    engine::SceneObject* upgradesBackground2 = world.CreateObject("Background2", upgradesButton);
-    names.battleScreenUpgradeButtonBackgroundSpriteRenderer2 =
-        upgradesBackground2->AddComponent<engine::SpriteRenderer>();
-    names.battleScreenUpgradesButtonTextMesh =
-        AddText(world, "UpgradesLabel", upgradesButton, {0, 0, -0.01f});
+    BuildUpgradesButton(world, topPanel, names);
     return topPanel;
 }
 
