@@ -20,7 +20,7 @@
 #include "game/core/prefabs_and_textures.h"
 #include "game/core/registry_helpers.h"
 #include "game/core/z_positions.h"
-#include "game/effects/explosions.h"
+#include "game/effects/graphics1.h"
 #include "game/level/battle_end.h"
 #include "game/persistence/placement_record.h"
 #include "game/robots/main_robot_movement.h"
@@ -251,7 +251,7 @@ void BaseScript::TryToTakeHealingFromBot(int healing) {
 void BaseScript::DestroyBase() {
     // A hit on a ruin runs the destruction again; only the fall of a built base is news.
     const bool wasBuilt = baseIsBuilt;
-    ShowBaseExplosionForThisBase(gameObject());
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowBaseExplosionForThisBase(&gameObject());
     baseIsBought = false;
     baseIsBuilt = false;
     ShowCorrectSpriteForTheBase();

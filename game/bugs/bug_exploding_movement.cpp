@@ -1,9 +1,6 @@
 #include "game/bugs/bug_exploding_movement.h"
 
-#include "engine/world.h"
-#include "game/core/names_holder.h"
-#include "game/core/prefabs_and_textures.h"
-#include "game/core/registry_helpers.h"
+#include "game/effects/graphics1.h"
 
 namespace game {
 namespace {
@@ -12,8 +9,6 @@ namespace {
 constexpr float kTurnRate = 1;
 // The burst appears once this many explosion frames have been shown.
 constexpr int kFramesBeforeTheBurst = 3;
-// The burst is drawn this far in front of the bug, world units of depth.
-constexpr float kBurstTowardViewer = 0.1f;
 
 }  // namespace
 
@@ -35,13 +30,7 @@ void BugExplodingMovement::ShowNextExplosionFrame() {
 }
 
 void BugExplodingMovement::ShowBugExplosion() {
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-    const engine::Template* burst = catalogue ? catalogue->GetBugExplosionPrefab() : nullptr;
-    if (!burst) return;
-    // The explosion sound and the camera's shake come with the sound and effects work.
-    engine::Vector3 here = transform().position();
-    world().Instantiate(*burst, {here.x, here.y, here.z - kBurstTowardViewer}, {},
-                        RegistryHolder(&NamesHolder::battleScreenItemsHolder));
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowBugExplosionForThisBase(&gameObject());
 }
 
 void BugExplodingMovement::RotateInTheDirectionOfTargetDuringUpdate(

@@ -11,7 +11,7 @@
 #include "game/core/object_search.h"
 #include "game/core/unit_vector.h"
 #include "game/defences/rocket_launcher.h"
-#include "game/effects/explosions.h"
+#include "game/effects/graphics1.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ void Rocket::Update() {
 void Rocket::Explode() {
     if (!isInitiated) return;
     isInitiated = false;
-    ShowRocketExplosion(gameObject());
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowRocketExplosion(&gameObject());
     engine::Vector3 here = transform().position();
     int centreDamage = ShootingTurret::ShotDamage(RocketLauncher::kKind);
     int bugsHurt = 0;

@@ -13,7 +13,7 @@
 #include "game/core/prefabs_and_textures.h"
 #include "game/core/registry_helpers.h"
 #include "game/defences/trap_foundation.h"
-#include "game/effects/explosions.h"
+#include "game/effects/graphics1.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ void Trap::Update() {
 void Trap::Explode() {
     if (exploded) return;
     exploded = true;
-    ShowBaseExplosionForThisBase(gameObject());
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowBaseExplosionForThisBase(&gameObject());
     ShowKindBurst();
     // Taken before any damage: the bugs caught are those in reach at the moment of the blast.
     std::vector<engine::SceneObject*> caught;

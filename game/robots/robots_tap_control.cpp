@@ -4,6 +4,7 @@
 #include "game/core/battle_events.h"
 #include "game/core/helper_methods.h"
 #include "game/core/object_search.h"
+#include "game/effects/graphics1.h"
 #include "game/robots/defender_script.h"
 #include "game/robots/fighter_script.h"
 
@@ -13,6 +14,7 @@ int RobotsTapControl::TapHere(engine::Vector3 tapPositionInWorldPointsV3) {
     BattleData* battle = BattleData::Instance();
     if (!battle || battle->currentLevelID != kTapCommandLevel) return -1;
     const engine::Vector3 point{tapPositionInWorldPointsV3.x, tapPositionInWorldPointsV3.y, 0};
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowClickOnAFieldEffect(point);
     const HelperMethods* helpers = HelperMethods::Instance();
     int given = 0;
     // A robot's reaction changes its state and targets, never the list: walking it is safe.

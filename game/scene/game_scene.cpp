@@ -2,6 +2,8 @@
 
 #include "engine/render/mesh_holder.h"
 #include "game/core/names_holder.h"
+#include "game/effects/camera_shake_clip.h"
+#include "game/effects/graphics1.h"
 #include "game/fog/alpha_hide_clip.h"
 #include "game/fog/cloud_mesh_and_uv_generator.h"
 #include "game/level/battle_level_creator.h"
@@ -31,6 +33,7 @@ void BuildGameScene(engine::World& world) {
     names->cameraHolder = cameraHolder;
     engine::SceneObject* cameraAnimations = world.CreateObject("CameraHolderForAnimations", cameraHolder);
     names->cameraHolderForAnimations = cameraAnimations;
+    AddCameraShakeAnimation(*cameraAnimations);
     engine::SceneObject* camera = world.CreateObject("Main Camera", cameraAnimations);
     camera->AddComponent<CameraAspectScript>();  // adds the camera and sets the view's size
 
@@ -50,6 +53,10 @@ void BuildGameScene(engine::World& world) {
     names->battleScreenItemsSignsHolder = holder("SignsHolder", items);
     names->battleScreenContainersHolder = holder("ContainersHolder", items);
     names->battleScreenManagersHolder = holder("ManagersHolder", battleScreen);
+
+    // Explosions, the shake and the tap marker; outside the managers holder, which a new battle
+    // clears, so a call waiting on it survives into the next battle.
+    world.CreateObject("Graphics1")->AddComponent<Graphics1>();
 
     // The land: one mesh of quads drawn with the 15 x 5 land atlas, at the land's depth.
     engine::SceneObject* land = world.CreateObject("LandMeshObject", battleScreen);

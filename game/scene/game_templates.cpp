@@ -37,6 +37,7 @@
 #include "game/defences/trap_foundation.h"
 #include "game/defences/turret_foundation.h"
 #include "game/effects/kill_after_animation.h"
+#include "game/effects/kill_after_timer.h"
 #include "game/field/container.h"
 #include "game/field/container2.h"
 #include "game/field/ore_script.h"
@@ -348,6 +349,24 @@ void BuildBugExplosion(SceneObject& root) {
     AddSprite(root, CatalogueSprite("bugExplosion", "Textures/VFX/BugExplosion"));
     root.AddComponent<engine::Animation>()->clip = BugBurstClip();
     root.AddComponent<KillAfterAnimation>();
+}
+
+// The marker of a tap on the map: a ring that grows to its full 1.5 units while it fades, gone
+// after half a second by its timer.
+void BuildTapMarker(SceneObject& root) {
+    static const engine::AnimationClipPtr clip = [] {
+        auto ring = std::make_shared<engine::AnimationClip>();
+        ring->name = "ring";
+        ring->length = 0.45f;
+        using P = engine::AnimatedProperty;
+        for (P scale : {P::SCALE_X, P::SCALE_Y})
+            ring->curves.push_back({"", scale, {{0, 0.35f}, {0.2f, 0.85f}, {0.45f, 1.0f}}, false});
+        ring->curves.push_back({"", P::COLOR_A, {{0, 1}, {0.15f, 0.9f}, {0.45f, 0}}, false});
+        return ring;
+    }();
+    AddSprite(root, CatalogueSprite("tapMarker", "Textures/VFX/TapMarker"));
+    root.AddComponent<engine::Animation>()->clip = clip;
+    root.AddComponent<KillAfterTimer>()->seconds = 0.5f;
 }
 
 // Which movement each kind drives with: loaders and miners are trucks (they stop to turn, which
@@ -768,6 +787,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
     registry.Register("Prefabs/UI/DamageTextPrefab", BuildDamageText);
     registry.Register("Prefabs/VFX/BaseSelectionFrameEffectPrefab", BuildBaseSelectionFrameEffect);
     registry.Register("Prefabs/VFX/BugExplosionPrefab", BuildBugExplosion);
+    registry.Register("Prefabs/VFX/ScrenTapEffectPrefab", BuildTapMarker);
     // Containers.
     registry.Register("Prefabs/Containers/ContainerPrefab", BuildContainer);
     registry.Register("Prefabs/Containers/Container2Prefab", BuildContainer2);

@@ -10,7 +10,7 @@
 #include "game/core/prefabs_and_textures.h"
 #include "game/core/turret_data.h"
 #include "game/core/z_positions.h"
-#include "game/effects/explosions.h"
+#include "game/effects/graphics1.h"
 #include "game/text/translation_data.h"
 #include "game/ui/battle/build_menu_building.h"
 #include "game/ui/battle/ui_building.h"
@@ -40,7 +40,8 @@ void TurretPanel::ClickDestroy() {
     gameObject().SetActive(false);
     TurretFoundation* foundation = selectedTurretFoundation.Get();
     if (!foundation) return;
-    ShowBaseExplosionForThisBase(foundation->gameObject());
+    if (Graphics1* graphics = Graphics1::Instance())
+        graphics->ShowBaseExplosionForThisBase(&foundation->gameObject());
     foundation->DestroyButtonClicked();
 }
 
