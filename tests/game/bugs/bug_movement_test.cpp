@@ -310,8 +310,14 @@ TEST_F(BugMovement, BugsWalkAtMaxSpeedAndChangeTheirWalkingPictureEveryTenthOfAU
 }
 
 TEST_F(BugMovement, AnExplodingBugShowsItsFramesOnceAndTheBurstWithTheThirdChange) {
-    engine::SceneObject* items = world->CreateObject("Items");
-    game::NamesHolder::Instance()->battleScreenItemsHolder = items;
+    // The burst stands on its own, outside every holder: it outlives the bug and removes itself.
+    auto bursts = [this] {
+        std::vector<engine::SceneObject*> found;
+        for (engine::SceneObject* object : world->RootObjects())
+            if (object->name() == "BugExplosionPrefab(Clone)" && !object->IsCondemned())
+                found.push_back(object);
+        return found;
+    };
     Bug bug = Make(Kind::EXPLODING, 1, State::EXPLODING, {4, 5, -2});
     std::vector<int> shown, burstsAtChange;
     std::vector<float> changedAt;
@@ -321,8 +327,8 @@ TEST_F(BugMovement, AnExplodingBugShowsItsFramesOnceAndTheBurstWithTheThirdChang
     for (int i = 0; i < 60; ++i) {
         Frame();
         t += kFrame;
-        if (items->transform().childCount() > 0) {
-            engine::SceneObject* burst = items->transform().GetChild(0);
+        if (!bursts().empty()) {
+            engine::SceneObject* burst = bursts().front();
             if (burstsSeen == 0) {
                 // Just in front of the bug, where it stands.
                 EXPECT_LT(Distance2D(burst->transform().position(), {4, 5, 0}), 1e-5f);
@@ -334,7 +340,7 @@ TEST_F(BugMovement, AnExplodingBugShowsItsFramesOnceAndTheBurstWithTheThirdChang
         before = Picture(bug);
         shown.push_back(before);
         changedAt.push_back(t);
-        burstsAtChange.push_back(items->transform().childCount());
+        burstsAtChange.push_back(static_cast<int>(bursts().size()));
     }
     EXPECT_EQ(shown, (std::vector<int>{0, 5, 6, 7}));
     EXPECT_EQ(burstsAtChange, (std::vector<int>{0, 0, 1, 1}));
@@ -342,7 +348,7 @@ TEST_F(BugMovement, AnExplodingBugShowsItsFramesOnceAndTheBurstWithTheThirdChang
         EXPECT_NEAR(changedAt[i], 0.1f * static_cast<float>(i + 1),
                     1.5f * static_cast<float>(i + 1) * kFrame);
     // The burst is short-lived and removes itself; it never comes again.
-    EXPECT_EQ(items->transform().childCount(), 0);
+    EXPECT_TRUE(bursts().empty());
     bug.movement->ShowDeadSprite();
     EXPECT_EQ(Picture(bug), 7);
 }
