@@ -16,6 +16,9 @@ struct ZPositions {
     static constexpr float signToBugsZ = -7.5f;
     static constexpr float signToBaseZ = -8.0f;
     static constexpr float damageTexts = -8.5f;
+    // The marker of a tap on the map: over the fog (a tap there still sends the robots), under
+    // the battle's panels, which a tap beside them must not be hidden by.
+    static constexpr float tapMarkerZ = -8.8f;
     // The battle's panels, relative to the plane of the camera's panels holder (world depth 0):
     // in front of everything on the map, clouds and signs included.
     static constexpr float battleInterface = -9.5f;

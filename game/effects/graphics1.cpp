@@ -52,8 +52,7 @@ void Graphics1::ShowClickOnAFieldEffect(engine::Vector3 clickWorldPosV3) {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     const engine::Template* marker = catalogue ? catalogue->GetClickOnAFieldEffectPrefab() : nullptr;
     if (!marker) return;
-    world().Instantiate(*marker,
-                        {clickWorldPosV3.x, clickWorldPosV3.y, ZPositions::baseZ - kTapMarkerTowardViewer});
+    world().Instantiate(*marker, {clickWorldPosV3.x, clickWorldPosV3.y, ZPositions::tapMarkerZ});
 }
 
 void Graphics1::ShowCameraExplosionEffect() {

@@ -18,8 +18,6 @@ public:
 
     // The clip on the registry's cameraHolderForAnimations that shakes the view.
     static constexpr const char* kShakeClip = "shakeAfterExplosion";
-    // The tap marker is drawn this far in front of the bases (smaller z is nearer).
-    static constexpr float kTapMarkerTowardViewer = 30;
     // Explosions are drawn this far in front of what explodes.
     static constexpr float kExplosionTowardViewer = 0.1f;
 

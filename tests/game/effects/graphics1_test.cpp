@@ -155,7 +155,7 @@ TEST_F(Graphics1Test, TheTapMarkerShowsOnlyOnTheTapLevelAndRemovesItself) {
         engine::Vector3 at = markers[0]->transform().position();
         EXPECT_EQ(at.x, 2.5f);
         EXPECT_EQ(at.y, -1.5f);
-        EXPECT_FLOAT_EQ(at.z, game::ZPositions::baseZ - 30);
+        EXPECT_FLOAT_EQ(at.z, game::ZPositions::tapMarkerZ);
         // A tap plays no sound and does not shake the view.
         EXPECT_TRUE(events.OfType("soundPlayed").empty());
         EXPECT_FALSE(ShakeNode().GetComponent<engine::Animation>()->isPlaying());
