@@ -11,6 +11,7 @@
 #include "game/bugs/main_bug_script.h"
 #include "game/core/battle_data.h"
 #include "game/core/json_writer.h"
+#include "game/core/names_holder.h"
 #include "game/defences/bullet.h"
 #include "game/defences/rocket.h"
 #include "game/defences/trap_foundation.h"
@@ -265,6 +266,16 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
         json.Int(selected->baseID);
     else
         json.Null();
+    // Where the player looks: the map point in the middle of the screen, and the zoom.
+    json.Key("camera");
+    json.Open('{');
+    const NamesHolder* names = NamesHolder::ExistingInstance();
+    const engine::SceneObject* cameraHolder = names ? names->cameraHolder.Get() : nullptr;
+    const engine::Vector3 look = cameraHolder ? cameraHolder->transform().position() : engine::Vector3{};
+    json.Field("x", static_cast<double>(look.x));
+    json.Field("y", static_cast<double>(look.y));
+    json.Field("zoom", static_cast<double>(battle.Zoom()));
+    json.Close('}');
     const Grid<CloudCell>& cells = battle.cloudCellArray;
     json.Key("fog");
     json.Open('{');

@@ -132,7 +132,8 @@ void LandMeshAndUVGenerator::SetBoxColliderSize(engine::SceneObject& landMeshObj
     auto* area = landMeshObject.GetComponent<LandTouchArea>();
     if (!area) area = landMeshObject.AddComponent<LandTouchArea>();
     float w = static_cast<float>(map.columns) * map.tile, h = static_cast<float>(map.rows) * map.tile;
-    area->size = {w * 1.3f, h * 1.3f};
+    const float margin = LandTouchArea::LargestVisibleHalfWidth();
+    area->size = {w + 2 * margin, h + 2 * margin};
     area->offset = {w * 0.5f, h * 0.5f};
 }
 

@@ -14,6 +14,7 @@
 #include "game/ui/battle/camera_aspect_script.h"
 #include "game/ui/battle/choose_trap_panel.h"
 #include "game/ui/battle/choose_turret_panel.h"
+#include "game/ui/battle/input_control_and_camera_movement.h"
 #include "game/ui/battle/top_panel.h"
 #include "game/ui/battle/turret_info_panel.h"
 #include "game/ui/battle/turret_panel.h"
@@ -64,6 +65,8 @@ void BuildGameScene(engine::World& world) {
     auto* landMesh = land->AddComponent<engine::MeshHolder>();
     landMesh->texturePath = "Textures/Land/LandAtlas";
     land->AddComponent<LandTouchArea>();
+    // Drags, pinches, the wheel and taps on the map; level creation sizes the touch area.
+    land->AddComponent<InputControlAndCameraMovement>();
     names->LandMeshObject = land;
 
     // The two cloud mesh objects above everything on the map; the upper one, in front, fades
@@ -83,7 +86,7 @@ void BuildGameScene(engine::World& world) {
     names->battleUIPanelsHolder = panels;
     names->battleView = panels->AddComponent<BattleScreenView>();
     BuildTopPanel(world, panels, *names);
-    BuildZoomButton(world, panels, *names);
+    BuildZoomButton(world, *names);  // a child of the top panel
     BuildBotProductionPanel(world, panels, *names);
     BuildUpgradePanels(world, panels, *names);
     // The build menus and the turret's panels, hidden until opened.

@@ -515,6 +515,7 @@ for _i, _fn in enumerate(PLANTS):
 # the economy's sprites live in sibling modules of their own
 import bug_sprites  # noqa: E402
 import build_menu_sprites  # noqa: E402
+import camera_sprites  # noqa: E402
 import cloud_strip  # noqa: E402
 import container_sprites  # noqa: E402
 import effect_sprites  # noqa: E402
@@ -532,6 +533,7 @@ SPRITES.update(trap_sprites.SPRITES)
 SPRITES.update(turret_sprites.SPRITES)
 SPRITES.update(build_menu_sprites.SPRITES)
 SPRITES.update(effect_sprites.SPRITES)
+SPRITES.update(camera_sprites.SPRITES)
 
 
 def main():

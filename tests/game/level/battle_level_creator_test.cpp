@@ -448,11 +448,12 @@ TEST_F(LevelCreation, OreIsRefusedOnTheOuterTwoColumnsAndRows) {
 TEST_F(LevelCreation, StateJsonHasTheDocumentedKeys) {
     Create(3, 2);
     std::string json = game::BattleStateJson(77);
-    for (const char* key : {"\"level\":3", "\"difficulty\":2", "\"seed\":77", "\"time\":", "\"energy\":65",
-                            "\"ore\":0", "\"score\":0", "\"map\":{\"columns\":112,\"rows\":112,\"land\":[[",
-                            "\"bases\":[{\"baseID\":0,\"column\":56,\"row\":56", "\"turretFoundations\":[]",
-                            "\"trapFoundations\":[{", "\"oreDeposits\":[{", "\"plants\":[{", "\"bugs\":[]",
-                            "\"robots\":[]", "\"containers\":[]", "\"turrets\":[]", "\"projectiles\":0"})
+    for (const char* key :
+         {"\"level\":3", "\"difficulty\":2", "\"seed\":77", "\"time\":", "\"energy\":65", "\"ore\":0",
+          "\"score\":0", "\"map\":{\"columns\":112,\"rows\":112,\"land\":[[",
+          "\"bases\":[{\"baseID\":0,\"column\":56,\"row\":56", "\"turretFoundations\":[]",
+          "\"trapFoundations\":[{", "\"oreDeposits\":[{", "\"plants\":[{", "\"bugs\":[]", "\"robots\":[]",
+          "\"containers\":[]", "\"turrets\":[]", "\"projectiles\":0", "\"camera\":{\"x\":"})
         EXPECT_NE(json.find(key), std::string::npos) << key;
     int depth = 0;
     for (char ch : json) {
@@ -480,8 +481,8 @@ std::uint64_t Fnv1a64(std::string_view bytes) {
 // --seed 1 --frames 0 --state-json FILE` writes, without its final line break.
 TEST_F(LevelCreation, SeedOneMapsOfEveryLevelMatchTheirGoldenHashes) {
     const std::uint64_t golden[] = {
-        0x8196d20e3b2fb9a7ull, 0x31308dcbc86981ebull, 0x474fd88e1e44287aull,
-        0x17f533a6650ceed8ull, 0xff4210aedb25d3bfull,
+        0x0fb246f33476b917ull, 0x53167bf093d9c9d3ull, 0xd6d573f361887b4eull,
+        0x39eb6ab7c0cee99cull, 0x98df9d8f86021f6full,
     };
     for (int level = 0; level <= 4; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));

@@ -63,8 +63,10 @@ TEST_F(LandMeshTest, OneQuadPerTileInChunksOfSixteenBySixteenWithTheSharedDiagon
     EXPECT_EQ(chunks.back()->vertices.back(), (engine::Vector3{111, 112, 0}));
     EXPECT_EQ(land->transform().position(), (engine::Vector3{-56, -56, 1}));
     auto* area = land->GetComponent<game::LandTouchArea>();
-    EXPECT_FLOAT_EQ(area->size.x, 145.6f);
-    EXPECT_FLOAT_EQ(area->size.y, 145.6f);
+    // The map and, each side, the half width a 1280 x 720 window shows at zoom 4: 64 / 0.5625 / 2
+    // high, times 16 / 9 across.
+    EXPECT_NEAR(area->size.x, 112 + 2 * 101.136f, 0.01f);
+    EXPECT_NEAR(area->size.y, 112 + 2 * 101.136f, 0.01f);
     EXPECT_EQ(area->offset, (engine::Vector2{56, 56}));
 }
 
