@@ -1,6 +1,7 @@
 #include "game/scene/game_scene.h"
 
 #include "engine/render/mesh_holder.h"
+#include "game/audio/sound_and_music_builder.h"
 #include "game/core/names_holder.h"
 #include "game/fog/alpha_hide_clip.h"
 #include "game/fog/cloud_mesh_and_uv_generator.h"
@@ -84,6 +85,9 @@ void BuildGameScene(engine::World& world) {
     BuildChooseTrapPanel(world, panels, *names);
     BuildTurretPanel(world, panels, *names);
     BuildTurretInfoPanel(world, panels, *names);
+
+    // Sound effects and music, silent until played.
+    BuildSoundAndMusic(world);
 }
 
 }  // namespace game
