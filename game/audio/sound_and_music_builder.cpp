@@ -19,8 +19,8 @@ struct SoundLevel {
 // The mix: the effects that come often sit lowest, so that a busy battle stays pleasant; rare
 // news stands above the battle noise.
 constexpr std::array<SoundLevel, 13> kSoundLevels = {{
-    // Rare, and must be noticed even during a fight.
-    {"Alarm", &SoundAndMusic::Alarm, 0.8f},
+    // Rare, and must be noticed even during a fight; a held tone, so it needs less level.
+    {"Alarm", &SoundAndMusic::Alarm, 0.6f},
     // Played by nothing; set like the other news.
     {"BaseDiscovered", &SoundAndMusic::BaseDiscovered, 0.7f},
     // A reward for the player's order; clear but not loud.
