@@ -2,6 +2,8 @@
 // The game's music and sound effects: two music objects (menus, battle) and thirteen sound
 // objects, made by the scene. Game code plays a sound through Play, which stays silent where no
 // scene made them (logic tests that build only part of a battle).
+#include <array>
+
 #include "engine/ref.h"
 #include "engine/scene_object.h"
 #include "game/audio/sound_object.h"
@@ -44,6 +46,27 @@ public:
     // Plays one of the sounds, e.g. Play(&SoundAndMusic::Explosion); nothing when the scene has
     // no sounds.
     static void Play(Sound sound);
+
+    // With the profile's music on, the battle music plays exactly while the battle screen is
+    // shown and the menu music otherwise; with it off, neither. The track that was playing fades
+    // out before the other fades in. The screen manager calls this at each switch.
+    void TurnMusicOnOrOff(bool battleScreenShown);
+    // TurnMusicOnOrOff on the scene's instance, if there is one.
+    static void TurnMusicOnOrOffIfThereIsMusic(bool battleScreenShown);
+
+    // Without focus the game is silent: every sound and both tracks are muted until it returns.
+    void OnApplicationFocus(bool hasFocus) override;
+    bool Muted() const { return muted; }
+
+    // The thirteen sound fields in the order above, for whoever handles them all alike.
+    static const std::array<Sound, 13>& AllSounds();
+
+    // Real seconds the track playing takes to fade out when the other one starts.
+    static constexpr float kSwitchFadeOutSeconds = 1;
+
+private:
+    void MuteEverything(bool mute);
+    bool muted = false;
 };
 
 }  // namespace game

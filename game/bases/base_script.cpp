@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "game/audio/sound_and_music.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/base_data.h"
 #include "game/core/battle_data.h"
@@ -241,7 +242,8 @@ void BaseScript::TryToTakeHealingFromBot(int healing) {
     if (baseCurrentHP == baseMaxHp && !baseIsBuilt) {
         baseIsBuilt = true;
         ShowCorrectSpriteForTheBase();
-        // The build-complete sound comes with the sound work; it plays here, once.
+        // Once: only the call that fills the base finds it unbuilt.
+        SoundAndMusic::Play(&SoundAndMusic::BuildComplete);
         BattleEvents::Emit("baseBuilt", {{"baseID", baseID}});
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "game/audio/sound_and_music.h"
 #include "game/bases/base_script.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
@@ -74,7 +75,8 @@ void MainBugScript::DoStuffWhenBugWasDiscovered() {
     thisBugWasDiscovered = true;
     BattleData* battle = BattleData::Instance();
     if (!battle) return;
-    // The alarm sound (with the sound work) plays for the first bug after a quiet spell only.
+    // The alarm sounds for the first bug after a quiet spell only.
+    if (battle->timeSinceLastBugAppearance > kAlarmQuietSeconds) SoundAndMusic::Play(&SoundAndMusic::Alarm);
     battle->timeSinceLastBugAppearance = 0;
 }
 
@@ -135,7 +137,7 @@ engine::Routine MainBugScript::CompleteAfterBite(BugState stillIn) {
 void MainBugScript::AttackBaseAndWait() {
     engine::SceneObject* base = targetBase.Get();
     if (BaseScript* bitten = base ? base->GetComponent<BaseScript>() : nullptr) {
-        // The bite sound comes with the sound work.
+        SoundAndMusic::Play(&SoundAndMusic::BugAttack);
         thisbugHasAttackedABase = true;
         if (MainBugMovement* movement = thisBugMainMovement.Get()) movement->ShowAttackAnimation();
         bitten->TryToTakeDamage(thisBugAttack);
@@ -173,9 +175,10 @@ bool MainBugScript::TargetRobotIsAlive() const { return RobotIsAlive(targetRobot
 void MainBugScript::TurnTisBugToDeadBug() {
     // Death runs once: one body, one energy source, one entry in the energy list.
     if (IsDead()) return;
+    SoundAndMusic::Play(&SoundAndMusic::BugDeath);
     thisBugCurrentHealth = 0;
     thisBugState = BugState::BEING_DEAD;
-    // The death sound and the end of the off-screen sign come with the sound and sign work.
+    // The end of the off-screen sign comes with the sign work.
     if (MainBugMovement* movement = thisBugMainMovement.Get()) {
         movement->thisAnimationState = MainBugMovement::BugAnimationState::STAYING_DEAD;
         movement->ShowDeadSprite();

@@ -1,6 +1,7 @@
 #include "game/defences/cannon.h"
 
 #include "engine/world.h"
+#include "game/audio/sound_and_music.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/prefabs_and_textures.h"
 #include "game/defences/bullet.h"
@@ -16,7 +17,7 @@ void Cannon::Initiate() {
 void Cannon::Shoot() {
     engine::SceneObject* target = targetEnemy.Get();
     if (!target) return;
-    // The cannon's shot sound plays here.
+    SoundAndMusic::Play(&SoundAndMusic::CannonShot);
     PlayRecoil();
     engine::Vector3 at = target->transform().position();
     engine::Vector3 p{at.x, at.y, 0};

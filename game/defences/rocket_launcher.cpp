@@ -1,6 +1,7 @@
 #include "game/defences/rocket_launcher.h"
 
 #include "engine/world.h"
+#include "game/audio/sound_and_music.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/prefabs_and_textures.h"
 #include "game/core/registry_helpers.h"
@@ -17,7 +18,7 @@ void RocketLauncher::Initiate() {
 void RocketLauncher::Shoot() {
     engine::SceneObject* target = targetEnemy.Get();
     if (!target) return;
-    // The rocket's launch sound plays here.
+    SoundAndMusic::Play(&SoundAndMusic::RocketLaunch);
     PlayRecoil();
     if (rocketPrefab) {
         engine::Vector3 at = target->transform().position();

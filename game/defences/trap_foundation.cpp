@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "game/audio/sound_and_music.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
@@ -32,7 +33,7 @@ void TrapFoundation::TryToTakeHealingFromBot(int healing) {
 }
 
 void TrapFoundation::DoStuffWhenTrapIsBuilt() {
-    // The build-complete sound comes with the sound work; it plays here.
+    SoundAndMusic::Play(&SoundAndMusic::BuildComplete);
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     const engine::Template* prefab = catalogue ? catalogue->GetTrapPrefabWithThisID(selectedTrapID) : nullptr;
     if (!prefab) return;

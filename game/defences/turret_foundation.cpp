@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "game/audio/sound_and_music.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
@@ -47,7 +48,7 @@ void TurretFoundation::TryToTakeHealingFromBot(int healing) {
 }
 
 void TurretFoundation::DoStuffWhenTurretIsBuilt() {
-    // The build-complete sound comes with the sound work; it plays here.
+    SoundAndMusic::Play(&SoundAndMusic::BuildComplete);
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     const engine::Template* prefab =
         catalogue ? catalogue->GetTurretPrefabWithThisID(selectedTurretID) : nullptr;

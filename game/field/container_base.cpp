@@ -5,6 +5,7 @@
 
 #include "engine/random.h"
 #include "engine/world.h"
+#include "game/audio/sound_and_music.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
 #include "game/core/object_search.h"
@@ -27,7 +28,8 @@ constexpr int kPlainSavedHealth = 100;
 void ContainerBase::ClickOnContainer() {
     if (!CanBeOpened()) return;
     opened = true;
-    // Its off-screen sign goes here once there are signs; the container-open sound plays here.
+    // Its off-screen sign goes here once there are signs.
+    SoundAndMusic::Play(&SoundAndMusic::ContainerOpen);
     if (engine::SpriteRenderer* sprite = containerSpriteRenderer.Get()) sprite->SetSprite(OpenSprite());
     if (engine::SceneObject* highlight = brackets.Get()) highlight->SetActive(false);
     RefreshTapArea();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/time.h"
+#include "game/audio/sound_and_music.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
 #include "game/core/bot_data.h"
@@ -113,6 +114,7 @@ void LoaderScript::PingForOtherLoadersToTellThemAboutFood() {
 void LoaderScript::DeliverEnergyAndChooseNextTarget() {
     if (energyStored > 0) {
         BattleData::Instance()->AddEnergy(energyStored);
+        SoundAndMusic::Play(&SoundAndMusic::BringEnergyOrOre);
         BattleEvents::Emit("energyDelivered", {{"robotID", robotID}, {"amount", energyStored}});
         energyStored = 0;
     }

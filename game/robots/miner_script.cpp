@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/time.h"
+#include "game/audio/sound_and_music.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
 #include "game/core/bot_data.h"
@@ -111,6 +112,7 @@ void MinerScript::PingForOtherMinersToTellThemAboutFood() {
 void MinerScript::DeliverOreAndGoBack() {
     if (oreStored > 0) {
         BattleData::Instance()->AddOre(oreStored);
+        SoundAndMusic::Play(&SoundAndMusic::BringOre);
         BattleEvents::Emit("oreDelivered", {{"robotID", robotID}, {"amount", oreStored}});
         oreStored = 0;
     }

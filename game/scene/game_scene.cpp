@@ -1,6 +1,7 @@
 #include "game/scene/game_scene.h"
 
 #include "engine/render/mesh_holder.h"
+#include "game/audio/sound_and_music_builder.h"
 #include "game/core/names_holder.h"
 #include "game/effects/camera_shake_clip.h"
 #include "game/effects/graphics1.h"
@@ -94,6 +95,9 @@ void BuildGameScene(engine::World& world) {
     BuildChooseTrapPanel(world, panels, *names);
     BuildTurretPanel(world, panels, *names);
     BuildTurretInfoPanel(world, panels, *names);
+
+    // Sound effects and music, silent until played.
+    BuildSoundAndMusic(world);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // fire trap set off by the first wave, and supply crates opened for the energy all this costs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -77,9 +78,43 @@ bool KilledByATurret(const std::vector<Event>& events, const Event& death) {
            }) != nullptr;
 }
 
+// The times of the events for which 'accept' holds, in order.
+std::vector<double> TimesOf(const std::vector<Event>& events, const std::string& type,
+                            const std::function<bool(const Event&)>& accept = nullptr) {
+    std::vector<double> times;
+    for (const Event& event : events)
+        if (event.Is(type) && (!accept || accept(event))) times.push_back(event.t);
+    return times;
+}
+
+// Every effect sounds exactly when what it tells of happens, once each time.
+void ExpectEachSoundWithItsCause(const std::vector<Event>& events) {
+    auto sound = [&](const char* name) {
+        return TimesOf(events, "soundPlayed",
+                       [&](const Event& e) { return e.Has(std::string("\"name\":\"") + name + "\""); });
+    };
+    auto shotOfKind = [&](int kind) {
+        return TimesOf(events, "turretShot", [&](const Event& e) { return e.Number("kind") == kind; });
+    };
+    std::vector<double> built = TimesOf(events, "baseBuilt");
+    for (const char* type : {"turretBuilt", "trapBuilt"})
+        for (double t : TimesOf(events, type)) built.push_back(t);
+    std::sort(built.begin(), built.end());
+    EXPECT_EQ(sound("BuildComplete"), built);
+    EXPECT_EQ(sound("CannonShot"), shotOfKind(0));
+    EXPECT_EQ(sound("RocketLaunch"), shotOfKind(1));
+    EXPECT_EQ(sound("BringEnergyOrOre"), TimesOf(events, "energyDelivered"));
+    EXPECT_EQ(sound("BringOre"), TimesOf(events, "oreDelivered"));
+    EXPECT_EQ(sound("BugDeath"), TimesOf(events, "bugDied"));
+    EXPECT_EQ(sound("ContainerOpen"), TimesOf(events, "containerOpened"));
+    // A bite is a hit on a base; exploding bugs hit bases without biting.
+    EXPECT_LE(sound("BugAttack").size(), TimesOf(events, "baseHit").size());
+}
+
 TEST(DefenceBattle, ARuinBoughtOnLevel0IsRaisedIntoABaseThatProduces) {
     SimRun run = Defence(0, 400, "ruin-level0.txt");
     std::vector<Event> events = Events(run);
+    ExpectEachSoundWithItsCause(events);
     const Event* bought = First(events, "baseBought", 0, [](const Event& e) { return e.Number("baseID") == 1; });
     ASSERT_NE(bought, nullptr);
     const Event* built = First(events, "baseBuilt", bought->t, [](const Event& e) { return e.Number("baseID") == 1; });
@@ -106,6 +141,7 @@ TEST(DefenceBattle, ARuinBoughtOnLevel0IsRaisedIntoABaseThatProduces) {
 TEST(DefenceBattle, ACannonRaisedByTwoBuildersOnLevel1BringsDownTheFirstWave) {
     SimRun run = Defence(1, 240, "cannon-level1.txt");
     std::vector<Event> events = Events(run);
+    ExpectEachSoundWithItsCause(events);
     const Event* bought = First(events, "turretBought");
     ASSERT_NE(bought, nullptr);
     EXPECT_TRUE(bought->Has("\"kind\":0"));
@@ -125,6 +161,7 @@ TEST(DefenceBattle, ACannonRaisedByTwoBuildersOnLevel1BringsDownTheFirstWave) {
 TEST(DefenceBattle, ARocketLauncherOnLevel2HitsMovingBugsAndWasps) {
     SimRun run = Defence(2, 330, "rockets-level2.txt");
     std::vector<Event> events = Events(run);
+    ExpectEachSoundWithItsCause(events);
     const Event* built = First(events, "turretBuilt");
     ASSERT_NE(built, nullptr);
     EXPECT_TRUE(built->Has("\"kind\":1"));
@@ -145,6 +182,7 @@ TEST(DefenceBattle, ARocketLauncherOnLevel2HitsMovingBugsAndWasps) {
 TEST(DefenceBattle, AFireTrapOnLevel3IsBoughtBuiltAndSetOffByTheFirstWave) {
     SimRun run = Defence(3, 300, "trap-level3.txt");
     std::vector<Event> events = Events(run);
+    ExpectEachSoundWithItsCause(events);
     const Event* bought = First(events, "trapBought");
     ASSERT_NE(bought, nullptr);
     EXPECT_TRUE(bought->Has("\"kind\":1"));

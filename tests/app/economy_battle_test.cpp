@@ -77,7 +77,7 @@ TEST_F(EconomyBattle, EveryRobotStaysOnTheMapAndNoNumberIsNonFinite) {
 // on purpose only, with the reason in the commit.
 TEST_F(EconomyBattle, TheSameSeedAndOrdersGiveTheGoldenBytes) {
     EXPECT_EQ(Hex(Fnv1a64(run->state)), "0x72befd137c040754");
-    EXPECT_EQ(Hex(Fnv1a64(run->events)), "0x270f12e62b863e31");
+    EXPECT_EQ(Hex(Fnv1a64(run->events)), "0x8d6f14cda417d600");
     BattleFiles again = RunBattle(300);
     EXPECT_EQ(again.state, run->state);
     EXPECT_EQ(again.events, run->events);

@@ -1,6 +1,7 @@
 #pragma once
 // Level unlocking by score. Until the menus are built here, no score unlocks anything and no
-// level is reported as next to unlock (99), so the score label shows no target.
+// level is reported as next to unlock (99), so the score label shows no target. What an unlock
+// shows and plays is here already, for the menus to call.
 #include "game/core/singleton_mono.h"
 
 namespace game {
@@ -12,6 +13,9 @@ public:
     int GetNextLockedLevelIDThatShouldBeUnlockedByThisLevel(int /*levelID*/) const {
         return kNoLevelToUnlock;
     }
+    // What an unlock tells the player: the unlock sound and the saved profile. The message
+    // ("newLevelUnlocked") joins here with the message queue.
+    void ShowUnlockMessageForThisLevelAndPlayUnlockSound(int levelID);
 };
 
 }  // namespace game
