@@ -233,12 +233,15 @@ TEST_F(BaseDestruction, LosingTheLastBuiltBaseLosesTheBattleEvenWithAnotherUnder
     EXPECT_FALSE(base.baseIsProducingBot);
     EXPECT_EQ(base.thisSpriteRenderer->sprite(),
               game::PrefabsAndTextures::Instance()->GetBaseUnfinishedSprite());
-    ASSERT_EQ(events.events.size(), 3u);
+    // The base goes up with its explosion's sound.
+    ASSERT_EQ(events.events.size(), 4u);
     EXPECT_EQ(events.events[0].type, "baseHit");
     EXPECT_EQ(events.events[0].IntOr("damage", -1), 400);
-    EXPECT_EQ(events.events[1].type, "baseDestroyed");
-    EXPECT_EQ(events.events[1].IntOr("baseID", -1), 0);
-    EXPECT_EQ(events.events[2].type, "gameOver");
+    EXPECT_EQ(events.events[1].type, "soundPlayed");
+    EXPECT_EQ(std::get<std::string>(*events.events[1].Find("name")), "Explosion");
+    EXPECT_EQ(events.events[2].type, "baseDestroyed");
+    EXPECT_EQ(events.events[2].IntOr("baseID", -1), 0);
+    EXPECT_EQ(events.events[3].type, "gameOver");
     EXPECT_EQ(engine::Debug::Count("battle lost"), 1u);
     EXPECT_FALSE(Battle().battleIsActive);
     ASSERT_TRUE(Battle().gameOver.has_value());
