@@ -17,8 +17,8 @@ namespace {
 constexpr float kButtonX = -6.0f;
 constexpr float kButtonBelowTopEdge = 4.1f;
 constexpr engine::Vector2 kButtonSize{3.6f, 1.6f};
-constexpr float kArrowX = -1.1f, kArrowSize = 1.1f;
-constexpr float kLabelX = 0.45f, kLabelEm = 0.5f;
+constexpr float kArrowX = -1.2f, kArrowSize = 1.05f;
+constexpr float kLabelX = 0.5f, kLabelEm = 0.46f;
 
 }  // namespace
 
