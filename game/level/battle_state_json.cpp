@@ -317,6 +317,19 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
     json.Field("energySources", energySources);
     WriteTurrets(json, battle);
     json.Field("projectiles", CountLive<Bullet>() + CountLive<Rocket>());
+    // The upgrade levels of the battle, counted from 0.
+    json.Key("upgrades");
+    json.Open('{');
+    json.Field("production", battle.levelOfProductionSpeed);
+    json.Key("robots");
+    json.Open('[');
+    for (int level : battle.levelOfThisBot) json.Int(level);
+    json.Close(']');
+    json.Key("turrets");
+    json.Open('[');
+    for (int level : battle.turretLevel) json.Int(level);
+    json.Close(']');
+    json.Close('}');
     json.Close('}');
     return json.Take();
 }

@@ -101,12 +101,17 @@ TEST(LiveBattleScreenshot, RobotsFogEdgeAndProductionPanelAreDrawn) {
     const Rgb fog{0xd3, 0xdb, 0xe5};
     const int besideTheBase = screen(0, -2.5f).second;
     int foggy = 0, land = 0, samples = 0;
+    // The fog's row passes the top panel's upgrades button (x -7.8 to -4.2, the first 130 px).
+    int fogSamples = 0;
     for (int x = 10; x < 530; x += 10) {
         ++samples;
-        if (Distance(picture.At(x, 150), fog) < 90) ++foggy;
+        if (x > 135) {
+            ++fogSamples;
+            if (Distance(picture.At(x, 150), fog) < 90) ++foggy;
+        }
         if (Distance(picture.At(x, besideTheBase), fog) >= 90) ++land;
     }
-    EXPECT_GT(foggy * 10, samples * 9) << foggy << " of " << samples;
+    EXPECT_GT(foggy * 10, fogSamples * 9) << foggy << " of " << fogSamples;
     EXPECT_GT(land, samples / 4) << land << " of " << samples;
 
     // The production panel: its dark plate across the bottom of the screen, its five plates lit.

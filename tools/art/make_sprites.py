@@ -523,6 +523,7 @@ import panel_sprites  # noqa: E402
 import robot_sprites  # noqa: E402
 import trap_sprites  # noqa: E402
 import turret_sprites  # noqa: E402
+import upgrade_panel_sprites  # noqa: E402
 
 SPRITES.update(robot_sprites.SPRITES)
 SPRITES.update(bug_sprites.SPRITES)
@@ -534,6 +535,7 @@ SPRITES.update(turret_sprites.SPRITES)
 SPRITES.update(build_menu_sprites.SPRITES)
 SPRITES.update(effect_sprites.SPRITES)
 SPRITES.update(camera_sprites.SPRITES)
+SPRITES.update(upgrade_panel_sprites.SPRITES)
 
 
 def main():

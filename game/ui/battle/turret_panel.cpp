@@ -13,7 +13,9 @@
 #include "game/effects/graphics1.h"
 #include "game/text/translation_data.h"
 #include "game/ui/battle/build_menu_building.h"
+#include "game/ui/battle/turret_upgrade_info_button.h"
 #include "game/ui/battle/ui_building.h"
+#include "game/ui/battle/upgrade_panel2.h"
 
 namespace game {
 namespace {
@@ -48,9 +50,14 @@ void TurretPanel::ClickDestroy() {
 void TurretPanel::ClickUpgrade() {
     engine::Time::SetTimeScale(0);
     gameObject().SetActive(false);
-    // The upgrade panel fills its turret rows itself when it is shown.
     NamesHolder* names = NamesHolder::Instance();
     if (names) SetActive(names->upgradePanel2, true);
+    if (UpgradePanel2* upgrades = UpgradePanel2::Instance()) {
+        // Only levels with turret foundations have this panel: an overlay left from a battle on
+        // another level must not cover the rows.
+        upgrades->ShowOverlayByLevel();
+        upgrades->RefershUpgrade2Values();
+    }
 }
 
 void TurretPanel::InfoButtonPressed() {
@@ -59,24 +66,7 @@ void TurretPanel::InfoButtonPressed() {
 }
 
 void TurretPanel::ShowInfoPanelAboutThisTurret(int turretID) {
-    if (turretID < 0 || turretID >= static_cast<int>(TurretData::turretNameCode.size())) {
-        engine::Debug::LogError("ERROR! no turret kind " + std::to_string(turretID) + " to show");
-        return;
-    }
-    NamesHolder* names = NamesHolder::Instance();
-    if (!names) return;
-    SetActive(names->battleScreenTurretPanel, false);
-    const std::string code(TurretData::turretNameCode[static_cast<std::size_t>(turretID)]);
-    if (engine::TextField* name = names->turretInfoPanelName.Get())
-        name->SetText(TranslationData::Translate(code));
-    if (engine::SpriteRenderer* picture = names->turretInfoPanelSpriteRenderer.Get()) {
-        PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-        picture->SetSprite(catalogue ? catalogue->GetTurretSpritebasedOnTurretID(turretID) : nullptr);
-    }
-    if (engine::TextField* description = names->turretInfoPanelDescriptionText.Get())
-        description->SetText(TranslationData::Translate(code + "Info"));
-    SetActive(names->turretInfoPanel, true);
-    engine::Time::SetTimeScale(0);
+    TurretUpgradeInfoButton::ShowInfoPanelAboutThisTurret(turretID);
 }
 
 engine::SceneObject* BuildTurretPanel(engine::World& world, engine::SceneObject* panels, NamesHolder& names) {

@@ -8,7 +8,7 @@
 #include "game/ui/battle/choose_trap_panel.h"
 #include "game/ui/battle/choose_turret_panel.h"
 #include "game/ui/battle/turret_panel.h"
-#include "game/ui/battle/upgrade_panel_close.h"
+#include "game/ui/battle/upgrade_panel2.h"
 #include "game/ui/build_menu_fixture.h"
 
 namespace {
@@ -100,12 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                              },
                              2, false, false},
                       WayOut{"upgradesClose", OpenTurretUpgrades,
-                             [](BuildMenus& b) {
-                                 b.Names()
-                                     .upgradePanel2->GetComponentInChildren<game::UpgradePanelClose>()
-                                     ->UpgradePanelCloseButtonPressed();
-                             },
-                             2, false, false}),
+                             [](BuildMenus&) { game::UpgradePanel2::Instance()->ClickClosePanel(); }, 2,
+                             false, false}),
     [](const ::testing::TestParamInfo<WayOut>& way) { return std::string(way.param.name); });
 
 TEST_F(BuildMenus, TheTurretPanelNamesItsTurretAndTheInfoPanelDescribesTheKind) {
