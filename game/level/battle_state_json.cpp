@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/storage.h"
+#include "engine/time.h"
 #include "engine/world.h"
 #include "game/bases/base_script.h"
 #include "game/bugs/bug_kinds.h"
@@ -23,6 +24,7 @@
 #include "game/field/plant_script.h"
 #include "game/fog/cloud_cell_lookup.h"
 #include "game/robots/main_robot_script.h"
+#include "game/ui/battle/modal_panel.h"
 
 namespace game {
 namespace {
@@ -306,6 +308,13 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
     json.Field("energySources", energySources);
     WriteTurrets(json, battle);
     json.Field("projectiles", CountLive<Bullet>() + CountLive<Rocket>());
+    // The game speed: the one chosen, whether a panel stops the battle, and which panels are up.
+    json.Field("speed", static_cast<double>(battle.timeScale));
+    json.Field("paused", engine::Time::timeScale() == 0);
+    json.Key("panels");
+    json.Open('[');
+    for (const ModalPanel* panel : ModalPanel::Shown()) json.String(panel->gameObject().name());
+    json.Close(']');
     json.Close('}');
     return json.Take();
 }

@@ -76,7 +76,7 @@ TEST_F(EconomyBattle, EveryRobotStaysOnTheMapAndNoNumberIsNonFinite) {
 // Any change of search or update order, of a draw, or of a rule shows here. Update the values
 // on purpose only, with the reason in the commit.
 TEST_F(EconomyBattle, TheSameSeedAndOrdersGiveTheGoldenBytes) {
-    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0xbe4f16c0b1423000");
+    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0x38d7808a685a1084");
     EXPECT_EQ(Hex(Fnv1a64(run->events)), "0x270f12e62b863e31");
     BattleFiles again = RunBattle(300);
     EXPECT_EQ(again.state, run->state);

@@ -519,6 +519,7 @@ import cloud_strip  # noqa: E402
 import container_sprites  # noqa: E402
 import panel_sprites  # noqa: E402
 import robot_sprites  # noqa: E402
+import top_panel_sprites  # noqa: E402
 import trap_sprites  # noqa: E402
 import turret_sprites  # noqa: E402
 
@@ -530,6 +531,7 @@ SPRITES.update(panel_sprites.SPRITES)
 SPRITES.update(trap_sprites.SPRITES)
 SPRITES.update(turret_sprites.SPRITES)
 SPRITES.update(build_menu_sprites.SPRITES)
+SPRITES.update(top_panel_sprites.SPRITES)
 
 
 def main():

@@ -480,8 +480,8 @@ std::uint64_t Fnv1a64(std::string_view bytes) {
 // --seed 1 --frames 0 --state-json FILE` writes, without its final line break.
 TEST_F(LevelCreation, SeedOneMapsOfEveryLevelMatchTheirGoldenHashes) {
     const std::uint64_t golden[] = {
-        0x8196d20e3b2fb9a7ull, 0x31308dcbc86981ebull, 0x474fd88e1e44287aull,
-        0x17f533a6650ceed8ull, 0xff4210aedb25d3bfull,
+        0xb3cb67cb08fbe541ull, 0xb12a59b1aba2e2fdull, 0x784b289c60ff7b36ull,
+        0x36b6c8877e5c4d58ull, 0xdf648561b4019ad9ull,
     };
     for (int level = 0; level <= 4; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
