@@ -30,6 +30,8 @@ void LeaveBattleForTheMenu() { engine::Application::Quit(); }
 
 void QuitToMenuPanel::OKClicked() {
     engine::Time::SetTimeScale(1);
+    // The next battle must not open under the question.
+    gameObject().SetActive(false);
     LeaveBattleForTheMenu();
 }
 
