@@ -63,6 +63,14 @@ def speed_selected():
     return 160, 160, out
 
 
+def clock_plate():
+    """360 x 200: a dark translucent plate under the clock and the frame rate, readable on fog and on
+    light ground alike."""
+    out = rrect(4, 4, 352, 192, 40, "#1f2430", "#0f1218", 4, ' fill-opacity="0.82"')
+    out += path("M40,12 L320,12", stroke="#4a5468", width=3)
+    return 360, 200, out
+
+
 def play_button():
     """Green disc with a white triangle pointing right."""
     out = button_face("circle", GREEN, GREEN_DARK, GREEN_LIGHT)
@@ -82,6 +90,7 @@ SPRITES = {
     "Textures/UI/QuitButton": quit_button,
     "Textures/UI/SpeedButton": speed_button,
     "Textures/UI/SpeedButtonSelected": speed_selected,
+    "Textures/UI/ClockPlate": clock_plate,
     "Textures/UI/MenuButtonPlay": play_button,
     "Textures/UI/MenuButtonOK": ok_button,
     "Textures/UI/PausePanel": lambda: menu_plate(1000, 760),

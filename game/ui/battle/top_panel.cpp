@@ -29,6 +29,9 @@ constexpr float kFpsBelow = 3.3f;
 constexpr float kPauseX = -7.0f;
 constexpr float kQuitX = -5.2f;
 constexpr float kButtonSize = 1.6f;
+// The plate under the clock and the frame rate, 3.6 x 2 units, centred between them.
+constexpr float kClockPlateBelow = 2.7f;
+constexpr float kClockPlateWidth = 3.6f;
 
 // A square button of the top panel: its art fitted to the button and a touch area over it.
 BattleButton* AddTopPanelButton(engine::World& world, engine::SceneObject* topPanel, const char* name,
@@ -146,6 +149,10 @@ engine::SceneObject* BuildTopPanel(engine::World& world, engine::SceneObject* pa
         AddText(world, "RobotsText", topPanel, {-0.5f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
     names.battleScreenTopPanelScoreTextMesh =
         AddText(world, "ScoreText", topPanel, {7.7f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_RIGHT);
+    // The clock and the frame rate on a dark plate of their own: below the strip lies the map.
+    ui::FitSprite(ui::AddSpriteObject(world, "ClockPlate", topPanel, "Textures/UI/ClockPlate",
+                                      {0, kTopEdge - kClockPlateBelow, 0.01f}),
+                  kClockPlateWidth);
     names.battleScreenTimeTextMesh = AddText(world, "TimeText", topPanel, {0, row2, 0}, 0.6f);
     names.battleScreenTopPanelFPSTextMesh =
         AddText(world, "FPSText", topPanel, {0, kTopEdge - kFpsBelow, 0}, 0.35f);
