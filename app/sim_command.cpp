@@ -138,6 +138,10 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         }
         engine::Time::SetTimeScale(options.speed);
         game::BattleData* battle = game::BattleData::Instance();
+        // A whole speed the speed buttons offer is the battle's chosen speed too, so that a
+        // panel closed during the run gives the battle this speed back.
+        if (options.HasBattle() && (options.speed == 1 || options.speed == 2 || options.speed == 3))
+            battle->timeScale = options.speed;
         // The save is made between frames: after the first frame that brings battle time to T,
         // or before the first frame when it is there already. Battle time is a float summed
         // frame by frame, so "there" is within half a frame; a run of T seconds saved at T thus

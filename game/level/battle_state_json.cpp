@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/storage.h"
+#include "engine/time.h"
 #include "engine/world.h"
 #include "game/bases/base_script.h"
 #include "game/bugs/bug_kinds.h"
@@ -24,6 +25,7 @@
 #include "game/field/plant_script.h"
 #include "game/fog/cloud_cell_lookup.h"
 #include "game/robots/main_robot_script.h"
+#include "game/ui/battle/modal_panel.h"
 
 namespace game {
 namespace {
@@ -330,6 +332,13 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
     for (int level : battle.turretLevel) json.Int(level);
     json.Close(']');
     json.Close('}');
+    // The game speed: the one chosen, whether a panel stops the battle, and which panels are up.
+    json.Field("speed", static_cast<double>(battle.timeScale));
+    json.Field("paused", engine::Time::timeScale() == 0);
+    json.Key("panels");
+    json.Open('[');
+    for (const ModalPanel* panel : ModalPanel::Shown()) json.String(panel->gameObject().name());
+    json.Close(']');
     json.Close('}');
     return json.Take();
 }

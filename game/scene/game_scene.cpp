@@ -10,12 +10,15 @@
 #include "game/level/battle_level_creator.h"
 #include "game/level/land_touch_area.h"
 #include "game/scene/game_templates.h"
+#include "game/ui/battle/battle_keys.h"
 #include "game/ui/battle/battle_screen_view.h"
 #include "game/ui/battle/bot_production_panel.h"
 #include "game/ui/battle/camera_aspect_script.h"
 #include "game/ui/battle/choose_trap_panel.h"
 #include "game/ui/battle/choose_turret_panel.h"
 #include "game/ui/battle/input_control_and_camera_movement.h"
+#include "game/ui/battle/pause_panel.h"
+#include "game/ui/battle/quit_to_menu_panel.h"
 #include "game/ui/battle/top_panel.h"
 #include "game/ui/battle/turret_info_panel.h"
 #include "game/ui/battle/turret_panel.h"
@@ -98,6 +101,11 @@ void BuildGameScene(engine::World& world) {
 
     // Sound effects and music, silent until played.
     BuildSoundAndMusic(world);
+    // The pause and the quit confirmation, in front of every other panel, and the keys that
+    // work the battle screen's controls.
+    BuildQuitToMenuPanel(world, panels, *names);
+    BuildPausePanel(world, panels, *names);
+    battleScreen->AddComponent<BattleKeys>();
 }
 
 }  // namespace game

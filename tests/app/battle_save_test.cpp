@@ -33,8 +33,9 @@ constexpr Afresh kStartedAfresh[] = {
     {"bugs", "target", "a loaded bug chooses its target afresh"},
     {"turrets", "target", "turrets aim afresh"},
 };
-// Shells and rockets in flight are not saved; containers tapped open were paid out already.
-constexpr const char* kNotSaved[] = {"projectiles"};
+// Shells and rockets in flight are not saved; containers tapped open were paid out already. The
+// resumed battle is looked at with the clock stopped (--speed 0), which the saved one was not.
+constexpr const char* kNotSaved[] = {"projectiles", "paused"};
 
 // The state file with what the loader starts afresh taken out.
 json Restorable(const std::string& text) {

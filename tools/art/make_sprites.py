@@ -521,6 +521,7 @@ import container_sprites  # noqa: E402
 import effect_sprites  # noqa: E402
 import panel_sprites  # noqa: E402
 import robot_sprites  # noqa: E402
+import top_panel_sprites  # noqa: E402
 import trap_sprites  # noqa: E402
 import turret_sprites  # noqa: E402
 import upgrade_panel_sprites  # noqa: E402
@@ -536,6 +537,7 @@ SPRITES.update(build_menu_sprites.SPRITES)
 SPRITES.update(effect_sprites.SPRITES)
 SPRITES.update(camera_sprites.SPRITES)
 SPRITES.update(upgrade_panel_sprites.SPRITES)
+SPRITES.update(top_panel_sprites.SPRITES)
 
 
 def main():

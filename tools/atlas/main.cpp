@@ -27,6 +27,7 @@ namespace {
 
 // The largest page the engine's image caps let a phone load.
 constexpr int kPageSide = 4096;
+static_assert((kPageSide & (kPageSide - 1)) == 0, "pages are a power of two a side");
 static_assert(kPageSide <= engine::ImageLimits::kMaxSide &&
                   std::uint64_t{kPageSide} * kPageSide <= engine::ImageLimits::kMaxPixels,
               "pages must pass the loader's size caps");
@@ -60,6 +61,13 @@ Surface LoadRgba(const std::string& file) {
 std::uint32_t* Row(SDL_Surface* s, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
                                             static_cast<std::ptrdiff_t>(y) * s->pitch);
+}
+
+// The smallest power of two not below n (n is at most a page's side, itself a power of two).
+int PowerOfTwoAtLeast(int n) {
+    int side = 1;
+    while (side < n) side *= 2;
+    return side;
 }
 
 // Copies the sprite to (x, y) of the page with its edges repeated kExtrude pixels outwards.
@@ -134,7 +142,12 @@ int Run(const std::filesystem::path& assetDir, const std::string& listFile) {
            "# where a sprite lies, pixels from the page's top left.\n";
     std::vector<std::uint64_t> used(packing.pages.size(), 0);
     for (std::size_t p = 0; p < packing.pages.size(); ++p) {
-        const atlas::PageSize& size = packing.pages[p];
+        // Each side a power of two: on pages of other sizes the renderers' texture coordinates
+        // (fractions of the side) land off the texel grid here and there, and a sprite drawn
+        // from the page then differs from its own file by whole texels along sharp outlines.
+        atlas::PageSize size = packing.pages[p];
+        size.width = PowerOfTwoAtLeast(size.width);
+        size.height = PowerOfTwoAtLeast(size.height);
         Surface page(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32));
         if (!page) return Fail(std::string("cannot make a page: ") + SDL_GetError());
         for (int y = 0; y < size.height; ++y) std::memset(Row(page.get(), y), 0, 4 * std::size_t(size.width));

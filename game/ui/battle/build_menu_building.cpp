@@ -4,6 +4,7 @@
 
 #include "engine/input/touch_area.h"
 #include "engine/render/sprite_loader.h"
+#include "game/ui/battle/modal_panel.h"
 #include "game/ui/battle/ui_building.h"
 
 namespace game::ui {
@@ -44,6 +45,7 @@ engine::SceneObject* AddModalPanel(engine::World& world, engine::SceneObject* pa
                                    const std::string& platePath, float z) {
     engine::SceneObject* panel = world.CreateObject(name, panels);
     panel->transform().SetLocalPosition({0, 0, z});
+    panel->AddComponent<ModalPanel>();
 
     engine::SceneObject* backdrop = world.CreateObject("Backdrop", panel);
     backdrop->transform().SetLocalPosition({0, 0, 0.05f});

@@ -11,6 +11,7 @@
 #include "game/core/trap_data.h"
 #include "game/core/z_positions.h"
 #include "game/text/translation_data.h"
+#include "game/ui/battle/back_button.h"
 #include "game/ui/battle/build_menu_building.h"
 #include "game/ui/battle/ui_building.h"
 
@@ -89,6 +90,7 @@ engine::SceneObject* BuildChooseTrapPanel(engine::World& world, engine::SceneObj
     BattleButton* cancel = ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel",
                                              TranslationData::Translate("cancel"), {0, kCancelY, -0.01f});
     BindButton(*cancel, *menu, &ChooseTrapPanel::CancelButtonClicked);
+    cancel->gameObject().AddComponent<BackButton>();
     menu->cancelButton = cancel->GetComponent<engine::TouchArea>();
     return panel;
 }

@@ -7,15 +7,71 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
 #include "game/core/battle_data.h"
+#include "game/core/battle_events.h"
 #include "game/core/game_data.h"
 #include "game/core/names_holder.h"
 #include "game/core/z_positions.h"
 #include "game/level/battle_level_creator.h"
 #include "game/persistence/battle_level_saver.h"
+#include "game/ui/battle/battle_button.h"
 #include "game/ui/battle/bots_upgrade_panel_upgrade_text.h"
+#include "game/ui/battle/build_menu_building.h"
+#include "game/ui/battle/speed_buttons_group.h"
 #include "game/ui/battle/ui_building.h"
 
 namespace game {
+namespace {
+
+// Row 2 of the panel, below the counters: pause and quit at the left, the clock in the middle
+// with the frame rate small under it, the speed buttons at the right.
+constexpr float kRow2Below = 2.2f;
+constexpr float kFpsBelow = 3.3f;
+constexpr float kPauseX = -7.0f;
+constexpr float kQuitX = -5.2f;
+constexpr float kButtonSize = 1.6f;
+// The plate under the clock and the frame rate, 3.6 x 2 units, centred between them.
+constexpr float kClockPlateBelow = 2.7f;
+constexpr float kClockPlateWidth = 3.6f;
+
+// A square button of the top panel: its art fitted to the button and a touch area over it.
+BattleButton* AddTopPanelButton(engine::World& world, engine::SceneObject* topPanel, const char* name,
+                                const char* art, engine::Vector3 at) {
+    engine::SceneObject* button = world.CreateObject(name, topPanel);
+    button->transform().SetLocalPosition(at);
+    button->AddComponent<engine::TouchArea>()->size = {kButtonSize, kButtonSize};
+    ui::FitSprite(ui::AddSpriteObject(world, "Icon", button, art, {}), kButtonSize);
+    return button->AddComponent<BattleButton>();
+}
+
+void ShowPanel(const engine::Ref<engine::SceneObject>& panel) {
+    if (engine::SceneObject* object = panel.Get()) object->SetActive(true);
+}
+
+}  // namespace
+
+void TopPanel::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) return;
+    BattleData* battle = BattleData::ExistingInstance();
+    NamesHolder* names = NamesHolder::ExistingInstance();
+    // Nothing to keep on a menu screen, before a battle is made or once it is lost.
+    if (!battle || !battle->battleIsActive || !names) return;
+    engine::SceneObject* screen = names->battleScreen.Get();
+    if (!screen || !screen->activeInHierarchy()) return;
+    ClickPauseButton("focus");
+}
+
+void TopPanel::ClickPauseButton(const char* by) {
+    engine::Time::SetTimeScale(0);
+    SaveBattleAndProfile();
+    if (NamesHolder* names = NamesHolder::Instance()) ShowPanel(names->battleScreenPausePanel);
+    BattleEvents::Emit("battlePaused", {{"by", by}});
+}
+
+void TopPanel::ClickOnQuitButton() {
+    engine::Time::SetTimeScale(0);
+    SaveBattleAndProfile();
+    if (NamesHolder* names = NamesHolder::Instance()) ShowPanel(names->battleScreenQuitToMenuPanel);
+}
 
 void TopPanel::Update() {
     BattleData* battle = BattleData::Instance();
@@ -84,7 +140,7 @@ engine::SceneObject* BuildTopPanel(engine::World& world, engine::SceneObject* pa
     // strip there with the counters in one row, the clock and frame rate just below it.
     ui::AddSpriteObject(world, "Background", topPanel, "Textures/UI/TopPanelStrip",
                         {0, kTopEdge - 0.65f, 0.01f});
-    const float row = kTopEdge - 0.6f, below = kTopEdge - 1.75f;
+    const float row = kTopEdge - 0.6f, row2 = kTopEdge - kRow2Below;
     names.battleScreenTopPanelEnergyTextMesh =
         AddText(world, "EnergyText", topPanel, {-7.7f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
     names.battleScreenTopPanelOreTextMesh =
@@ -93,9 +149,25 @@ engine::SceneObject* BuildTopPanel(engine::World& world, engine::SceneObject* pa
         AddText(world, "RobotsText", topPanel, {-0.5f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
     names.battleScreenTopPanelScoreTextMesh =
         AddText(world, "ScoreText", topPanel, {7.7f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_RIGHT);
+    // The clock and the frame rate on a dark plate of their own: below the strip lies the map.
+    ui::FitSprite(ui::AddSpriteObject(world, "ClockPlate", topPanel, "Textures/UI/ClockPlate",
+                                      {0, kTopEdge - kClockPlateBelow, 0.01f}),
+                  kClockPlateWidth);
+    names.battleScreenTimeTextMesh = AddText(world, "TimeText", topPanel, {0, row2, 0}, 0.6f);
     names.battleScreenTopPanelFPSTextMesh =
-        AddText(world, "FPSText", topPanel, {7.7f, below, 0}, 0.35f, engine::TextAnchor::MIDDLE_RIGHT);
-    names.battleScreenTimeTextMesh = AddText(world, "TimeText", topPanel, {0, below, 0}, 0.45f);
+        AddText(world, "FPSText", topPanel, {0, kTopEdge - kFpsBelow, 0}, 0.35f);
+    auto* panel = topPanel->GetComponent<TopPanel>();
+    BattleButton* pause =
+        AddTopPanelButton(world, topPanel, "PauseButton", "Textures/UI/PauseButton", {kPauseX, row2, 0});
+    pause->onTap = [handle = engine::Ref<TopPanel>(panel)] {
+        if (TopPanel* p = handle.Get()) p->ClickPauseButton();
+    };
+    panel->pauseButton = pause->GetComponent<engine::TouchArea>();
+    BattleButton* quit =
+        AddTopPanelButton(world, topPanel, "QuitButton", "Textures/UI/QuitButton", {kQuitX, row2, 0});
+    BindButton(*quit, *panel, &TopPanel::ClickOnQuitButton);
+    panel->quitButton = quit->GetComponent<engine::TouchArea>();
+    BuildSpeedButtons(world, topPanel, row2);
     BuildUpgradesButton(world, topPanel, names);
     return topPanel;
 }

@@ -3,6 +3,7 @@
 #include "engine/input/touch_area.h"
 #include "game/core/names_holder.h"
 #include "game/core/z_positions.h"
+#include "game/ui/battle/back_button.h"
 #include "game/ui/battle/bot_info_panel_close.h"
 #include "game/ui/battle/build_menu_building.h"
 #include "game/ui/battle/ui_building.h"
@@ -46,6 +47,7 @@ engine::SceneObject* BuildTurretInfoPanel(engine::World& world, engine::SceneObj
     close->transform().SetLocalPosition(kCloseAt);
     close->AddComponent<engine::TouchArea>()->size = kCloseTouchSize;
     close->AddComponent<BotInfoPanelClose>();
+    close->AddComponent<BackButton>();
     ui::FitSprite(ui::AddSpriteObject(world, "Icon", close, "Textures/UI/MenuButtonCancel", {0, 0, -0.01f}),
                   kCloseIconSize);
     return panel;

@@ -12,6 +12,7 @@
 #include "game/core/z_positions.h"
 #include "game/effects/graphics1.h"
 #include "game/text/translation_data.h"
+#include "game/ui/battle/back_button.h"
 #include "game/ui/battle/build_menu_building.h"
 #include "game/ui/battle/turret_upgrade_info_button.h"
 #include "game/ui/battle/ui_building.h"
@@ -104,6 +105,8 @@ engine::SceneObject* BuildTurretPanel(engine::World& world, engine::SceneObject*
                               TranslationData::Translate(buttons[i].label), {x, kButtonsY, -0.01f});
         BindButton(*button, *component, buttons[i].operation);
         component->*buttons[i].field = button->GetComponent<engine::TouchArea>();
+        if (buttons[i].operation == &TurretPanel::ClickCancel)
+            button->gameObject().AddComponent<BackButton>();
     }
     return panel;
 }
