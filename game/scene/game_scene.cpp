@@ -12,6 +12,8 @@
 #include "game/ui/battle/camera_aspect_script.h"
 #include "game/ui/battle/choose_trap_panel.h"
 #include "game/ui/battle/choose_turret_panel.h"
+#include "game/ui/battle/message_panel.h"
+#include "game/ui/battle/messages.h"
 #include "game/ui/battle/top_panel.h"
 #include "game/ui/battle/turret_info_panel.h"
 #include "game/ui/battle/turret_panel.h"
@@ -84,6 +86,10 @@ void BuildGameScene(engine::World& world) {
     BuildChooseTrapPanel(world, panels, *names);
     BuildTurretPanel(world, panels, *names);
     BuildTurretInfoPanel(world, panels, *names);
+
+    // Messages: the queue, and the plate under the top panel that shows them one at a time.
+    world.CreateObject("Messages")->AddComponent<Messages>();
+    BuildMessagePanel(world, names->battleScreenTopMenuPanel.Get(), *names);
 }
 
 }  // namespace game
