@@ -24,7 +24,11 @@ void EndLostBattleOnce() {
     // The bases' signs stay where they stand over the frozen battlefield.
     for (const auto& entry : battle->baseList)
         if (engine::SceneObject* base = entry.Get())
-            if (SignToObject* sign = base->GetComponent<SignToObject>()) base->world().Destroy(sign);
+            if (SignToObject* sign = base->GetComponent<SignToObject>()) {
+                // Off at once: the component goes only at the end of the frame.
+                sign->SetEnabled(false);
+                base->world().Destroy(sign);
+            }
     engine::Debug::Log("battle lost: no built base is left");
     BattleEvents::Emit("gameOver", {{"wave", record.wave}, {"score", record.score}});
 }

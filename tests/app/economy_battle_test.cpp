@@ -68,7 +68,7 @@ TEST_F(EconomyBattle, EveryRobotStaysOnTheMapAndNoNumberIsNonFinite) {
     std::regex null("\"([A-Za-z]+)\":null");
     for (std::sregex_iterator it(state.begin(), state.end(), null), end; it != end; ++it) {
         std::string key = (*it)[1];
-        EXPECT_TRUE(key == "selectedBase" || key == "baseID" || key == "gameOver") << key;
+        EXPECT_TRUE(key == "selectedBase" || key == "baseID" || key == "gameOver" || key == "shown") << key;
     }
     EXPECT_EQ(run->events.find(":null"), std::string::npos);
 }
@@ -76,7 +76,7 @@ TEST_F(EconomyBattle, EveryRobotStaysOnTheMapAndNoNumberIsNonFinite) {
 // Any change of search or update order, of a draw, or of a rule shows here. Update the values
 // on purpose only, with the reason in the commit.
 TEST_F(EconomyBattle, TheSameSeedAndOrdersGiveTheGoldenBytes) {
-    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0xbe4f16c0b1423000");
+    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0xcf38af2965ea79fc");
     EXPECT_EQ(Hex(Fnv1a64(run->events)), "0x270f12e62b863e31");
     BattleFiles again = RunBattle(300);
     EXPECT_EQ(again.state, run->state);

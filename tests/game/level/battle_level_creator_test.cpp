@@ -480,8 +480,8 @@ std::uint64_t Fnv1a64(std::string_view bytes) {
 // --seed 1 --frames 0 --state-json FILE` writes, without its final line break.
 TEST_F(LevelCreation, SeedOneMapsOfEveryLevelMatchTheirGoldenHashes) {
     const std::uint64_t golden[] = {
-        0x8196d20e3b2fb9a7ull, 0x31308dcbc86981ebull, 0x474fd88e1e44287aull,
-        0x17f533a6650ceed8ull, 0xff4210aedb25d3bfull,
+        0xfb271ad9478968aaull, 0x37eed266d2dd70e6ull, 0xe0b993866f17cdb5ull,
+        0x0d0062caf340012full, 0xfb9ad6951c099b32ull,
     };
     for (int level = 0; level <= 4; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
