@@ -19,6 +19,7 @@
 #include "game/persistence/placement_record.h"
 #include "game/robots/main_robot_script.h"
 #include "game/ui/battle/damage_text2.h"
+#include "game/ui/battle/sign_to_object.h"
 
 namespace game {
 namespace {
@@ -178,7 +179,6 @@ void MainBugScript::TurnTisBugToDeadBug() {
     SoundAndMusic::Play(&SoundAndMusic::BugDeath);
     thisBugCurrentHealth = 0;
     thisBugState = BugState::BEING_DEAD;
-    // The end of the off-screen sign comes with the sign work.
     if (MainBugMovement* movement = thisBugMainMovement.Get()) {
         movement->thisAnimationState = MainBugMovement::BugAnimationState::STAYING_DEAD;
         movement->ShowDeadSprite();
@@ -190,6 +190,7 @@ void MainBugScript::TurnTisBugToDeadBug() {
     body->energy = energyAfterDeath;
     body->bugType = bugID;
     if (battle) battle->AddToEnergySourceList(&gameObject());
+    if (SignToObject* sign = GetComponent<SignToObject>()) sign->DestroySign();
     engine::Vector3 here = transform().position();
     transform().SetPosition(
         {here.x, here.y, ZPositions::landZ - kDeadBugAboveLand - engine::Random::Value() / 1000.0f});

@@ -4,6 +4,7 @@
 
 #include "game/core/battle_events.h"
 #include "game/core/prefabs_and_textures.h"
+#include "game/ui/battle/sign_to_container2.h"
 
 namespace game {
 namespace {
@@ -31,7 +32,7 @@ void Container2::ShowContainerFeaturesDependingOnWhetherItIsLocked() {
     SetActiveIfThere(progerssBar, containerIsLocked);
     if (containerIsLocked) ShowProgressBarPosition();
     RefreshTapArea();
-    // The off-screen sign of a locked container picks its picture here once there are signs.
+    if (SignToContainer2* sign = GetComponent<SignToContainer2>()) sign->ShowCorrctSignSprite();
 }
 
 void Container2::ShowProgressBarPosition() {

@@ -11,6 +11,7 @@
 #include "game/core/object_search.h"
 #include "game/field/container2.h"
 #include "game/ui/battle/container_reward_text.h"
+#include "game/ui/battle/sign_to_object.h"
 
 namespace game {
 namespace {
@@ -28,8 +29,8 @@ constexpr int kPlainSavedHealth = 100;
 void ContainerBase::ClickOnContainer() {
     if (!CanBeOpened()) return;
     opened = true;
-    // Its off-screen sign goes here once there are signs.
     SoundAndMusic::Play(&SoundAndMusic::ContainerOpen);
+    if (SignToObject* sign = GetComponent<SignToObject>()) sign->DestroySign();
     if (engine::SpriteRenderer* sprite = containerSpriteRenderer.Get()) sprite->SetSprite(OpenSprite());
     if (engine::SceneObject* highlight = brackets.Get()) highlight->SetActive(false);
     RefreshTapArea();

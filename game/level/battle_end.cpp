@@ -1,9 +1,11 @@
 #include "game/level/battle_end.h"
 
 #include "engine/log.h"
+#include "engine/world.h"
 #include "game/bugs/current_wave_generator.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
+#include "game/ui/battle/sign_to_object.h"
 
 namespace game {
 
@@ -19,6 +21,14 @@ void EndLostBattleOnce() {
     record.score = battle->BattleScore();
     battle->gameOver = record;
     battle->battleIsActive = false;
+    // The bases' signs stay where they stand over the frozen battlefield.
+    for (const auto& entry : battle->baseList)
+        if (engine::SceneObject* base = entry.Get())
+            if (SignToObject* sign = base->GetComponent<SignToObject>()) {
+                // Off at once: the component goes only at the end of the frame.
+                sign->SetEnabled(false);
+                base->world().Destroy(sign);
+            }
     engine::Debug::Log("battle lost: no built base is left");
     BattleEvents::Emit("gameOver", {{"wave", record.wave}, {"score", record.score}});
 }

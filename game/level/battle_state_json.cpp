@@ -26,6 +26,8 @@
 #include "game/fog/cloud_cell_lookup.h"
 #include "game/robots/main_robot_script.h"
 #include "game/ui/battle/modal_panel.h"
+#include "game/ui/battle/messages.h"
+#include "game/ui/battle/sign_script.h"
 
 namespace game {
 namespace {
@@ -91,6 +93,51 @@ void WriteTurrets(Json& json, const BattleData& battle) {
         json.Close('}');
     }
     json.Close(']');
+}
+
+// What a sign points at, as the state file names it.
+const char* SignTargetName(const engine::SceneObject& target) {
+    if (target.GetComponent<BaseScript>()) return "base";
+    if (target.GetComponent<MainBugScript>()) return "bug";
+    if (target.GetComponent<ContainerBase>()) return "container";
+    return "";
+}
+
+// The shown off-screen signs in the holder's order (the orders number them so), and the
+// message queue.
+void WriteSignsAndMessages(Json& json) {
+    json.Key("signs");
+    json.Open('[');
+    for (const SignScript* sign : ShownSigns()) {
+        const engine::SceneObject* target = sign->targetObject.Get();
+        const engine::SceneObject* arrow = sign->spriteObject.Get();
+        const auto* picture = arrow ? arrow->GetComponent<engine::SpriteRenderer>() : nullptr;
+        const engine::Vector3 p = sign->transform().position();
+        const engine::Vector3 t = target ? target->transform().position() : engine::Vector3{};
+        json.Open('{');
+        json.Field("target", target ? SignTargetName(*target) : "");
+        json.Field("x", static_cast<double>(p.x));
+        json.Field("y", static_cast<double>(p.y));
+        json.Field("targetX", static_cast<double>(t.x));
+        json.Field("targetY", static_cast<double>(t.y));
+        json.Field("alpha", static_cast<double>(picture ? picture->color().a : 0));
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Key("messages");
+    json.Open('{');
+    json.Key("queued");
+    json.Open('[');
+    const Messages* messages = Messages::ExistingInstance();
+    if (messages)
+        for (const MessageData& message : messages->pendingMessageList) json.String(message.messageText);
+    json.Close(']');
+    json.Key("shown");
+    if (const std::string* shown = messages ? messages->ShownText() : nullptr)
+        json.String(*shown);
+    else
+        json.Null();
+    json.Close('}');
 }
 
 // Shells and rockets in flight keep no list: they are counted among the world's components.
@@ -339,6 +386,7 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
     json.Open('[');
     for (const ModalPanel* panel : ModalPanel::Shown()) json.String(panel->gameObject().name());
     json.Close(']');
+    WriteSignsAndMessages(json);
     json.Close('}');
     return json.Take();
 }

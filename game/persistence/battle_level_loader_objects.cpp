@@ -24,6 +24,7 @@
 #include "game/persistence/battle_level_loader.h"
 #include "game/robots/main_robot_movement.h"
 #include "game/robots/main_robot_script.h"
+#include "game/ui/battle/sign_to_object.h"
 
 namespace game {
 namespace {
@@ -273,6 +274,7 @@ void BattleLevelLoader::LoadDeadBugs() {
                      energy->bugType = saved.bugType;
                      bug->thisBugWasDiscovered = true;
                      battle->AddToEnergySourceList(&body);
+                     if (SignToObject* sign = body.GetComponent<SignToObject>()) sign->DestroySign();
                  });
 }
 

@@ -19,6 +19,8 @@
 #include "game/ui/battle/input_control_and_camera_movement.h"
 #include "game/ui/battle/pause_panel.h"
 #include "game/ui/battle/quit_to_menu_panel.h"
+#include "game/ui/battle/message_panel.h"
+#include "game/ui/battle/messages.h"
 #include "game/ui/battle/top_panel.h"
 #include "game/ui/battle/turret_info_panel.h"
 #include "game/ui/battle/turret_panel.h"
@@ -106,6 +108,9 @@ void BuildGameScene(engine::World& world) {
     BuildQuitToMenuPanel(world, panels, *names);
     BuildPausePanel(world, panels, *names);
     battleScreen->AddComponent<BattleKeys>();
+    // Messages: the queue, and the plate under the top panel that shows them one at a time.
+    world.CreateObject("Messages")->AddComponent<Messages>();
+    BuildMessagePanel(world, names->battleScreenTopMenuPanel.Get(), *names);
 }
 
 }  // namespace game

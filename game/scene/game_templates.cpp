@@ -52,6 +52,7 @@
 #include "game/robots/miner_script.h"
 #include "game/robots/truck_movement.h"
 #include "game/robots/wheeled_movement.h"
+#include "game/scene/sign_templates.h"
 #include "game/ui/battle/build_or_repair_progress_bar.h"
 #include "game/ui/battle/build_or_repair_trap_progress_bar.h"
 #include "game/ui/battle/build_or_repair_turret_progress_bar.h"
@@ -152,6 +153,7 @@ void BuildBase(SceneObject& root) {
     fullName->SetActive(false);
     base->baseFullName = fullName;
     AddBuildOrRepairBar(root, *base, &BuildOrRepairProgressBar::targetBaseScript, kBaseBarBelow);
+    AddSignToBase(root);
 }
 
 void BuildTurretFoundation(SceneObject& root) {
@@ -268,6 +270,7 @@ void BuildBug(SceneObject& root, const BugKind& kind) {
     movement->maxSpeed = kind.maxSpeed;
     movement->acceleration = kind.acceleration;
     bug->thisBugMainMovement = movement;
+    AddSignToEnemy(root);
 }
 
 // One world unit square before level creation scales it over the land beyond an edge; the fog
@@ -518,6 +521,7 @@ void BuildContainerParts(SceneObject& root, ContainerBase& container, const char
 void BuildContainer(SceneObject& root) {
     auto* container = root.AddComponent<Container>();
     BuildContainerParts(root, *container, "containerSpriteClosed", "Textures/Containers/ContainerClosed");
+    AddSignToContainer(root);
 }
 
 void BuildContainer2(SceneObject& root) {
@@ -538,6 +542,7 @@ void BuildContainer2(SceneObject& root) {
     slider->transform().SetLocalScale({0, Container2::kBarHeight, 1});
     AddSprite(*slider, CatalogueSprite("containerBarFill", "Textures/Containers/ContainerBarFill"));
     container->progressBarSlider = slider;
+    AddSignToContainer2(root);
     container->ShowContainerFeaturesDependingOnWhetherItIsLocked();
 }
 
@@ -815,6 +820,9 @@ void RegisterGameTemplates(engine::TemplateRegistry& registry) {
     registry.Register("Prefabs/UI/BuildPricePopUpPrefab", BuildPriceBubble<BuildPricePopUp>);
     registry.Register("Prefabs/UI/BuildPriceTurretPopUpPrefab", BuildPriceBubble<BuildTurretPrice>);
     registry.Register("Prefabs/UI/BuildPriceTrapPopUpPrefab", BuildPriceBubble<BuiltTrapPrice>);
+
+    // The off-screen signs of bases, bugs and containers.
+    RegisterSignTemplates(registry);
 }
 
 }  // namespace game

@@ -32,6 +32,10 @@ constexpr Afresh kStartedAfresh[] = {
     {"bugs", "state", "a loaded bug chooses its way afresh"},
     {"bugs", "target", "a loaded bug chooses its target afresh"},
     {"turrets", "target", "turrets aim afresh"},
+    {"signs", "y",
+     "a sign below the middle of the screen keeps clear of the production panel, which a resumed battle "
+     "shows "
+     "in its first frame, after some signs have been placed"},
 };
 // Shells and rockets in flight are not saved; containers tapped open were paid out already. The
 // resumed battle is looked at with the clock stopped (--speed 0), which the saved one was not.

@@ -68,7 +68,7 @@ TEST_F(EconomyBattle, EveryRobotStaysOnTheMapAndNoNumberIsNonFinite) {
     std::regex null("\"([A-Za-z]+)\":null");
     for (std::sregex_iterator it(state.begin(), state.end(), null), end; it != end; ++it) {
         std::string key = (*it)[1];
-        EXPECT_TRUE(key == "selectedBase" || key == "baseID" || key == "gameOver") << key;
+        EXPECT_TRUE(key == "selectedBase" || key == "baseID" || key == "gameOver" || key == "shown") << key;
     }
     EXPECT_EQ(run->events.find(":null"), std::string::npos);
 }

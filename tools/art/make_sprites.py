@@ -467,16 +467,41 @@ def mine_energy():
     return 160, 160, out + shadow(body, 4, 5) + body
 
 
-# --- off-screen signs (optional; 1 x 1 tile, the pointer faces up) ---------------------------------------
+# --- off-screen signs (1 x 1 tile, the pointer faces up) -------------------------------------------------
+# Every sign is a pin: a round body with its point up, turned about the centre of the body so that the
+# face (text or picture, drawn upright on top by the game) stays put while the point swings toward the
+# target. Kinds differ by the face's shape, not only by colour: round for bases (dashed while unbuilt),
+# jagged for bugs, square for containers.
+
+PIN = "M50,3 L66,24.6 A30,30 0 1 1 34,24.6 Z"
+BUG_RED = "#e04848"
+BUG_RED_DARK = "#8a2227"
+
 
 def base_sign(built):
     c = 50
     fill = TEAM_BLUE if built else "#9aa2ab"
     ring = TEAM_BLUE_DARK if built else "#5f666e"
-    shape = ("M50,4 L66,28 A30,30 0 1 1 34,28 Z")
-    body = path(shape, fill, OUTLINE, W_MID)
+    body = path(PIN, fill, OUTLINE, W_MID)
     extra = ' stroke-dasharray="7 5"' if not built else ""
-    body += circle(c, 56, 23, "#ffffff" if built else "#e3e6ea", ring, 3, extra)
+    body += circle(c, c, 23, "#ffffff" if built else "#e3e6ea", ring, 3, extra)
+    return 100, 100, shadow(body, 2, 3) + body
+
+
+def bug_sign():
+    body = path(PIN, BUG_RED, OUTLINE, W_MID)
+    body += polygon(star_points(50, 50, 25, 17, 9), "#3a1f22", BUG_RED_DARK, 2.5)
+    # a bug's back seen from above: body, head and three legs a side
+    for dx in (-1, 1):
+        for dy in (-7, 0, 7):
+            body += path("M%d,%d L%d,%d" % (50 + dx * 5, 52 + dy, 50 + dx * 13, 48 + dy), stroke="#f4d6d6", width=2.5)
+    body += ellipse(50, 54, 7, 10, "#f4d6d6") + circle(50, 40, 5, "#f4d6d6")
+    return 100, 100, shadow(body, 2, 3) + body
+
+
+def container_sign():
+    body = path(PIN, "#f2a23a", OUTLINE, W_MID)
+    body += rrect(28, 28, 44, 44, 7, "#fff6e4", "#b8661c", 3)
     return 100, 100, shadow(body, 2, 3) + body
 
 
@@ -487,6 +512,13 @@ def lock_sign():
     body += circle(50, 62, 7, OUTLINE) + rrect(47, 62, 6, 14, 2, OUTLINE, None)
     body += path("M28,52 L28,80", stroke="#fff0b0", width=3)
     return 100, 100, shadow(body, 2, 3) + body
+
+
+def message_plate():
+    # 13 x 2 units: a dark plate with a blue rim and a light line under its top edge
+    body = rrect(6, 6, 1288, 188, 40, "#262c38", TEAM_BLUE, 6)
+    body += path("M50,24 L1250,24", stroke="#4a5466", width=4)
+    return 1300, 200, shadow(body, 3, 4) + body
 
 
 SPRITES = {
@@ -505,6 +537,9 @@ SPRITES = {
     "Textures/UI/BaseSign": lambda: base_sign(True),
     "Textures/UI/BaseSignNonBuilt": lambda: base_sign(False),
     "Textures/UI/LockSign": lock_sign,
+    "Textures/UI/SignToBug": bug_sign,
+    "Textures/UI/SignToContainer": container_sign,
+    "Textures/UI/MessagePlate": message_plate,
 }
 for _i in range(4):
     SPRITES["Textures/Ore/OreStage%d" % _i] = (lambda s: lambda: ore(s))(_i)

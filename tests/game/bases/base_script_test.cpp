@@ -10,6 +10,7 @@
 #include "game/bugs/main_bug_script.h"
 #include "game/core/z_positions.h"
 #include "game/ui/battle/bot_production_cancel_button.h"
+#include "game/ui/battle/build_price_pop_up.h"
 #include "game/ui/battle/damage_text2.h"
 #include "production_fixture.h"
 
@@ -346,7 +347,10 @@ TEST_F(BuySign, NoSignWhileAnAwakeBugIsNearAndOneAtTheFirstCheckAfterItHasGone) 
     EXPECT_FALSE(ruin.buyBaseSignIsShown);
     Frames(1, 0.25f);
     ASSERT_TRUE(ruin.buyBaseSignIsShown);
-    const auto& signs = Names().battleScreenItemsSignsHolder->transform().children();
+    // The holder keeps the off-screen signs too.
+    std::vector<engine::SceneObject*> signs;
+    for (engine::SceneObject* child : Names().battleScreenItemsSignsHolder->transform().children())
+        if (child->GetComponent<game::BuildPricePopUp>()) signs.push_back(child);
     ASSERT_EQ(signs.size(), 1u);
     engine::Vector3 p = signs[0]->transform().position();
     EXPECT_NEAR(p.x, at.x, 1e-4f);

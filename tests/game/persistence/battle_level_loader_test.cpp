@@ -352,21 +352,28 @@ TEST_F(BattleLevelLoading, ReportsTheLevelAndShowsTheDifficultyOnceTheTutorialWa
         saved.currentLevelID = c.level;
         saved.levelDifficulty = c.difficulty;
         game::GameData::Instance()->tutorialWasNotShownBefore = c.tutorialPending;
-        auto& messages = game::Messages::Instance()->pendingMessageList;
-        messages.clear();
+        // The queue shows a message in the frame after it is queued: what a case gave is the
+        // message shown, if any, and those still queued. Each case starts as a new screen would.
+        game::Messages& queue = *game::Messages::Instance();
+        queue.pendingMessageList.clear();
+        queue.currentMessageState = game::Messages::MessageState::NoMessagesAreShowing;
+        auto messages = [&] {
+            std::vector<std::string> texts;
+            if (const std::string* shown = queue.ShownText()) texts.push_back(*shown);
+            for (const game::MessageData& m : queue.pendingMessageList) texts.push_back(m.messageText);
+            return texts;
+        };
         analytics->events.clear();
 
         ASSERT_TRUE(Loader().LoadLevel(saved)) << game::persistence::LevelLoadProblem(saved);
         EXPECT_EQ(analytics->events, c.analytics);
         RunFrames(16);  // 0.27 s
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(messages().empty());
         RunFrames(4);
-        if (c.message.empty()) {
-            EXPECT_TRUE(messages.empty());
-        } else {
-            ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0].messageText, c.message);
-        }
+        if (c.message.empty())
+            EXPECT_TRUE(messages().empty());
+        else
+            EXPECT_EQ(messages(), std::vector<std::string>{c.message});
     }
 }
 
