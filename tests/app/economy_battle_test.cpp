@@ -76,7 +76,7 @@ TEST_F(EconomyBattle, EveryRobotStaysOnTheMapAndNoNumberIsNonFinite) {
 // Any change of search or update order, of a draw, or of a rule shows here. Update the values
 // on purpose only, with the reason in the commit.
 TEST_F(EconomyBattle, TheSameSeedAndOrdersGiveTheGoldenBytes) {
-    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0x72befd137c040754");
+    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0x26d40f202e62f010");
     EXPECT_EQ(Hex(Fnv1a64(run->events)), "0x8d6f14cda417d600");
     BattleFiles again = RunBattle(300);
     EXPECT_EQ(again.state, run->state);

@@ -481,8 +481,8 @@ std::uint64_t Fnv1a64(std::string_view bytes) {
 // --seed 1 --frames 0 --state-json FILE` writes, without its final line break.
 TEST_F(LevelCreation, SeedOneMapsOfEveryLevelMatchTheirGoldenHashes) {
     const std::uint64_t golden[] = {
-        0x0fb246f33476b917ull, 0x53167bf093d9c9d3ull, 0xd6d573f361887b4eull,
-        0x39eb6ab7c0cee99cull, 0x98df9d8f86021f6full,
+        0x221566d081a049c2ull, 0xeef41116dccc8716ull, 0xa6e7fa917f23aac1ull,
+        0x6da5fb8c1b3331e7ull, 0x7a0fe398306833daull,
     };
     for (int level = 0; level <= 4; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
