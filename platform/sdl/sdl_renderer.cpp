@@ -26,6 +26,56 @@ SDL_Color Multiply(engine::Color a, engine::Color b) {
 }
 
 // World to SDL pixels (origin top left, y down) for one view.
+// Sprites are upright quads (corners bottom left, bottom right, top right, top left). SDL's
+// software rasteriser works in 32-bit fixed point: a triangle's area times its texel
+// coordinates overflows once a quad spans a good part of a big screen, and it then drops
+// triangles or reads outside its texture. So an upright quad is cut to the target and drawn
+// in pieces no larger than this many pixels a side; turned quads are small and pass as they are.
+constexpr float kLargestPiece = 256;
+
+// Cuts an upright quad to the target's rectangle, with its texture coordinates, and pushes it in
+// pieces; false when it is not upright (the caller pushes it whole).
+bool PushUprightQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&q)[4],
+                     float width, float height) {
+    constexpr float kSame = 0.01f;
+    const bool upright = std::fabs(q[0].position.y - q[1].position.y) < kSame &&
+                         std::fabs(q[2].position.y - q[3].position.y) < kSame &&
+                         std::fabs(q[0].position.x - q[3].position.x) < kSame &&
+                         std::fabs(q[1].position.x - q[2].position.x) < kSame;
+    const float x0 = q[0].position.x, x1 = q[1].position.x, yBottom = q[0].position.y, yTop = q[3].position.y;
+    // Mirrored quads are drawn as SDL gets them.
+    if (!upright || x1 <= x0 || yBottom <= yTop) return false;
+    const float cx0 = std::max(x0, 0.0f), cx1 = std::min(x1, width);
+    const float cyTop = std::max(yTop, 0.0f), cyBottom = std::min(yBottom, height);
+    if (cx0 >= cx1 || cyTop >= cyBottom) return true;
+    const float u0 = q[0].tex_coord.x, u1 = q[1].tex_coord.x, vBottom = q[0].tex_coord.y,
+                vTop = q[3].tex_coord.y;
+    auto u = [&](float x) { return u0 + (u1 - u0) * (x - x0) / (x1 - x0); };
+    auto v = [&](float y) { return vTop + (vBottom - vTop) * (y - yTop) / (yBottom - yTop); };
+    const int columns = static_cast<int>(std::ceil((cx1 - cx0) / kLargestPiece));
+    const int rows = static_cast<int>(std::ceil((cyBottom - cyTop) / kLargestPiece));
+    for (int c = 0; c < columns; ++c) {
+        const float left = cx0 + (cx1 - cx0) * static_cast<float>(c) / static_cast<float>(columns);
+        const float right = c + 1 == columns
+                                ? cx1
+                                : cx0 + (cx1 - cx0) * static_cast<float>(c + 1) / static_cast<float>(columns);
+        for (int r = 0; r < rows; ++r) {
+            const float top = cyTop + (cyBottom - cyTop) * static_cast<float>(r) / static_cast<float>(rows);
+            const float bottom = r + 1 == rows ? cyBottom
+                                               : cyTop + (cyBottom - cyTop) * static_cast<float>(r + 1) /
+                                                             static_cast<float>(rows);
+            const SDL_Vertex piece[4] = {{{left, bottom}, q[0].color, {u(left), v(bottom)}},
+                                         {{right, bottom}, q[0].color, {u(right), v(bottom)}},
+                                         {{right, top}, q[0].color, {u(right), v(top)}},
+                                         {{left, top}, q[0].color, {u(left), v(top)}}};
+            const int base = static_cast<int>(vertices.size());
+            vertices.insert(vertices.end(), piece, piece + 4);
+            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        }
+    }
+    return true;
+}
+
 struct ScreenMap {
     float cx = 0, cy = 0, c = 1, s = 0, ppu = 1, halfW = 0, height = 0;
     ScreenMap() = default;
@@ -167,7 +217,8 @@ void SdlRenderer::AddSprite(const engine::DrawItem& item) {
                               {item.uvMin.x, item.uvMin.y}};
     SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i) quad[i] = {map(item.corners[i]), color, uv[i]};
-    PushQuad(b.vertices, b.indices, quad);
+    if (!PushUprightQuad(b.vertices, b.indices, quad, map.halfW * 2, map.height))
+        PushQuad(b.vertices, b.indices, quad);
 }
 
 void SdlRenderer::AddMesh(const engine::DrawItem& item) {
