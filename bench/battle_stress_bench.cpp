@@ -11,8 +11,12 @@
 #include "bench/stress_battle.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "game/core/object_search.h"
 #include "game/defences/bullet.h"
 #include "game/defences/rocket.h"
+#include "game/ui/battle/message_data.h"
+#include "game/ui/battle/messages.h"
+#include "game/ui/battle/sign_script.h"
 #if TAVRENHOLD_HAVE_SDL
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/sdl/sdl_window.h"
@@ -122,6 +126,45 @@ BENCHMARK(BM_ArmedStressBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_ArmedStressBattleLogicOnly(benchmark::State& state) { RunArmedStressBattle(state, false); }
 BENCHMARK(BM_ArmedStressBattleLogicOnly)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The armed fight with the whole battle screen busy, logic plus draw list: every bug uncovered
+// (those out of view point at from the screen's edge, one sign each), the view zoomed out a
+// little (the zoom button shows), a message on its panel and more queued, the production panel
+// up. The panels that stop the battle are left shut: under them nothing runs to measure.
+void BM_ArmedStressBattleFrameWithTheInterfaceBusy(benchmark::State& state) {
+    StressBattle stress(bench::kTurrets);
+    if (!stress.ready) {
+        state.SkipWithError("battle not ready");
+        return;
+    }
+    game::ForEachInList<game::MainBugScript>(
+        stress.battle->GetEnemiesList(),
+        [](game::MainBugScript& bug, engine::SceneObject&) { bug.thisBugWasDiscovered = true; });
+    stress.battle->SetZoom(1.25f);
+    for (int i = 0; i < 100; ++i) {
+        game::MessageData message;
+        message.messageText = "difficulty: medium";
+        game::Messages::Instance()->ShowMessage(message);
+    }
+    stress.world->Frame(kFrame);
+    std::size_t robotsBefore = stress.Count(stress.battle->GetListOfRobotObjects());
+    std::size_t bugsBefore = stress.Count(stress.battle->GetEnemiesList());
+    double signs = 0;
+    int samples = 0, frame = 0;
+    for (auto _ : state) {
+        stress.world->Frame(kFrame);
+        const engine::DrawList& list = stress.builder.Build(*stress.world);
+        benchmark::DoNotOptimize(list.items.data());
+        if (++frame % 10 != 0) continue;
+        state.PauseTiming();
+        signs += static_cast<double>(game::ShownSigns().size());
+        ++samples;
+        state.ResumeTiming();
+    }
+    Report(state, stress, robotsBefore, bugsBefore);
+    state.counters["signsShown"] = samples ? signs / samples : 0;
+}
+BENCHMARK(BM_ArmedStressBattleFrameWithTheInterfaceBusy)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // The draw-list build alone, frame by frame through the fight (the logic runs untimed between).
 void BM_StressBattleDrawList(benchmark::State& state) {
