@@ -14,7 +14,11 @@
 #include "game/ui/battle/upgrade_panel2.h"
 
 namespace game {
-namespace {
+
+using upgrade_rows::SetActive;
+using upgrade_rows::SetText;
+using upgrade_rows::T;
+namespace upgrade_rows {
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (engine::SceneObject* o = object.Get()) o->SetActive(active);
@@ -25,10 +29,6 @@ void SetText(const engine::Ref<engine::TextField>& field, const std::string& tex
 }
 
 std::string T(std::string_view id) { return TranslationData::Translate(std::string(id)); }
-
-}  // namespace
-
-namespace upgrade_rows {
 
 std::string Number(float value) {
     char text[32];

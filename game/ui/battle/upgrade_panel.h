@@ -3,6 +3,7 @@
 // upgrade panels. The panels hold nothing of their own: every row is read from the battle state
 // each time they are filled. While either is open the battle is stopped.
 #include <string>
+#include <string_view>
 
 #include "engine/input/touch_area.h"
 #include "engine/math.h"
@@ -51,6 +52,11 @@ void ShowOffer(const engine::Ref<engine::SceneObject>& group, const engine::Ref<
                const engine::Ref<engine::SpriteRenderer>& buttonSprite,
                const engine::Ref<engine::TextField>& priceText,
                const engine::Ref<engine::SceneObject>& maxLevel, const int* price);
+// The small setters both panels fill their rows with; nothing when the object is gone.
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool active);
+void SetText(const engine::Ref<engine::TextField>& field, const std::string& text);
+// The translation of a text id.
+std::string T(std::string_view id);
 // The purchase the three upgrade buttons share: nothing unless the ore held pays the price;
 // otherwise the ore is spent, the level raised and the purchase told. True when bought.
 bool Buy(const char* kind, int id, int& level, int price);

@@ -12,20 +12,10 @@
 #include "game/ui/battle/upgrade_panel.h"
 
 namespace game {
-namespace {
 
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) o->SetActive(active);
-}
-
-void SetText(const engine::Ref<engine::TextField>& field, const std::string& text) {
-    if (engine::TextField* t = field.Get()) t->SetText(text);
-}
-
-std::string T(std::string_view id) { return TranslationData::Translate(std::string(id)); }
-
-}  // namespace
-
+using upgrade_rows::SetActive;
+using upgrade_rows::SetText;
+using upgrade_rows::T;
 std::string UpgradePanel2::GetAttackOrProductionCode(int turretID) {
     return turretID == 2 || turretID == 3 ? "production" : "dps";
 }
