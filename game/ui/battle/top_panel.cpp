@@ -69,7 +69,7 @@ void TopPanel::ClickPauseButton(const char* by) {
 
 void TopPanel::ClickOnQuitButton() {
     engine::Time::SetTimeScale(0);
-    SaveBattleAndProfile();
+    SaveBattleAndProfile(false);
     if (NamesHolder* names = NamesHolder::Instance()) ShowPanel(names->battleScreenQuitToMenuPanel);
 }
 
@@ -85,13 +85,13 @@ void TopPanel::Update() {
     battle->timeSinceLastBugAppearance += dt;
 }
 
-std::string TopPanel::SaveBattleAndProfile() {
+std::string TopPanel::SaveBattleAndProfile(bool spareProfileToo) {
     BattleLevelSaver* saver = BattleLevelSaver::Instance();
     std::string why = saver ? saver->WhyTheBattleCannotBeSaved() : "the game is shutting down";
     if (saver && !saver->SaveCurretnLevelProgress() && why.empty()) why = "the file could not be written";
     if (GameData* profile = GameData::Instance()) {
         profile->SaveGameData1();
-        profile->SaveGameData2();
+        if (spareProfileToo) profile->SaveGameData2();
     }
     return why;
 }

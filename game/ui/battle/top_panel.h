@@ -32,9 +32,9 @@ public:
     void ShowTimeBeforeNextWave();
     static std::string TimeBeforeNextWaveText(float timeSinceRoundStart);
     // What the pause button does before it stops the battle: the battle to its level's file, then
-    // the profile (primary, then spare). "" when the battle was saved, else why not; the profile
-    // is saved either way.
-    static std::string SaveBattleAndProfile();
+    // the profile (primary, then spare; the quit button writes the primary only). "" when the
+    // battle was saved, else why not; the profile is saved either way.
+    static std::string SaveBattleAndProfile(bool spareProfileToo = true);
 };
 
 // Builds the panel under 'panels' and fills the registry's fields for it.

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 #include <string>
 
 #include "engine/application.h"
+#include "engine/storage.h"
 #include "engine/input/input.h"
 #include "engine/time.h"
 #include "game/level/battle_end.h"
@@ -134,6 +137,10 @@ TEST_F(TopPanelBattle, ConfirmingTheQuitLeavesTheBattleAtSpeedOneWithItsSave) {
     EXPECT_TRUE(engine::Application::QuitRequested());
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(events.OfType("levelSaved").size(), 1u);
+    // Leaving writes the profile's primary file; its spares wait for a pause.
+    const std::string folder = engine::Storage::PersistentDataPath();
+    EXPECT_TRUE(std::filesystem::exists(folder + "/gameSave.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/spareGameSave.dat"));
 }
 
 TEST_F(TopPanelBattle, LosingTheFocusPausesARunningBattleOnly) {
