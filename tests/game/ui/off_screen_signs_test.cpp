@@ -15,6 +15,7 @@
 #include "game/level/battle_fixture.h"
 #include "game/level/battle_state_json.h"
 #include "game/ui/battle/bot_production_panel.h"
+#include "game/ui/battle/input_control_and_camera_movement.h"
 #include "game/ui/battle/player_orders.h"
 #include "game/ui/battle/sign_script.h"
 #include "game/ui/battle/sign_to_base.h"
@@ -209,28 +210,33 @@ TEST_F(OffScreenSigns, ASignGoesWhenItsObjectNeedsItNoMoreAndStaysOverAFinishedB
     EXPECT_EQ(baseSign->transform().position(), before);
 }
 
-TEST_F(OffScreenSigns, SignsAreInTheStateFileAndTappedByTheirNumber) {
+TEST_F(OffScreenSigns, SignsAreInTheStateFileAndTappedByTheirNumberAndATapDuringAGlideDoesNothing) {
     BugAt({0, 20});
+    BugAt({20, 0});
     Frames(1);
     const std::vector<game::SignScript*> shown = game::ShownSigns();
-    ASSERT_FALSE(shown.empty());
+    ASSERT_EQ(shown.size(), 2u);
     const std::string state = game::BattleStateJson(std::nullopt);
     EXPECT_NE(state.find(R"({"target":"bug",)"), std::string::npos)
         << state.substr(state.find("\"signs\""), 400);
 
     engine::InputSystem input(*world);
     std::string error;
-    auto orders = game::ParsePlayerOrders("0 tap-sign 0\n0 tap-sign " + std::to_string(shown.size()) + "\n",
-                                          "o.txt", error);
+    auto orders = game::ParsePlayerOrders("0 tap-sign 0\n0 tap-sign 1\n0 tap-sign 2\n", "o.txt", error);
     ASSERT_TRUE(orders) << error;
     game::RecordingEventSink events;
     game::PlayerOrders player(std::move(*orders), input);
     player.CarryOutDueOrders(Battle().timeSinceRoundStart);
-    ASSERT_EQ(events.OfType("orderDone").size(), 1u);
+    // Both taps reach their signs; the first starts the glide and the second, during it, changes
+    // nothing.
+    ASSERT_EQ(events.OfType("orderDone").size(), 2u);
+    auto* camera = Names().LandMeshObject->GetComponent<game::InputControlAndCameraMovement>();
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->IsMovingToTarget());
+    EXPECT_EQ(camera->targetObject.Get(), shown[0]->targetObject.Get());
     auto refused = events.OfType("orderRefused");
     ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(std::get<std::string>(*refused[0]->Find("reason")),
-              "no sign " + std::to_string(shown.size()) + " shown");
+    EXPECT_EQ(std::get<std::string>(*refused[0]->Find("reason")), "no sign 2 shown");
 }
 
 }  // namespace
