@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/event_lines.h"
 #include "app/offscreen_view.h"
+#include "app/replay_command.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/random.h"
@@ -21,6 +23,7 @@
 #include "game/level/battle_state_json.h"
 #include "game/persistence/battle_level_saver.h"
 #include "game/persistence/battle_resume.h"
+#include "game/replay/battle_checksum.h"
 #include "game/scene/game_scene.h"
 #include "game/ui/battle/player_orders.h"
 #include "platform/null/null_platform.h"
@@ -33,19 +36,10 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // An orders file is a script written by hand or by a tool; anything this large is a mistake.
 constexpr std::size_t kLargestOrdersFile = 16u << 20;
 
-// Keeps the battle's events as JSON lines until the run ends; it listens for the run only.
-class EventLines : public game::BattleEventSink {
-public:
-    void Write(const game::BattleEvent& event) override {
-        text += game::BattleEvents::ToJsonLine(event);
-        text += '\n';
-    }
-    std::string text;
-};
-
 }  // namespace
 
 int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.replay) return RunReplay(options, out, err);
     if (options.screenshot && !OffscreenView::Available()) {
         err << "sim: this build cannot draw screenshots (built without SDL)\n";
         return 1;
@@ -161,6 +155,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             }
         };
         const bool playing = options.HasBattle() && !failed;
+        // The events carry a checksum of the battle every 10 s, as a replay's file does.
+        game::BattleChecksums checksums;
         std::int64_t ran = 0;
         for (; ran < frames && !failed && !engine::Application::QuitRequested(); ++ran) {
             if (playing) {
@@ -168,6 +164,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 player.CarryOutDueOrders(battle->timeSinceRoundStart);
             }
             world.Frame(kFrameSeconds);
+            if (playing && events) checksums.AfterFrame();
             if (playing) saveWhenDue();
             if (view && !shot && options.screenshotAt && world.time().time + 1e-9 >= *options.screenshotAt)
                 takeShot(world);

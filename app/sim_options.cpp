@@ -1,5 +1,6 @@
 #include "app/sim_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -42,6 +43,9 @@ void PrintSimHelp(std::ostream& out) {
            "  --orders F      carry out the player's orders of F (lines SECONDS VERB ARGS, see\n"
            "                  docs/sim.md) as taps on the battle's controls\n"
            "  --events F      write what happens in the battle to F, one JSON object a line\n"
+           "  --replay F      play back the replay F (a battle recorded in a window) instead of a\n"
+           "                  battle made here, all its frames unless --frames says fewer; exits 1\n"
+           "                  when it parts from its recording or was cut off\n"
            "  --screenshot F  write a PNG of the view to F (drawn offscreen, no display needed)\n"
            "  --screenshot-at T  take it at T seconds of game time (default: at the end)\n"
            "  --view V        what the screenshot shows: camera, map (the whole map of a battle,\n"
@@ -54,6 +58,7 @@ void PrintSimHelp(std::ostream& out) {
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
     bool difficultyGiven = false;
+    std::vector<std::string> given;
     // Each option takes one value; the handler says whether it was acceptable.
     using Handler = std::function<bool(const std::string&)>;
     const std::map<std::string, Handler> withValue = {
@@ -131,6 +136,12 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
              o.events = v;
              return true;
          }},
+        {"--replay",
+         [&](const std::string& v) {
+             if (v.empty() || v.front() == '-') return false;
+             o.replay = v;
+             return true;
+         }},
         {"--screenshot",
          [&](const std::string& v) {
              if (v.empty() || v.front() == '-') return false;
@@ -183,8 +194,23 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         }
         const std::string& value = args[++i];
         if (a == "--difficulty") difficultyGiven = true;
+        if (a == "--frames") o.framesGiven = true;
+        given.push_back(a);
         if (!it->second(value)) {
             error = "sim: bad value '" + value + "' for " + a;
+            return std::nullopt;
+        }
+    }
+    if (o.replay) {
+        // The file holds the battle's start and every frame; nothing may change either.
+        for (const char* other : {"--level", "--resume", "--difficulty", "--seed", "--speed", "--seconds",
+                                  "--orders", "--save-at"}) {
+            if (std::find(given.begin(), given.end(), other) == given.end()) continue;
+            error = std::string("sim: ") + other + " does not go with --replay (the battle comes from the replay)";
+            return std::nullopt;
+        }
+        if (o.demo) {
+            error = "sim: --demo and --replay do not go together";
             return std::nullopt;
         }
     }

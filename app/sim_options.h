@@ -10,6 +10,7 @@ namespace app {
 
 struct SimOptions {
     std::int64_t frames = 600;
+    bool framesGiven = false;
     std::optional<double> seconds;  // overrides frames: seconds of game time at 1/60 s a frame
     std::optional<std::uint64_t> seed;
     float speed = 1;
@@ -39,14 +40,19 @@ struct SimOptions {
     // The player's orders to carry out, and the file the battle's events go to (JSON Lines).
     std::optional<std::string> orders;
     std::optional<std::string> events;
+    // A replay to play back instead of a battle made here: the battle comes from the file.
+    std::optional<std::string> replay;
 
-    // A battle is played: a new one or a resumed one.
-    bool HasBattle() const { return level.has_value() || resume.has_value(); }
+    // A battle is played: a new one, a resumed one, or a replayed one.
+    bool HasBattle() const { return level.has_value() || resume.has_value() || replay.has_value(); }
 
     int ViewWidth() const { return viewWidth.value_or(ShowsMap() ? 1120 : 540); }
     int ViewHeight() const { return viewHeight.value_or(ShowsMap() ? 1120 : 960); }
-    // The map is the default picture of a battle; everything else shows the camera.
-    bool ShowsMap() const { return viewMode == ViewMode::MAP || (viewMode == ViewMode::AUTO && HasBattle()); }
+    // The map is the default picture of a battle made here; a replay shows what the player saw,
+    // and everything else the camera.
+    bool ShowsMap() const {
+        return viewMode == ViewMode::MAP || (viewMode == ViewMode::AUTO && HasBattle() && !replay);
+    }
 };
 
 // Parses the arguments after "sim". On bad usage returns nothing and sets error to one line.

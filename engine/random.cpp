@@ -80,6 +80,8 @@ std::optional<float> Random::ScriptedDraw() {
 
 void Random::InitState(std::uint64_t seed) { Generator().Seed(seed); }
 
+std::uint64_t Random::State() { return Generator().state; }
+
 std::uint32_t Random::NextUInt() {
     if (std::optional<float> u = ScriptedDraw())
         return static_cast<std::uint32_t>(std::floor(static_cast<double>(*u) * 4294967295.0));

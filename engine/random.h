@@ -24,6 +24,8 @@ namespace engine {
 class Random {
 public:
     static void InitState(std::uint64_t seed);
+    // The generator's whole state, for checksums of a running game (reading it draws nothing).
+    static std::uint64_t State();
     // Uniform in [0, 1], both ends included.
     static float Value();
     // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.

@@ -240,6 +240,13 @@ void Storage::SetDataPath(std::string path) {
     DataFolder() = std::move(path);
 }
 
+Storage::Paths Storage::PathsAsSet() { return {PersistentPath(), DataFolder()}; }
+
+void Storage::RestorePaths(Paths paths) {
+    PersistentPath() = std::move(paths.persistent);
+    DataFolder() = std::move(paths.data);
+}
+
 std::string Storage::DefaultPersistentDataPath() {
     FolderSources sources;
     if (const char* xdg = std::getenv("XDG_DATA_HOME")) sources.xdgDataHome = xdg;
@@ -336,6 +343,54 @@ bool Storage::MakeDirectories(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
     return !ec;
+}
+
+AppendingFile::~AppendingFile() { Close(); }
+
+bool AppendingFile::Open(const std::string& path, std::string* error) {
+    Close();
+    std::string why;
+    const std::optional<fs::path> target = WriteTarget(path, why);
+    if (!target) {
+        if (error) *error = why;
+        return false;
+    }
+    fd_ = ::open(target->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        if (error) *error = Errno(("cannot create " + path).c_str());
+        return false;
+    }
+    path_ = path;
+    pending_.clear();
+    written_ = 0;
+    return true;
+}
+
+bool AppendingFile::Flush(std::string* error) {
+    if (fd_ < 0) {
+        if (error) *error = "the file is not open";
+        return false;
+    }
+    if (pending_.empty()) return true;
+    if (!WriteAll(fd_, pending_)) {
+        if (error) *error = Errno(("cannot write " + path_).c_str());
+        return false;
+    }
+    written_ += pending_.size();
+    pending_.clear();
+    return true;
+}
+
+bool AppendingFile::Close(std::string* error) {
+    if (fd_ < 0) return true;
+    bool ok = Flush(error);
+    if (::close(fd_) != 0 && ok) {
+        if (error) *error = Errno(("cannot close " + path_).c_str());
+        ok = false;
+    }
+    fd_ = -1;
+    pending_.clear();
+    return ok;
 }
 
 }  // namespace engine

@@ -14,6 +14,14 @@ public:
     static void SetPersistentDataPath(std::string path);
     static const std::string& DataPath();
     static void SetDataPath(std::string path);
+    // Both folders as they were set (empty where the default will be taken on first use), so a
+    // run that points them elsewhere for a while can put them back as they were.
+    struct Paths {
+        std::string persistent;
+        std::string data;
+    };
+    static Paths PathsAsSet();
+    static void RestorePaths(Paths paths);
     // The platform's default folder for this user, made if missing; says once on the log where
     // saves go when the usual folder cannot be used.
     static std::string DefaultPersistentDataPath();
@@ -52,6 +60,35 @@ public:
     enum class WriteStop { NONE, AFTER_PARTIAL_WRITE, BEFORE_RENAME };
     static bool WriteFileAtomicForTest(const std::string& path, std::string_view bytes, WriteStop stop,
                                        std::string* error = nullptr);
+};
+
+// A file written as it grows, such as a replay: made afresh when opened, added to in memory by
+// Append, and handed to the system by Flush, so that a crash of the game keeps everything flushed
+// before it. Not atomic: a reader may find the last piece cut off, which the file's format must
+// allow for. The same targets are refused as for an atomic write (a folder, device, FIFO).
+class AppendingFile {
+public:
+    AppendingFile() = default;
+    // Flushes what is pending and closes, ignoring failure (Close says it).
+    ~AppendingFile();
+    AppendingFile(const AppendingFile&) = delete;
+    AppendingFile& operator=(const AppendingFile&) = delete;
+
+    bool Open(const std::string& path, std::string* error = nullptr);
+    bool IsOpen() const { return fd_ >= 0; }
+    void Append(std::string_view bytes) { pending_.append(bytes); }
+    // Writes what was appended since the last flush; on failure the file stays open and keeps it.
+    bool Flush(std::string* error = nullptr);
+    // Flushes, then closes; false when either failed.
+    bool Close(std::string* error = nullptr);
+    // Bytes handed to the system so far.
+    std::size_t Written() const { return written_; }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+    std::string pending_;
+    std::size_t written_ = 0;
 };
 
 }  // namespace engine

@@ -34,9 +34,9 @@ void InputSystem::ProcessEvents() {
     scroll_ = 0;
 
     // Handlers may push further events (tests do); those wait for the next frame.
-    std::vector<InputEvent> events;
-    events.swap(queue_);
-    for (const InputEvent& e : events) Apply(e);
+    applied_.clear();
+    applied_.swap(queue_);
+    for (const InputEvent& e : applied_) Apply(e);
 
     touches_.clear();
     for (const Finger& f : fingers_) {

@@ -39,6 +39,10 @@ public:
     void Push(const InputEvent& event) { queue_.push_back(event); }
     // Applies the queued events now; the frame loop does this itself.
     void ProcessEvents();
+    // The events the latest ProcessEvents applied, in the order they came: what the backend (or
+    // a replay) delivered for that frame, without what the input made of them (the cancels of a
+    // focus loss). A replay that pushes these again before the same frame gives the same input.
+    const std::vector<InputEvent>& appliedEvents() const { return applied_; }
 
     const std::vector<Touch>& touches() const { return touches_; }
     Vector2 pointerPosition() const { return pointerPosition_; }
@@ -74,6 +78,7 @@ private:
     World& world_;
     std::uint64_t hook_ = 0;
     std::vector<InputEvent> queue_;
+    std::vector<InputEvent> applied_;
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     Vector2 pointerPosition_{};

@@ -39,6 +39,11 @@ BattleEventSink::~BattleEventSink() {
 
 void BattleEvents::Emit(const char* type, std::initializer_list<EventField> fields) {
     if (!sink_) return;
+    Emit(type, std::vector<EventField>(fields));
+}
+
+void BattleEvents::Emit(const char* type, const std::vector<EventField>& fields) {
+    if (!sink_) return;
     BattleEvent event;
     const BattleData* battle = BattleData::Instance();
     event.t = battle ? static_cast<double>(battle->timeSinceRoundStart) : 0.0;

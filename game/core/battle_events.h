@@ -63,6 +63,8 @@ public:
     static bool Listening() { return sink_ != nullptr; }
     // Sends an event stamped with the battle's time; nothing when no one listens.
     static void Emit(const char* type, std::initializer_list<EventField> fields = {});
+    // The same with fields made at run time.
+    static void Emit(const char* type, const std::vector<EventField>& fields);
     // One line of JSON, without the newline: {"t":..,"type":..,<fields>}.
     static std::string ToJsonLine(const BattleEvent& event);
 

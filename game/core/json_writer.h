@@ -3,29 +3,48 @@
 // escaping and number formatting in one place, so equal states give equal bytes. Non-finite
 // numbers are written as null.
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace game {
 
 class JsonWriter {
 public:
+    // Floats are written with this many significant digits: 6 reads well; 9 tells every float
+    // apart, for checksums.
+    explicit JsonWriter(int floatDigits = 6) : floatDigits_(floatDigits) {}
+
+    // Where each member of the outermost object stands in the text: its key and the span of its
+    // value. Filled as the document is written.
+    struct Member {
+        std::string key;
+        std::size_t begin = 0, end = 0;
+    };
+    const std::vector<Member>& TopLevelMembers() const { return members_; }
+
     void Open(char bracket) {
         Separate();
         out_ += bracket;
         first_ = true;
+        ++depth_;
     }
     void Close(char bracket) {
+        if (depth_ == 1 && !members_.empty() && members_.back().end == 0) members_.back().end = out_.size();
         out_ += bracket;
         first_ = false;
+        --depth_;
     }
     void Key(std::string_view key) {
+        if (depth_ == 1 && !members_.empty() && members_.back().end == 0) members_.back().end = out_.size();
         Separate();
         AppendString(key);
         out_ += ':';
         afterKey_ = true;
+        if (depth_ == 1) members_.push_back({std::string(key), out_.size(), 0});
     }
     void Int(long long v) {
         Separate();
@@ -46,7 +65,7 @@ public:
             return;
         }
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.6g", v);
+        std::snprintf(buffer, sizeof buffer, "%.*g", floatDigits_, v);
         out_ += buffer;
     }
     void String(std::string_view v) {
@@ -96,6 +115,9 @@ private:
     std::string out_;
     bool first_ = true;
     bool afterKey_ = false;
+    int floatDigits_ = 6;
+    int depth_ = 0;
+    std::vector<Member> members_;
 };
 
 }  // namespace game

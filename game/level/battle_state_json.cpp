@@ -153,11 +153,8 @@ int CountLive() {
     return count;
 }
 
-}  // namespace
-
-std::string BattleStateJson(std::optional<std::uint64_t> seed) {
+void WriteBattleState(Json& json, std::optional<std::uint64_t> seed) {
     BattleData& battle = *BattleData::Instance();
-    Json json;
     json.Open('{');
     json.Field("level", battle.currentLevelID);
     json.Field("difficulty", battle.levelDifficulty);
@@ -388,7 +385,25 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
     json.Close(']');
     WriteSignsAndMessages(json);
     json.Close('}');
+}
+
+}  // namespace
+
+std::string BattleStateJson(std::optional<std::uint64_t> seed) {
+    Json json;
+    WriteBattleState(json, seed);
     return json.Take();
+}
+
+std::vector<BattleStateMember> BattleStateMembers(std::optional<std::uint64_t> seed) {
+    Json json(9);
+    WriteBattleState(json, seed);
+    const std::vector<Json::Member> members = json.TopLevelMembers();
+    const std::string text = json.Take();
+    std::vector<BattleStateMember> out;
+    out.reserve(members.size());
+    for (const Json::Member& m : members) out.push_back({m.key, text.substr(m.begin, m.end - m.begin)});
+    return out;
 }
 
 bool WriteBattleStateJson(const std::string& path, std::optional<std::uint64_t> seed, std::string* error) {

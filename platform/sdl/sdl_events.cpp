@@ -40,16 +40,20 @@ engine::Vector2 FingerPixels(float x, float y, const SdlViewport& v) {
 
 }  // namespace
 
+void SdlEvents::Push(const engine::InputEvent& event) {
+    if (delivers_) input_.Push(event);
+}
+
 void SdlEvents::Focus(bool hasFocus) {
     if (focus_ == hasFocus) return;
     focus_ = hasFocus;
-    input_.Push(engine::InputEvent::Focus(hasFocus));
+    Push(engine::InputEvent::Focus(hasFocus));
 }
 
 void SdlEvents::Pause(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    input_.Push(engine::InputEvent::Pause(paused));
+    Push(engine::InputEvent::Pause(paused));
 }
 
 SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
@@ -64,36 +68,36 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
         // environment can) would count the mouse twice.
         case SDL_FINGERDOWN:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            input_.Push(
+            Push(
                 InputEvent::PointerDown(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
             break;
         case SDL_FINGERMOTION:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            input_.Push(
+            Push(
                 InputEvent::PointerMove(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
             break;
         case SDL_FINGERUP:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            input_.Push(InputEvent::PointerUp(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
+            Push(InputEvent::PointerUp(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            input_.Push(InputEvent::PointerDown(0, MousePixels(e.button.x, e.button.y, v), true));
+            Push(InputEvent::PointerDown(0, MousePixels(e.button.x, e.button.y, v), true));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input_.Push(InputEvent::PointerMove(0, MousePixels(e.motion.x, e.motion.y, v), true));
+            Push(InputEvent::PointerMove(0, MousePixels(e.motion.x, e.motion.y, v), true));
             break;
         case SDL_MOUSEBUTTONUP:
             // The input ignores a release with no press it saw (one pressed outside the window).
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            input_.Push(InputEvent::PointerUp(0, MousePixels(e.button.x, e.button.y, v), true));
+            Push(InputEvent::PointerUp(0, MousePixels(e.button.x, e.button.y, v), true));
             break;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             float notches = e.wheel.preciseY;
             if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-            input_.Push(InputEvent::Wheel(notches, MousePixels(e.wheel.mouseX, e.wheel.mouseY, v)));
+            Push(InputEvent::Wheel(notches, MousePixels(e.wheel.mouseX, e.wheel.mouseY, v)));
             break;
         }
         case SDL_KEYDOWN:
@@ -101,7 +105,7 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
             if (e.key.repeat) break;
             engine::KeyCode key = KeyOf(e.key.keysym.sym);
             if (key == engine::KeyCode::F11 && e.type == SDL_KEYDOWN) r.toggleFullscreen = true;
-            if (key != engine::KeyCode::NONE) input_.Push(InputEvent::Key(key, e.type == SDL_KEYDOWN));
+            if (key != engine::KeyCode::NONE) Push(InputEvent::Key(key, e.type == SDL_KEYDOWN));
             break;
         }
         case SDL_WINDOWEVENT:

@@ -9,6 +9,7 @@ union SDL_Event;
 
 namespace engine {
 class InputSystem;
+struct InputEvent;
 }
 
 namespace platform::sdl {
@@ -31,10 +32,14 @@ public:
     SdlEventResult Handle(const SDL_Event& event, const SdlViewport& viewport);
     // Polls and handles every pending SDL event.
     SdlEventResult Pump(const SdlViewport& viewport);
+    // While off, nothing reaches the engine's input (a replay drives it); quitting, resizes and
+    // F11 are still reported.
+    void SetDeliversInput(bool delivers) { delivers_ = delivers; }
 
 private:
     void Focus(bool hasFocus);
     void Pause(bool paused);
+    void Push(const engine::InputEvent& event);
 
     engine::InputSystem& input_;
     // What the engine was last told. A game starts running, not paused; whether it has the
@@ -42,6 +47,7 @@ private:
     // restoring a window from maximised, which SDL also reports as restored, unpauses nothing).
     std::optional<bool> focus_;
     bool paused_ = false;
+    bool delivers_ = true;
 };
 
 }  // namespace platform::sdl

@@ -154,6 +154,7 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
             engine::World world;
             engine::InputSystem input(world);
             SdlEvents events(input);
+            events.SetDeliversInput(!options.driveFrames);
             engine::DrawListBuilder builder;
             SdlViewport viewport = ReadViewport(window.get(), renderer.get());
             engine::Screen::SetSize(viewport.pixelWidth, viewport.pixelHeight);
@@ -183,6 +184,7 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
                 auto seconds =
                     static_cast<float>(static_cast<double>(now - previous) / static_cast<double>(frequency));
                 previous = now;
+                if (options.driveFrames && !options.driveFrames(world, seconds)) break;
                 world.Frame(seconds);
                 RenderStats drawn = drawer.Submit(builder.Build(world));
                 SDL_RenderPresent(renderer.get());
@@ -201,6 +203,7 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
                     if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
                 }
             }
+            if (options.beforeClose) options.beforeClose(world);
             if (options.printFrameStats) err << "tavrenhold: " << stats->Summary() << '\n';
         }
         engine::Audio::SetDevice(nullptr);

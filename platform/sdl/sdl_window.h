@@ -23,6 +23,15 @@ struct WindowOptions {
     bool printFrameStats = false;
     // When set, filled with the figures of every frame (benchmarks read them).
     struct FrameStats* frameStats = nullptr;
+    // Runs once after the last frame, while the world is still whole (a recording's end, the
+    // state file of the run).
+    std::function<void(engine::World&)> beforeClose;
+    // When set, the frames come from here instead of the player and the clock: called before
+    // each frame, it pushes that frame's input into the engine, sets the screen size and the
+    // frame's length, and returns false when there are no more frames (the window then closes).
+    // The player's pointer, keys and focus then reach the game no more; closing the window and
+    // F11 still work.
+    std::function<bool(engine::World&, float& frameSeconds)> driveFrames;
 };
 
 // What each frame cost. Frame time is the wall time from one frame to the next, as the player
