@@ -44,7 +44,8 @@ void PrintPlayHelp(std::ostream& out) {
            "  --help          this text\n";
 }
 
-std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, bool& help, std::string& error) {
+std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, bool& help,
+                                            std::string& error) {
     PlayOptions o;
     help = false;
     // Numbers follow sim's rules, so both commands take the same values.
@@ -108,8 +109,9 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
     if (o.demo && (o.record || o.replay || o.stateJson || levelGiven || difficultyGiven || seedGiven))
         conflict = "--demo shows no battle: it takes none of the battle's options";
     if (o.replay && (o.record || o.noRecord || levelGiven || difficultyGiven || seedGiven))
-        conflict = "--replay takes the battle from its file and records nothing: --level, --difficulty, "
-                   "--seed, --record and --no-record do not go with it";
+        conflict =
+            "--replay takes the battle from its file and records nothing: --level, --difficulty, "
+            "--seed, --record and --no-record do not go with it";
     if (conflict) {
         error = std::string("play: ") + conflict;
         return std::nullopt;
@@ -150,8 +152,9 @@ int PlayBattle(const PlayOptions& options, std::ostream& err,
                 game::BeginRecordableBattle(world, options.level, options.difficulty, seed);
             if (!options.noRecord) {
                 const std::string folder = engine::Storage::PersistentDataPath();
-                const std::string path =
-                    options.record ? *options.record : game::NewReplayPath(folder, options.level, std::time(nullptr));
+                const std::string path = options.record
+                                             ? *options.record
+                                             : game::NewReplayPath(folder, options.level, std::time(nullptr));
                 recorder = std::make_unique<game::ReplayRecorder>(world, header, path);
                 if (recorder->Recording()) engine::Debug::Log("replay: recording the battle to " + path);
                 if (!options.record) game::RemoveOldReplays(folder);
@@ -172,7 +175,8 @@ int ShowReplay(const PlayOptions& options, std::ostream& err,
         err << "play: cannot replay " << *options.replay << ": " << error << '\n';
         return 1;
     }
-    if (std::string note = VersionNote(*options.replay, *replay); !note.empty()) err << "play: " << note << '\n';
+    if (std::string note = VersionNote(*options.replay, *replay); !note.empty())
+        err << "play: " << note << '\n';
     // The replay's pauses save as the game does; those saves go to a folder of their own.
     ScratchDataFolder scratch;
     if (scratch.path().empty()) {
@@ -224,7 +228,8 @@ int ShowReplay(const PlayOptions& options, std::ostream& err,
 
 #endif
 
-int RunPlay(const PlayOptions& options, std::ostream& err, const std::function<void(engine::World&)>& alsoBuild) {
+int RunPlay(const PlayOptions& options, std::ostream& err,
+            const std::function<void(engine::World&)>& alsoBuild) {
 #if TAVRENHOLD_HAVE_SDL
     if (options.replay) return ShowReplay(options, err, alsoBuild);
     if (!options.demo) return PlayBattle(options, err, alsoBuild);

@@ -32,7 +32,8 @@ struct PlayOptions {
 
 // Parses the arguments after "play"; on bad usage returns nothing and sets error to one line.
 // help is set for --help.
-std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, bool& help, std::string& error);
+std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, bool& help,
+                                            std::string& error);
 void PrintPlayHelp(std::ostream& out);
 
 // Exit code: 0 after a normal end, 1 when a replay could not be read, parted from its recording

@@ -110,7 +110,8 @@ int RunReplay(const SimOptions& options, std::ostream& out, std::ostream& err) {
         // for a replay that parted or was cut off too.
         if (view && !shot) {
             if (options.screenshotAt && world.time().time + 1e-9 < *options.screenshotAt)
-                err << "sim: the replay ended before " << *options.screenshotAt << " s; screenshot taken at the end\n";
+                err << "sim: the replay ended before " << *options.screenshotAt
+                    << " s; screenshot taken at the end\n";
             takeShot(world);
         }
         if (options.stateJson && battle) {
@@ -126,13 +127,15 @@ int RunReplay(const SimOptions& options, std::ostream& out, std::ostream& err) {
         gameTime = world.time().time;
     }
     engine::Application::SetServices(nullptr);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     char line[320];
-    std::snprintf(line, sizeof line,
-                  "sim: replayed %zu of %zu frames of level %d difficulty %d, %.2f s game time, %.2f s battle "
-                  "time, %zu checksums matched, %.1f ms\n",
-                  played, replay->frames.size(), replay->header.level, replay->header.difficulty, gameTime,
-                  battleTime, matched, ms);
+    std::snprintf(
+        line, sizeof line,
+        "sim: replayed %zu of %zu frames of level %d difficulty %d, %.2f s game time, %.2f s battle "
+        "time, %zu checksums matched, %.1f ms\n",
+        played, replay->frames.size(), replay->header.level, replay->header.difficulty, gameTime, battleTime,
+        matched, ms);
     out << line;
     return failed ? 1 : 0;
 }

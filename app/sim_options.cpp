@@ -206,7 +206,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         for (const char* other : {"--level", "--resume", "--difficulty", "--seed", "--speed", "--seconds",
                                   "--orders", "--save-at"}) {
             if (std::find(given.begin(), given.end(), other) == given.end()) continue;
-            error = std::string("sim: ") + other + " does not go with --replay (the battle comes from the replay)";
+            error = std::string("sim: ") + other +
+                    " does not go with --replay (the battle comes from the replay)";
             return std::nullopt;
         }
         if (o.demo) {

@@ -25,8 +25,8 @@
 #include "game/field/plant_script.h"
 #include "game/fog/cloud_cell_lookup.h"
 #include "game/robots/main_robot_script.h"
-#include "game/ui/battle/modal_panel.h"
 #include "game/ui/battle/messages.h"
+#include "game/ui/battle/modal_panel.h"
 #include "game/ui/battle/sign_script.h"
 
 namespace game {

@@ -61,9 +61,9 @@ constexpr StatePart kStateParts[] = {
 
 // Beside the state file's keys: "clock" also holds the world's clocks (scaled and real time,
 // frames), and "random" the generator's state, which drifts first when the game draws once more.
-const std::vector<std::string> kParts = {"clock", "battle",   "economy", "map",       "bases",
-                                         "robots", "bugs",    "defences", "field",    "fog",
-                                         "camera", "interface", "random",  "other"};
+const std::vector<std::string> kParts = {"clock",  "battle",    "economy",  "map",   "bases",
+                                         "robots", "bugs",      "defences", "field", "fog",
+                                         "camera", "interface", "random",   "other"};
 
 std::size_t PartIndex(std::string_view part) {
     return static_cast<std::size_t>(std::find(kParts.begin(), kParts.end(), part) - kParts.begin());

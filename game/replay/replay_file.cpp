@@ -352,7 +352,8 @@ std::optional<Replay> DecodeReplay(std::string_view bytes, std::string& error) {
                 if (in.Malformed()) return bad("a screen size out of range", recordStart);
                 break;
             }
-            if (!SaneScreenSide(w) || !SaneScreenSide(h)) return bad("a screen size out of range", recordStart);
+            if (!SaneScreenSide(w) || !SaneScreenSide(h))
+                return bad("a screen size out of range", recordStart);
             width = static_cast<int>(w);
             height = static_cast<int>(h);
             continue;
@@ -367,11 +368,12 @@ std::optional<Replay> DecodeReplay(std::string_view bytes, std::string& error) {
             if (tag == kFrameWithInput) {
                 std::uint64_t count = 0;
                 if (!in.Varint(count)) {
-                    if (in.Malformed()) return bad("a frame with too many input events", recordStart);
+                    if (in.Malformed())
+                        return bad("a frame with no sane number of input events", recordStart);
                     break;
                 }
                 if (count == 0 || count > kMostEventsInAFrame)
-                    return bad("a frame with too many input events", recordStart);
+                    return bad("a frame with no sane number of input events", recordStart);
                 frame.events.resize(static_cast<std::size_t>(count));
                 Read result = Read::OK;
                 std::string why;
@@ -390,14 +392,15 @@ std::optional<Replay> DecodeReplay(std::string_view bytes, std::string& error) {
                 if (in.Malformed()) return bad("a checksum out of step with the frames", recordStart);
                 break;
             }
+            const std::size_t previous = replay.checksums.empty() ? 0 : replay.checksums.back().frames;
+            if (frames != replay.frames.size() || frames == 0 ||
+                (!replay.checksums.empty() && frames <= previous))
+                return bad("a checksum out of step with the frames", recordStart);
             checksum.frames = static_cast<std::size_t>(frames);
             checksum.parts.resize(parts);
             bool whole = in.F64(checksum.battleTime);
             for (std::size_t i = 0; whole && i < parts; ++i) whole = in.LittleEndian(checksum.parts[i]);
             if (!whole) break;
-            const std::size_t previous = replay.checksums.empty() ? 0 : replay.checksums.back().frames;
-            if (frames != replay.frames.size() || frames == 0 || (!replay.checksums.empty() && frames <= previous))
-                return bad("a checksum out of step with the frames", recordStart);
             if (!std::isfinite(checksum.battleTime) || checksum.battleTime < 0)
                 return bad("a checksum at a battle time that is not a time", recordStart);
             replay.checksums.push_back(std::move(checksum));

@@ -16,7 +16,8 @@ constexpr std::string_view kPrefix = "replay-";
 constexpr std::string_view kSuffix = ".replay";
 
 bool IsOurName(const std::string& name) {
-    return name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) && name.ends_with(kSuffix);
+    return name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) &&
+           name.ends_with(kSuffix);
 }
 
 }  // namespace

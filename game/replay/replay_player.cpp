@@ -26,8 +26,9 @@ std::optional<float> ReplayPlayer::NextFrame() {
 
 void ReplayPlayer::Diverge(double battleTime, const std::string& what) {
     char at[96];
-    std::snprintf(at, sizeof at, "the replay parts from its recording at %.2f s of battle time (frame %zu): ",
-                  battleTime, played_);
+    std::snprintf(at, sizeof at,
+                  "the replay parts from its recording at %.2f s of battle time (frame %zu): ", battleTime,
+                  played_);
     divergence_ = at + what;
 }
 
@@ -42,7 +43,9 @@ void ReplayPlayer::AfterFrame() {
         if (recorded && recorded->frames == played_) {
             const BattleData* battle = BattleData::ExistingInstance();
             char what[128];
-            std::snprintf(what, sizeof what, "the recording took a checksum there, the replay was at %.2f s (clock differs)",
+            std::snprintf(what, sizeof what,
+                          "the state differs in clock: the recording took a checksum there, the replay at "
+                          "%.2f s did not",
                           battle ? static_cast<double>(battle->timeSinceRoundStart) : 0.0);
             Diverge(recorded->battleTime, what);
         }
@@ -51,7 +54,8 @@ void ReplayPlayer::AfterFrame() {
     // A cut-off file may have lost the checksum of its very last frame.
     if (!recorded || recorded->frames != played_) {
         if (!replay_.complete && played_ == replay_.frames.size()) return;
-        Diverge(now->battleTime, "the replay took a checksum the recording did not (clock differs)");
+        Diverge(now->battleTime,
+                "the state differs in clock: the replay took a checksum the recording did not");
         return;
     }
     ++nextChecksum_;
@@ -69,7 +73,7 @@ void ReplayPlayer::AfterFrame() {
         ++matched_;
         return;
     }
-    Diverge(recorded->battleTime, differing + (differing.find(',') == std::string::npos ? " differs" : " differ"));
+    Diverge(recorded->battleTime, "the state differs in " + differing);
 }
 
 }  // namespace game

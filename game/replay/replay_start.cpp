@@ -27,7 +27,8 @@ ReplayHeader BeginRecordableBattle(engine::World& world, int level, int difficul
     header.screenWidth = engine::Screen::width();
     header.screenHeight = engine::Screen::height();
     // Reading the profile is the first use of it: the data folder's file is loaded here.
-    const std::vector<std::uint8_t> profile = WriteSerializedGameData(GameData::Instance()->GetSerializedCopyOfGameData());
+    const std::vector<std::uint8_t> profile =
+        WriteSerializedGameData(GameData::Instance()->GetSerializedCopyOfGameData());
     header.profile.assign(profile.begin(), profile.end());
     header.checksumParts = BattleChecksumParts();
     StartNewBattle(level, difficulty);
@@ -46,7 +47,8 @@ void BeginReplayedBattle(engine::World& world, const ReplayHeader& header) {
 
 std::uint64_t FreshSeed() {
     std::random_device device;
-    const auto clock = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto clock =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     return (static_cast<std::uint64_t>(device()) << 32 ^ device()) ^ clock;
 }
 

@@ -68,13 +68,11 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
         // environment can) would count the mouse twice.
         case SDL_FINGERDOWN:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            Push(
-                InputEvent::PointerDown(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
+            Push(InputEvent::PointerDown(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
             break;
         case SDL_FINGERMOTION:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            Push(
-                InputEvent::PointerMove(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
+            Push(InputEvent::PointerMove(e.tfinger.fingerId, FingerPixels(e.tfinger.x, e.tfinger.y, v)));
             break;
         case SDL_FINGERUP:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;

@@ -10,7 +10,7 @@ union SDL_Event;
 namespace engine {
 class InputSystem;
 struct InputEvent;
-}
+}  // namespace engine
 
 namespace platform::sdl {
 

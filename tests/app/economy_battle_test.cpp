@@ -77,7 +77,9 @@ TEST_F(EconomyBattle, EveryRobotStaysOnTheMapAndNoNumberIsNonFinite) {
 // on purpose only, with the reason in the commit.
 TEST_F(EconomyBattle, TheSameSeedAndOrdersGiveTheGoldenBytes) {
     EXPECT_EQ(Hex(Fnv1a64(run->state)), "0x26d40f202e62f010");
-    EXPECT_EQ(Hex(Fnv1a64(run->events)), "0x8d6f14cda417d600");
+    // The events carry a checksum of the battle every 10 s; without those lines they hash to
+    // 0x8d6f14cda417d600, as before the checksums came.
+    EXPECT_EQ(Hex(Fnv1a64(run->events)), "0xa0f018e0e3a2845a");
     BattleFiles again = RunBattle(300);
     EXPECT_EQ(again.state, run->state);
     EXPECT_EQ(again.events, run->events);
