@@ -89,6 +89,19 @@ TEST(CommandLine, BadUsageGivesOneLineAndExitCodeTwo) {
         {"play", "--bogus"},
         {"play", "--frames"},
         {"play", "--level"},
+        {"sim", "--replay", "r.replay", "--level", "0"},
+        {"sim", "--replay", "r.replay", "--seed", "1"},
+        {"sim", "--replay", "r.replay", "--speed", "2"},
+        {"sim", "--replay", "r.replay", "--orders", "o.txt"},
+        {"sim", "--replay", "r.replay", "--demo"},
+        {"sim", "--replay"},
+        {"play", "--record", "r.replay", "--no-record"},
+        {"play", "--replay", "r.replay", "--record", "s.replay"},
+        {"play", "--replay", "r.replay", "--level", "1"},
+        {"play", "--demo", "--record", "r.replay"},
+        {"play", "--record"},
+        {"play", "--replay"},
+        {"play", "--state-json"},
     };
     for (const auto& args : cases) {
         CliRun r = Call(args);
