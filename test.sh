@@ -8,6 +8,6 @@ cmake --preset test >/dev/null
 cmake --build --preset test
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --preset test -j "$(nproc)"
-# The save reader's fuzzer, for a bounded time, with its committed corpus.
+# The save and replay readers' fuzzers, for a bounded time, with their committed corpora.
 scripts/fuzz.sh
 echo "test.sh: all tests passed"

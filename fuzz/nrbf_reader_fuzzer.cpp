@@ -56,7 +56,8 @@ template <class R>
 void CheckRoundTrip(const nrbf::Result<R>& record, std::vector<std::uint8_t> (*write)(const R&),
                     nrbf::Result<R> (*read)(std::span<const std::uint8_t>)) {
     if (!record) {
-        if (record.ErrorMessage().empty()) __builtin_trap();
+        if (record.ErrorMessage().empty() || record.ErrorMessage().find('\n') != std::string::npos)
+            __builtin_trap();
         return;
     }
     const std::string problems = Problems(record.Value());
@@ -72,7 +73,8 @@ void CheckRoundTrip(const nrbf::Result<R>& record, std::vector<std::uint8_t> (*w
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto graph = nrbf::Read(std::span<const std::uint8_t>(data, size));
     if (!graph) {
-        if (graph.ErrorMessage().empty()) __builtin_trap();
+        if (graph.ErrorMessage().empty() || graph.ErrorMessage().find('\n') != std::string::npos)
+            __builtin_trap();
         return 0;
     }
     // Both decoders on every graph: the one whose root class it is not must refuse it cleanly too.

@@ -11,11 +11,19 @@ struct Error {
     std::string message;
 };
 
+// A name from a file, fit for a one-line message: each control character reads '?'.
+inline std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return text;
+}
+
 template <class T>
 class [[nodiscard]] Result {
 public:
     Result(T value) : value_(std::move(value)) {}
-    Result(Error error) : error_(std::move(error.message)) {}
+    // One line, whatever names from the file the message quotes.
+    Result(Error error) : error_(OneLine(std::move(error.message))) {}
 
     bool Ok() const { return value_.has_value(); }
     explicit operator bool() const { return Ok(); }

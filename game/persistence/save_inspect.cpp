@@ -205,7 +205,7 @@ int Load(const std::string& path, std::optional<SerializedGameData>& profile,
         return 0;
     }
     err << path << ": not a profile or level save (the root record is "
-        << (rootName.empty() ? std::string("not a class record") : rootName) << ")\n";
+        << (rootName.empty() ? std::string("not a class record") : nrbf::OneLine(rootName)) << ")\n";
     return 1;
 }
 

@@ -237,6 +237,14 @@ TEST(NrbfReader, RefusesEveryKindOfBadInputWithOneLine) {
              return s.I32(1).I32(2).End().Bytes();
          },
          "names member v twice"},
+        // Names come from the file: one with a line break in it still gives one line.
+        {"member with a line break in its name named twice",
+         [] {
+             StreamBytes s;
+             s.Header().Library(2).U8(5).I32(1).Str("N\nX").I32(2).Str("v\r").Str("v\r").U8(0).U8(0).U8(8);
+             return s.U8(8).I32(2).I32(1).I32(2).End().Bytes();
+         },
+         "class N?X names member v? twice"},
         {"root not in the file", [] { return StreamBytes().Header(5).String(1, "a").End().Bytes(); },
          "root object 5 is not in the file"},
         {"string where an int array is expected",

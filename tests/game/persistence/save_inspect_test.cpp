@@ -155,6 +155,12 @@ TEST_F(SaveInspect, CheckTellsReadableSavesFromBadOnesInOneLine) {
     nrbf::Graph stringRoot;
     stringRoot.root = stringRoot.NewString("just a string");
     const std::string notASave = Write("string.dat", nrbf::Write(stringRoot));
+    // A class of a name with a line break in it: the reason still takes one line.
+    nrbf::Graph oddRoot;
+    nrbf::ClassInfo odd;
+    odd.name = "Odd\nName";
+    oddRoot.root = oddRoot.NewClassObject(oddRoot.AddClass(odd));
+    const std::string oddClass = Write("odd.dat", nrbf::Write(oddRoot));
     // Well formed, but past the size at which the game refuses a profile unread.
     game::SerializedGameData huge = test_support::SampleProfile(1);
     huge.upgradeIntArray = std::vector<std::int32_t>(game::kMaxProfileBytes / 4, 7);
@@ -173,6 +179,7 @@ TEST_F(SaveInspect, CheckTellsReadableSavesFromBadOnesInOneLine) {
         {truncated, "truncated"},
         {text, "not an MS-NRBF stream"},
         {notASave, "not a profile or level save (the root record is not a class record)"},
+        {oddClass, "not a profile or level save (the root record is Odd?Name)"},
         {(dir_ / "missing.dat").string(), "cannot open"},
         {hugeProfile, "larger than the limit of 1048576 bytes"},
         {fifo, "not a regular file"},
