@@ -1,6 +1,9 @@
 #include "app/offscreen_view.h"
 
+#include <optional>
+
 #include "engine/render/draw_list.h"
+#include "game/level/battle_runner.h"
 
 #if TAVRENHOLD_HAVE_SDL
 #include "platform/sdl/sdl_offscreen.h"
@@ -42,5 +45,13 @@ bool OffscreenView::Capture(engine::World&, const std::string&, std::string& err
 #endif
 
 OffscreenView::~OffscreenView() = default;
+
+bool OffscreenView::CaptureBattle(engine::World& world, const std::string& file, bool wholeMap, int width,
+                                  int height, std::string& error) {
+    engine::CameraView mapView = game::WholeMapView(width, height);
+    std::optional<game::InterfaceHiddenScope> mapAlone;
+    if (wholeMap) mapAlone.emplace();
+    return Capture(world, file, error, wholeMap ? &mapView : nullptr);
+}
 
 }  // namespace app

@@ -20,6 +20,10 @@ public:
     // error set on failure.
     bool Capture(engine::World& world, const std::string& file, std::string& error,
                  const engine::CameraView* view = nullptr);
+    // A battle's picture: the camera's view, or with wholeMap the whole map alone (the battle's
+    // interface hidden for it), width x height pixels, the view's own size.
+    bool CaptureBattle(engine::World& world, const std::string& file, bool wholeMap, int width, int height,
+                       std::string& error);
 
 private:
     struct Impl;

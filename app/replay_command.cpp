@@ -72,10 +72,7 @@ int RunReplay(const SimOptions& options, std::ostream& out, std::ostream& err) {
         auto takeShot = [&](engine::World& w) {
             shot = true;
             std::string why;
-            engine::CameraView mapView = game::WholeMapView(viewWidth, viewHeight);
-            std::optional<game::InterfaceHiddenScope> mapAlone;
-            if (map) mapAlone.emplace();
-            if (!view->Capture(w, *options.screenshot, why, map ? &mapView : nullptr)) {
+            if (!view->CaptureBattle(w, *options.screenshot, map, viewWidth, viewHeight, why)) {
                 err << "sim: screenshot failed: " << why << '\n';
                 failed = true;
             }

@@ -94,10 +94,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         auto takeShot = [&](engine::World& w) {
             std::string error;
             shot = true;
-            engine::CameraView mapView = game::WholeMapView(options.ViewWidth(), options.ViewHeight());
-            std::optional<game::InterfaceHiddenScope> mapAlone;
-            if (map) mapAlone.emplace();
-            if (!view->Capture(w, *options.screenshot, error, map ? &mapView : nullptr)) {
+            if (!view->CaptureBattle(w, *options.screenshot, map, options.ViewWidth(), options.ViewHeight(),
+                                     error)) {
                 err << "sim: screenshot failed: " << error << '\n';
                 failed = true;
             }

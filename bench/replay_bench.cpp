@@ -156,8 +156,8 @@ void BM_ReplayThirtyMinutesHeadless(benchmark::State& state) {
         matched = player.checksumsMatched();
     }
     state.counters["checksums_matched"] = static_cast<double>(matched);
-    state.counters["times_real_time"] =
-        benchmark::Counter(30.0 * 60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["times_real_time"] = benchmark::Counter(
+        30.0 * 60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ReplayThirtyMinutesHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 

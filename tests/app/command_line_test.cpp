@@ -17,20 +17,12 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "sim_run.h"
 
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun Call(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    int code = app::RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using app_test::Call;
+using app_test::CliRun;
 
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 

@@ -26,7 +26,9 @@ struct Event {
     std::string line;
     double t = NAN;
 
-    bool Is(const std::string& type) const { return line.find("\"type\":\"" + type + "\"") != std::string::npos; }
+    bool Is(const std::string& type) const {
+        return line.find("\"type\":\"" + type + "\"") != std::string::npos;
+    }
     double Number(const std::string& key) const {
         std::smatch m;
         if (!std::regex_search(line, m, std::regex("\"" + key + "\":([-0-9.e+]+)"))) return NAN;
@@ -115,11 +117,14 @@ TEST(DefenceBattle, ARuinBoughtOnLevel0IsRaisedIntoABaseThatProduces) {
     SimRun run = Defence(0, 400, "ruin-level0.txt");
     std::vector<Event> events = Events(run);
     ExpectEachSoundWithItsCause(events);
-    const Event* bought = First(events, "baseBought", 0, [](const Event& e) { return e.Number("baseID") == 1; });
+    const Event* bought =
+        First(events, "baseBought", 0, [](const Event& e) { return e.Number("baseID") == 1; });
     ASSERT_NE(bought, nullptr);
-    const Event* built = First(events, "baseBuilt", bought->t, [](const Event& e) { return e.Number("baseID") == 1; });
+    const Event* built =
+        First(events, "baseBuilt", bought->t, [](const Event& e) { return e.Number("baseID") == 1; });
     ASSERT_NE(built, nullptr);
-    const Event* made = First(events, "robotProduced", built->t, [](const Event& e) { return e.Number("baseID") == 1; });
+    const Event* made =
+        First(events, "robotProduced", built->t, [](const Event& e) { return e.Number("baseID") == 1; });
     ASSERT_NE(made, nullptr);
     EXPECT_NE(run.state.find("{\"baseID\":1,"), std::string::npos);
 
@@ -135,7 +140,8 @@ TEST(DefenceBattle, ARuinBoughtOnLevel0IsRaisedIntoABaseThatProduces) {
             EXPECT_TRUE(reward >= 1 && reward <= 19) << event.line;
     }
     EXPECT_EQ(opened, 4);
-    EXPECT_NE(First(events, "robotProduced", 151, [](const Event& e) { return e.Number("kind") == 4; }), nullptr);
+    EXPECT_NE(First(events, "robotProduced", 151, [](const Event& e) { return e.Number("kind") == 4; }),
+              nullptr);
 }
 
 TEST(DefenceBattle, ACannonRaisedByTwoBuildersOnLevel1BringsDownTheFirstWave) {
@@ -168,7 +174,8 @@ TEST(DefenceBattle, ARocketLauncherOnLevel2HitsMovingBugsAndWasps) {
     const Event* wave = First(events, "waveStarted");
     ASSERT_NE(wave, nullptr);
     // The marching bug and the flying wasps are hit where they are when the rocket reaches them.
-    const Event* hit = First(events, "rocketHit", wave->t, [](const Event& e) { return e.Number("bugs") >= 1; });
+    const Event* hit =
+        First(events, "rocketHit", wave->t, [](const Event& e) { return e.Number("bugs") >= 1; });
     EXPECT_NE(hit, nullptr);
     const Event* wasps = First(events, "waveStarted", wave->t + 1);
     ASSERT_NE(wasps, nullptr);

@@ -19,21 +19,6 @@
 
 namespace {
 
-struct Outcome {
-    int code = 0;
-    std::string out, err;
-};
-
-Outcome Command(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = app::RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 TEST(ReplayCommand, AFileThatIsNoReplayGivesOneLineAndExitOne) {
     const std::string file = app_test::Temp("not_a.replay"), state = app_test::Temp("not_a_state.json");
     const struct {
@@ -48,9 +33,9 @@ TEST(ReplayCommand, AFileThatIsNoReplayGivesOneLineAndExitOne) {
     };
     for (const auto& c : cases) {
         std::filesystem::remove(file);
-        if (c.bytes) Write(file, *c.bytes);
+        if (c.bytes) app_test::WriteBytes(file, *c.bytes);
         for (const char* command : {"sim", "play"}) {
-            Outcome run = Command({command, "--replay", file, "--state-json", state});
+            app_test::CliRun run = app_test::Call({command, "--replay", file, "--state-json", state});
             EXPECT_EQ(run.code, 1) << c.what << " " << command;
             EXPECT_EQ(app_test::Count(run.err, "\n"), 1) << run.err;
             EXPECT_EQ(run.err.rfind(std::string(command) + ": cannot replay " + file + ": ", 0), 0u)
@@ -70,15 +55,15 @@ TEST(ReplayCommand, TheWindowKeepsItsNewestTenReplaysBesideTheSaves) {
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(saves);
     for (int i = 0; i < 12; ++i)
-        Write(saves + "/replay-2020010" + std::to_string(i / 10) + "-00000" + std::to_string(i % 10) +
-                  "-level0.replay",
-              "old");
-    Write(saves + "/chosen.replay", "kept");
+        app_test::WriteBytes(saves + "/replay-2020010" + std::to_string(i / 10) + "-00000" +
+                                 std::to_string(i % 10) + "-level0.replay",
+                             "old");
+    app_test::WriteBytes(saves + "/chosen.replay", "kept");
     const char* was = std::getenv("XDG_DATA_HOME");
     const std::string previous = was ? was : "";
     ::setenv("XDG_DATA_HOME", home.c_str(), 1);
     const engine::Storage::Paths paths = engine::Storage::PathsAsSet();
-    Outcome play = Command({"play", "--frames", "30", "--seed", "3"});
+    app_test::CliRun play = app_test::Call({"play", "--frames", "30", "--seed", "3"});
     engine::Storage::RestorePaths(paths);
     if (was)
         ::setenv("XDG_DATA_HOME", previous.c_str(), 1);
@@ -94,7 +79,7 @@ TEST(ReplayCommand, TheWindowKeepsItsNewestTenReplaysBesideTheSaves) {
     EXPECT_EQ(replays[1], "replay-20200100-000003-level0.replay");
     const std::string newest = saves + "/" + replays.back();
     EXPECT_EQ(replays.back().rfind("replay-20", 0), 0u);
-    Outcome replay = Command({"sim", "--replay", newest});
+    app_test::CliRun replay = app_test::Call({"sim", "--replay", newest});
     EXPECT_EQ(replay.code, 0) << replay.err;
     EXPECT_NE(replay.out.find("replayed 30 of 30 frames of level 0"), std::string::npos) << replay.out;
     std::filesystem::remove_all(home);

@@ -140,23 +140,6 @@ private:
     int frame_ = 0;
 };
 
-std::string Read(const std::string& path) { return app_test::Read(path); }
-
-void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-struct Outcome {
-    int code = 0;
-    std::string out, err;
-};
-
-Outcome Command(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = app::RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
 // The player's data folder of this test (SDL's per-user folder follows XDG_DATA_HOME), with a
 // returning player's profile in it: the tutorial seen, so the pinch zooms.
 class PlayersFolder {
@@ -234,15 +217,15 @@ std::string ReplayOfAWindowBattle::replayFile, ReplayOfAWindowBattle::stateFile,
 int ReplayOfAWindowBattle::code = 0;
 
 TEST_F(ReplayOfAWindowBattle, ReplayedHeadlessItEndsInTheWindowsStateByteForByte) {
-    const game::Replay replay = Decoded(Read(replayFile));
+    const game::Replay replay = Decoded(app_test::Read(replayFile));
     EXPECT_TRUE(replay.complete);
     EXPECT_EQ(replay.frames.size(), static_cast<std::size_t>(kFrames));
     EXPECT_GE(replay.checksums.size(), 2u);
     const std::string replayed = app_test::Temp("replayed_state.json");
-    Outcome run = Command({"sim", "--replay", replayFile, "--state-json", replayed});
+    app_test::CliRun run = app_test::Call({"sim", "--replay", replayFile, "--state-json", replayed});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    const std::string window = Read(stateFile), headless = Read(replayed);
+    const std::string window = app_test::Read(stateFile), headless = app_test::Read(replayed);
     EXPECT_FALSE(window.empty());
     EXPECT_TRUE(window == headless) << "the window's state and the replay's differ";
     // The hands reached the game: robots made, the view moved and zoomed, speed 3 chosen.
@@ -254,11 +237,11 @@ TEST_F(ReplayOfAWindowBattle, ReplayedHeadlessItEndsInTheWindowsStateByteForByte
 }
 
 TEST_F(ReplayOfAWindowBattle, CutInTheMiddleItPlaysToTheCutSaysSoAndMatchesTheWholeReplayThere) {
-    const std::string bytes = Read(replayFile);
+    const std::string bytes = app_test::Read(replayFile);
     const std::string cut = app_test::Temp("cut.replay"), cutState = app_test::Temp("cut_state.json"),
                       wholeState = app_test::Temp("whole_state.json");
-    Write(cut, bytes.substr(0, bytes.size() / 2));
-    Outcome run = Command({"sim", "--replay", cut, "--state-json", cutState});
+    app_test::WriteBytes(cut, bytes.substr(0, bytes.size() / 2));
+    app_test::CliRun run = app_test::Call({"sim", "--replay", cut, "--state-json", cutState});
     EXPECT_EQ(run.code, 1);
     std::smatch frames;
     ASSERT_TRUE(std::regex_search(run.err, frames, std::regex("was cut off after ([0-9]+) frames")))
@@ -268,15 +251,15 @@ TEST_F(ReplayOfAWindowBattle, CutInTheMiddleItPlaysToTheCutSaysSoAndMatchesTheWh
     const int n = std::stoi(frames[1]);
     EXPECT_GT(n, 100);
     EXPECT_LT(n, kFrames);
-    Outcome whole =
-        Command({"sim", "--replay", replayFile, "--frames", std::to_string(n), "--state-json", wholeState});
+    app_test::CliRun whole = app_test::Call(
+        {"sim", "--replay", replayFile, "--frames", std::to_string(n), "--state-json", wholeState});
     EXPECT_EQ(whole.code, 0) << whole.err;
-    EXPECT_TRUE(Read(cutState) == Read(wholeState));
+    EXPECT_TRUE(app_test::Read(cutState) == app_test::Read(wholeState));
     for (const std::string& f : {cut, cutState, wholeState}) std::remove(f.c_str());
 }
 
 TEST_F(ReplayOfAWindowBattle, ATapMovedByOneFrameIsReportedPartingAtTheNextChecksum) {
-    game::Replay changed = Decoded(Read(replayFile));
+    game::Replay changed = Decoded(app_test::Read(replayFile));
     // The finger lifted off the production panel after the first checksum comes a frame later.
     std::size_t at = changed.checksums.at(0).frames;
     while (at + 1 < changed.frames.size() &&
@@ -291,8 +274,8 @@ TEST_F(ReplayOfAWindowBattle, ATapMovedByOneFrameIsReportedPartingAtTheNextCheck
         if (!expected && c.frames > at) expected = &c;
     ASSERT_NE(expected, nullptr);
     const std::string moved = app_test::Temp("moved.replay");
-    Write(moved, game::EncodeReplay(changed));
-    Outcome run = Command({"sim", "--replay", moved});
+    app_test::WriteBytes(moved, game::EncodeReplay(changed));
+    app_test::CliRun run = app_test::Call({"sim", "--replay", moved});
     EXPECT_EQ(run.code, 1);
     char where[96];
     std::snprintf(where, sizeof where,

@@ -48,6 +48,23 @@ inline int Count(const std::string& text, const std::string& needle) {
     return n;
 }
 
+// What a command line run in-process said, and how it ended.
+struct CliRun {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+inline CliRun Call(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = app::RunCommandLine(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 // The lines of a text, without their ends.
 inline std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
