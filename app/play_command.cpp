@@ -123,6 +123,14 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
 
 namespace {
 
+// The window as the options ask for it.
+platform::sdl::WindowOptions Window(const PlayOptions& options) {
+    platform::sdl::WindowOptions window;
+    window.maxFrames = options.frames;
+    window.printFrameStats = options.frameStats;
+    return window;
+}
+
 bool WriteState(const std::optional<std::string>& path, std::uint64_t seed, std::ostream& err) {
     if (!path) return true;
     std::string error;
@@ -136,9 +144,7 @@ int PlayBattle(const PlayOptions& options, std::ostream& err,
     const std::uint64_t seed = options.seed ? *options.seed : game::FreshSeed();
     std::unique_ptr<game::ReplayRecorder> recorder;
     bool failed = false;
-    platform::sdl::WindowOptions window;
-    window.maxFrames = options.frames;
-    window.printFrameStats = options.frameStats;
+    platform::sdl::WindowOptions window = Window(options);
     window.beforeClose = [&](engine::World&) {
         // The replay's end first; the state file is of the battle as the replay ends.
         if (recorder) recorder->Finish();
@@ -185,9 +191,7 @@ int ShowReplay(const PlayOptions& options, std::ostream& err,
     }
     std::unique_ptr<game::ReplayPlayer> player;
     bool failed = false;
-    platform::sdl::WindowOptions window;
-    window.maxFrames = options.frames;
-    window.printFrameStats = options.frameStats;
+    platform::sdl::WindowOptions window = Window(options);
     window.width = replay->header.screenWidth;
     window.height = replay->header.screenHeight;
     window.title = "Tavrenhold: replay of " + *options.replay;
@@ -233,9 +237,7 @@ int RunPlay(const PlayOptions& options, std::ostream& err,
 #if TAVRENHOLD_HAVE_SDL
     if (options.replay) return ShowReplay(options, err, alsoBuild);
     if (!options.demo) return PlayBattle(options, err, alsoBuild);
-    platform::sdl::WindowOptions window;
-    window.maxFrames = options.frames;
-    window.printFrameStats = options.frameStats;
+    platform::sdl::WindowOptions window = Window(options);
     return platform::sdl::RunWindow(
         window,
         [&](engine::World& world) {

@@ -362,7 +362,6 @@ bool AppendingFile::Open(const std::string& path, std::string* error) {
     }
     path_ = path;
     pending_.clear();
-    written_ = 0;
     return true;
 }
 
@@ -376,7 +375,6 @@ bool AppendingFile::Flush(std::string* error) {
         if (error) *error = Errno(("cannot write " + path_).c_str());
         return false;
     }
-    written_ += pending_.size();
     pending_.clear();
     return true;
 }

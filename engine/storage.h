@@ -81,14 +81,11 @@ public:
     bool Flush(std::string* error = nullptr);
     // Flushes, then closes; false when either failed.
     bool Close(std::string* error = nullptr);
-    // Bytes handed to the system so far.
-    std::size_t Written() const { return written_; }
 
 private:
     int fd_ = -1;
     std::string path_;
     std::string pending_;
-    std::size_t written_ = 0;
 };
 
 }  // namespace engine

@@ -38,11 +38,12 @@ BattleEventSink::~BattleEventSink() {
 }
 
 void BattleEvents::Emit(const char* type, std::initializer_list<EventField> fields) {
-    if (!sink_) return;
-    Emit(type, std::vector<EventField>(fields));
+    EmitFields(type, std::span<const EventField>(fields.begin(), fields.size()));
 }
 
-void BattleEvents::Emit(const char* type, const std::vector<EventField>& fields) {
+void BattleEvents::Emit(const char* type, const std::vector<EventField>& fields) { EmitFields(type, fields); }
+
+void BattleEvents::EmitFields(const char* type, std::span<const EventField> fields) {
     if (!sink_) return;
     BattleEvent event;
     const BattleData* battle = BattleData::Instance();

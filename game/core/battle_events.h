@@ -4,6 +4,7 @@
 // in the order given. A normal game has no listener and pays only the check; the simulation's
 // --events file is one listener.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -69,6 +70,7 @@ public:
     static std::string ToJsonLine(const BattleEvent& event);
 
 private:
+    static void EmitFields(const char* type, std::span<const EventField> fields);
     friend class BattleEventSink;
     static BattleEventSink* sink_;
 };

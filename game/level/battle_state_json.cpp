@@ -398,7 +398,7 @@ std::string BattleStateJson(std::optional<std::uint64_t> seed) {
 std::vector<BattleStateMember> BattleStateMembers(std::optional<std::uint64_t> seed) {
     Json json(9);
     WriteBattleState(json, seed);
-    const std::vector<Json::Member> members = json.TopLevelMembers();
+    const std::vector<Json::Member>& members = json.TopLevelMembers();
     const std::string text = json.Take();
     std::vector<BattleStateMember> out;
     out.reserve(members.size());

@@ -38,7 +38,6 @@ void ReplayPlayer::AfterFrame() {
     const std::optional<BattleChecksum> now = checksums_.AfterFrame();
     const ReplayChecksum* recorded =
         nextChecksum_ < replay_.checksums.size() ? &replay_.checksums[nextChecksum_] : nullptr;
-    if (recorded && recorded->frames < played_) recorded = nullptr;  // passed over: said below
     if (!now) {
         if (recorded && recorded->frames == played_) {
             const BattleData* battle = BattleData::ExistingInstance();
