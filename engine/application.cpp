@@ -14,6 +14,7 @@ PlatformServices& Defaults() {
 }
 PlatformServices* g_services = nullptr;
 bool g_quitRequested = false;
+int g_targetFrameRate = 60;
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -61,6 +62,13 @@ bool Application::OpenURL(const std::string& url) {
     if (!opened) Debug::LogWarning("could not open " + url);
     return opened;
 }
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    g_targetFrameRate = framesPerSecond >= 1 && framesPerSecond <= 1000 ? framesPerSecond : 60;
+    (g_services ? *g_services : Defaults()).SetTargetFrameRate(g_targetFrameRate);
+}
+
+int Application::TargetFrameRate() { return g_targetFrameRate; }
 
 void Application::Quit() { g_quitRequested = true; }
 bool Application::QuitRequested() { return g_quitRequested; }

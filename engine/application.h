@@ -35,6 +35,9 @@ public:
     virtual SystemLanguage GetSystemLanguage() { return SystemLanguage::ENGLISH; }
     // Opens a link in the system's browser or mail program; false when it could not.
     virtual bool OpenURL(const std::string& /*url*/) { return false; }
+    // The frame rate the game asks for; a backend whose loop the system drives (a browser)
+    // passes it on.
+    virtual void SetTargetFrameRate(int /*framesPerSecond*/) {}
 };
 
 class Application {
@@ -42,6 +45,10 @@ public:
     static std::string Version();
     static SystemLanguage GetSystemLanguage();
     static bool OpenURL(const std::string& url);
+    // The frame rate the game wants its frames at (60 until the game sets one); a backend's loop
+    // paces itself to it. A value outside 1..1000 is taken as 60.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
     // Asks the main loop to end after the current frame; game code never tears the world down
     // itself, so no routine or handler runs on a half-destroyed scene.
     static void Quit();

@@ -9,6 +9,7 @@
 #include "game/core/battle_view.h"
 #include "game/core/bot_data.h"
 #include "game/core/names_holder.h"
+#include "game/core/screen_flow.h"
 #include "game/core/registry_helpers.h"
 
 namespace game {
@@ -36,6 +37,9 @@ void BattleData::SetZoom(float value) {
 
 void BattleData::SetBattleScore(int value) {
     battleScore = value < 0 ? 0 : value;
+    // Levels the score opens first, so that the score shown names the next one still to open.
+    if (value >= 0)
+        if (ScreenFlow* flow = CurrentScreenFlow()) flow->BattleScoreReached(battleScore, currentLevelID);
     if (BattleView* view = View()) view->ScoreChanged(battleScore);
 }
 

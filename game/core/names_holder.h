@@ -12,6 +12,7 @@
 #include "engine/render/text_field.h"
 #include "engine/scene_object.h"
 #include "game/core/battle_view.h"
+#include "game/core/screen_flow.h"
 #include "game/core/singleton_mono.h"
 
 namespace game {
@@ -71,6 +72,10 @@ public:
     engine::Ref<engine::SceneObject> battleScreenZoomButton;
     // What the battle state shows on the battle screen; the battle interface's view component
     engine::Ref<BattleView> battleView;
+    // What the battle asks of the menus around it; the screen manager
+    engine::Ref<ScreenFlow> screenFlow;
+    // Parent of the menu screens, under the camera
+    engine::Ref<engine::SceneObject> menuScreensHolder;
     // The whole battle screen
     engine::Ref<engine::SceneObject> battleScreen;
     // Scene object that carries the land mesh and the camera input component

@@ -6,9 +6,10 @@
 
 namespace game {
 
-// Classes that override OnDestroy or OnApplicationQuit call these too.
-template <class T>
-class SingletonMono : public engine::Component {
+// Classes that override OnDestroy or OnApplicationQuit call these too. Base lets a manager also
+// be the component an interface of the ground floor names (the screen manager's ScreenFlow).
+template <class T, class Base = engine::Component>
+class SingletonMono : public Base {
 public:
     static T* Instance() { return SingletonStatics<T>::Instance(); }
     // The scene's instance or nullptr; never makes one.

@@ -5,6 +5,7 @@
 #include "game/bugs/current_wave_generator.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
+#include "game/core/screen_flow.h"
 #include "game/ui/battle/sign_to_object.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void EndLostBattleOnce() {
             }
     engine::Debug::Log("battle lost: no built base is left");
     BattleEvents::Emit("gameOver", {{"wave", record.wave}, {"score", record.score}});
+    if (ScreenFlow* flow = CurrentScreenFlow()) flow->BattleLost();
 }
 
 }  // namespace game

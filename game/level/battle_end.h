@@ -4,7 +4,7 @@ namespace game {
 
 // The battle stops counting (inactive), no more waves come, and the end is recorded on the battle
 // state and told as a gameOver event with the time, the number of waves sent and the score.
-// The game-over screen comes with the menus.
+// Then the menus run the game-over sequence.
 void EndLostBattleOnce();
 
 }  // namespace game

@@ -2,10 +2,10 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/camera_fit.h"
-#include "game/audio/sound_and_music.h"
 #include "game/core/battle_data.h"
 #include "game/core/game_data.h"
 #include "game/core/names_holder.h"
+#include "game/core/screen_flow.h"
 #include "game/level/battle_level_creator.h"
 
 namespace game {
@@ -13,8 +13,7 @@ namespace game {
 void StartNewBattle(int level, int difficulty) {
     GameData::Instance()->generalInt2 = difficulty;
     BattleLevelCreator::Instance()->CreateLevel(level);
-    // The battle screen is the only screen yet: its music comes with every battle.
-    SoundAndMusic::TurnMusicOnOrOffIfThereIsMusic(true);
+    if (ScreenFlow* flow = CurrentScreenFlow()) flow->ShowBattleScreen(level);
 }
 
 int CreateLevelAndRunUntilReady(engine::World& world, int level, int difficulty, float frameSeconds,

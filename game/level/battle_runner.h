@@ -7,8 +7,8 @@
 
 namespace game {
 
-// Sets the profile's difficulty for new battles and calls CreateLevel(level); the battle is ready
-// a few frames later.
+// Sets the profile's difficulty for new battles, calls CreateLevel(level) and shows the battle
+// screen, as the command line's --level does; the battle is ready a few frames later.
 void StartNewBattle(int level, int difficulty);
 
 // Starts a new battle as StartNewBattle does and runs frames of

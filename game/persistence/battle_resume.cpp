@@ -1,6 +1,6 @@
 #include "game/persistence/battle_resume.h"
 
-#include "game/audio/sound_and_music.h"
+#include "game/core/screen_flow.h"
 #include "game/persistence/battle_level_loader.h"
 #include "game/persistence/battle_level_saver.h"
 
@@ -19,8 +19,7 @@ std::string ResumeSavedBattle(int levelID) {
         return why.empty() ? "no saved battle" : why;
     }
     if (!loader->LoadLevel(*record)) return "the saved battle was refused (see the log)";
-    // The battle screen is the only screen yet: its music comes with every battle.
-    SoundAndMusic::TurnMusicOnOrOffIfThereIsMusic(true);
+    if (ScreenFlow* flow = CurrentScreenFlow()) flow->ShowBattleScreen(levelID);
     return {};
 }
 

@@ -10,15 +10,21 @@
 #include "game/level/battle_level_creator.h"
 #include "game/level/land_touch_area.h"
 #include "game/scene/game_templates.h"
+#include "game/scene/menu_templates.h"
+#include "game/text/translation_data.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/battle/battle_keys.h"
 #include "game/ui/battle/battle_screen_view.h"
 #include "game/ui/battle/bot_production_panel.h"
 #include "game/ui/battle/camera_aspect_script.h"
 #include "game/ui/battle/choose_trap_panel.h"
 #include "game/ui/battle/choose_turret_panel.h"
+#include "game/ui/battle/game_over_script.h"
 #include "game/ui/battle/input_control_and_camera_movement.h"
 #include "game/ui/battle/pause_panel.h"
 #include "game/ui/battle/quit_to_menu_panel.h"
+#include "game/ui/battle/score_info_panel.h"
+#include "game/ui/battle/score_question_mark.h"
 #include "game/ui/battle/message_panel.h"
 #include "game/ui/battle/messages.h"
 #include "game/ui/battle/top_panel.h"
@@ -26,11 +32,16 @@
 #include "game/ui/battle/turret_panel.h"
 #include "game/ui/battle/upgrade_panel.h"
 #include "game/ui/battle/zoom_button.h"
+#include "game/ui/menu/link_targets.h"
+#include "game/ui/menu/menu_scene.h"
 
 namespace game {
 
 void BuildGameScene(engine::World& world) {
     RegisterGameTemplates(world.templates());
+    RegisterMenuTemplates(world.templates());
+    // The texts of every screen are looked up as the screens are built.
+    world.CreateObject("TranslationData")->AddComponent<TranslationData>();
 
     engine::SceneObject* registryObject = world.CreateObject("NamesHolder");
     auto* names = registryObject->AddComponent<NamesHolder>();
@@ -111,6 +122,14 @@ void BuildGameScene(engine::World& world) {
     // Messages: the queue, and the plate under the top panel that shows them one at a time.
     world.CreateObject("Messages")->AddComponent<Messages>();
     BuildMessagePanel(world, names->battleScreenTopMenuPanel.Get(), *names);
+    // The score's question mark and its panel, and the game-over screen in front of every panel.
+    BuildScoreQuestionMark(world, names->battleScreenTopMenuPanel.Get(), *names);
+    BuildScoreInfoPanel(world, panels, *names);
+    BuildGameOverScreen(world, panels, *names);
+    world.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
+
+    // The menus last: the screen manager's start-up shows the last menu screen.
+    BuildMenuScreens(world, camera, *names, BuildLinkTargets());
 }
 
 }  // namespace game

@@ -196,11 +196,14 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
                     stats->drawCalls.push_back(drawn.batches);
                     stats->textureChanges.push_back(drawn.textureChanges);
                 }
-                // Without vsync, hold the frame rate near 60 instead of spinning.
-                if (!vsync) {
+                // Without vsync, or with a target below the display's usual 60, hold the frame
+                // rate near the game's target instead of spinning.
+                const int target = engine::Application::TargetFrameRate();
+                if (!vsync || target < 60) {
+                    const double interval = 1.0 / target;
                     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
                                    static_cast<double>(frequency);
-                    if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+                    if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
                 }
             }
             if (options.beforeClose) options.beforeClose(world);

@@ -5,11 +5,11 @@
 #include "game/bases/base_script.h"
 #include "game/core/battle_data.h"
 #include "game/core/game_data.h"
+#include "game/core/level_unlock_rules.h"
 #include "game/core/names_holder.h"
 #include "game/robots/main_robot_script.h"
 #include "game/text/translation_data.h"
 #include "game/ui/battle/camera_aspect_script.h"
-#include "game/ui/menu/level_unlocks.h"
 
 namespace game {
 namespace {
@@ -40,19 +40,13 @@ void BattleScreenView::OreChanged(int ore) {
 
 void BattleScreenView::ScoreChanged(int score) {
     BattleData* battle = BattleData::Instance();
-    int level = battle ? battle->currentLevelID : 0;
-    LevelUnlocks* unlocks = LevelUnlocks::Instance();
-    if (unlocks) unlocks->CheckIfThisScoreOnThisLevelUnlocksOtherLevels(score, level);
+    const int level = battle ? battle->currentLevelID : 0;
     std::string text = TranslationData::Translate("score") + ": " + std::to_string(score);
-    int next = unlocks ? unlocks->GetNextLockedLevelIDThatShouldBeUnlockedByThisLevel(level)
-                       : LevelUnlocks::kNoLevelToUnlock;
-    if (next != LevelUnlocks::kNoLevelToUnlock) {
-        GameData* profile = GameData::Instance();
-        // A failed lookup leaves the text without its target.
-        if (profile && next >= 0 &&
-            next < static_cast<int>(profile->scoreRequirementToUnlockThisLevel.size()))
-            text += " / " + std::to_string(
-                                profile->scoreRequirementToUnlockThisLevel[static_cast<std::size_t>(next)]);
+    // The target of the next level this one opens, while there is one.
+    if (const GameData* profile = GameData::Instance()) {
+        const int next = level_unlocks::GetNextLockedLevelIDThatShouldBeUnlockedByThisLevel(*profile, level);
+        if (next != level_unlocks::kNoLevelToUnlock)
+            text += " / " + std::to_string(profile->scoreRequirementToUnlockThisLevel[static_cast<std::size_t>(next)]);
     }
     if (NamesHolder* names = NamesHolder::Instance()) SetText(names->battleScreenTopPanelScoreTextMesh, text);
 }

@@ -19,6 +19,8 @@ namespace {
 // into place while it fades in, and back up while it fades out.
 constexpr float kPanelY = BattleLevelCreator::kTopPanelTopEdge - 6.6f;
 constexpr float kPanelZ = -0.2f;
+// Over a menu: below the logo, in front of the screens.
+constexpr float kMenuPanelY = 8.0f;
 constexpr float kSlideDistance = 1.2f;
 constexpr float kSlideSeconds = 0.35f;
 constexpr float kTextEm = 0.55f;
@@ -74,6 +76,15 @@ void MessagePanel::MessageWasHidden() {
     NamesHolder* names = NamesHolder::Instance();
     if (engine::SceneObject* animated = names ? names->messagePanelObjectForAnimation.Get() : nullptr)
         animated->SetActive(false);
+}
+
+void PlaceMessagePanelFor(NamesHolder& names, bool battleScreenShown) {
+    engine::SceneObject* panel = names.messagePanel.Get();
+    engine::SceneObject* parent =
+        battleScreenShown ? names.battleScreenTopMenuPanel.Get() : names.menuScreensHolder.Get();
+    if (!panel || !parent || panel->transform().parent() == parent) return;
+    panel->transform().SetParent(parent, false);
+    panel->transform().SetLocalPosition({0, battleScreenShown ? kPanelY : kMenuPanelY, kPanelZ});
 }
 
 engine::SceneObject* BuildMessagePanel(engine::World& world, engine::SceneObject* topPanel,

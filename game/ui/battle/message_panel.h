@@ -38,6 +38,10 @@ private:
     engine::RoutineId hideRoutine = 0;
 };
 
+// Hangs the message panel where the screen shown has it: under the top panel in a battle, at
+// the top of the view over a menu (the holder of the menu screens).
+void PlaceMessagePanelFor(NamesHolder& names, bool battleScreenShown);
+
 // Builds the panel under the top panel, hidden, and fills the registry's message fields.
 engine::SceneObject* BuildMessagePanel(engine::World& world, engine::SceneObject* topPanel,
                                        NamesHolder& names);

@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/time.h"
 #include "game/core/names_holder.h"
+#include "game/core/screen_flow.h"
 #include "game/core/z_positions.h"
 #include "game/text/translation_data.h"
 #include "game/ui/battle/back_button.h"
@@ -26,13 +27,15 @@ constexpr float kPanelZ = ZPositions::battleInterface - 0.7f;
 
 }  // namespace
 
-void LeaveBattleForTheMenu() { engine::Application::Quit(); }
-
 void QuitToMenuPanel::OKClicked() {
     engine::Time::SetTimeScale(1);
     // The next battle must not open under the question.
     gameObject().SetActive(false);
-    LeaveBattleForTheMenu();
+    if (ScreenFlow* flow = CurrentScreenFlow()) {
+        flow->LeaveBattleForTheMenu();
+    } else {
+        engine::Application::Quit();
+    }
 }
 
 void QuitToMenuPanel::CancelClicked() {

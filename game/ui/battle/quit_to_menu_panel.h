@@ -1,6 +1,7 @@
 #pragma once
 // Asks whether to leave the battle for the menu. The battle was saved and stopped when the quit
-// button was pressed, so leaving keeps that save for a later resume.
+// button was pressed, so leaving keeps that save for a later resume. Without menus (a logic
+// test's scene) leaving ends the application.
 #include "engine/component.h"
 #include "engine/input/touch_area.h"
 #include "engine/ref.h"
@@ -19,9 +20,6 @@ public:
     void OKClicked();
     void CancelClicked();
 };
-
-// Leaves the battle screen for the menus. Until there are menus the application ends here.
-void LeaveBattleForTheMenu();
 
 // Builds the hidden panel under 'panels', in front of every panel but the pause panel.
 engine::SceneObject* BuildQuitToMenuPanel(engine::World& world, engine::SceneObject* panels,
