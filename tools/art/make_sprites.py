@@ -554,6 +554,7 @@ import camera_sprites  # noqa: E402
 import cloud_strip  # noqa: E402
 import container_sprites  # noqa: E402
 import effect_sprites  # noqa: E402
+import menu_sprites  # noqa: E402
 import panel_sprites  # noqa: E402
 import robot_sprites  # noqa: E402
 import top_panel_sprites  # noqa: E402
@@ -573,6 +574,9 @@ SPRITES.update(effect_sprites.SPRITES)
 SPRITES.update(camera_sprites.SPRITES)
 SPRITES.update(upgrade_panel_sprites.SPRITES)
 SPRITES.update(top_panel_sprites.SPRITES)
+# the level pictures draw the battle's sprites, so they get the makers gathered so far
+menu_sprites.use_battle_sprites(SPRITES)
+SPRITES.update(menu_sprites.SPRITES)
 
 
 def main():
