@@ -26,7 +26,7 @@ void BM_BattleFrameWith400Gatherers(benchmark::State& state) {
     engine::Debug::SetEchoToStderr(false);
     engine::Random::InitState(1);
     auto world = std::make_unique<engine::World>();
-    game::BuildGameScene(*world);
+    game::BuildGameScene(*world, game::FirstScreen::BATTLE);
     if (game::CreateLevelAndRunUntilReady(*world, 0, 0) < 0) state.SkipWithError("battle not ready");
     game::BattleData* battle = game::BattleData::Instance();
     auto* base = battle->baseList.front()->GetComponent<game::BaseScript>();
@@ -55,7 +55,7 @@ void BM_HeadlessBattle600Seconds(benchmark::State& state) {
         engine::Random::InitState(1);
         auto world = std::make_unique<engine::World>();
         engine::InputSystem input(*world);
-        game::BuildGameScene(*world);
+        game::BuildGameScene(*world, game::FirstScreen::BATTLE);
         std::string error;
         auto orders = game::ParsePlayerOrders(
             "1 produce 0\n1 produce 0\n1 produce 0\n1 produce 0\n1 produce 1\n1 produce 1\n", "orders",

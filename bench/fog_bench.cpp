@@ -16,7 +16,7 @@ namespace {
 void BM_FogRebuildAfterOneCellClears(benchmark::State& state) {
     engine::Debug::SetEchoToStderr(false);
     engine::World world;
-    game::BuildGameScene(world);
+    game::BuildGameScene(world, game::FirstScreen::BATTLE);
     game::BattleData* battle = game::BattleData::Instance();
     battle->numberOfColumns = 112;
     battle->numberOfRows = 112;

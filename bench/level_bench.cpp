@@ -16,7 +16,7 @@ void BM_CreateLevelUntilReady(benchmark::State& state) {
     engine::Debug::SetEchoToStderr(false);
     engine::Random::InitState(2024);
     auto world = std::make_unique<engine::World>();
-    game::BuildGameScene(*world);
+    game::BuildGameScene(*world, game::FirstScreen::BATTLE);
     int level = static_cast<int>(state.range(0));
     // The first battle warms the catalogue's cache, as the first battle of a run does.
     game::CreateLevelAndRunUntilReady(*world, level, 0);

@@ -114,7 +114,7 @@ void BM_QuietLevelFrame(benchmark::State& state) {
     engine::Screen::SetSize(kWidth, kHeight);
     engine::Random::InitState(1);
     engine::World world;
-    game::BuildGameScene(world);
+    game::BuildGameScene(world, game::FirstScreen::BATTLE);
     if (game::CreateLevelAndRunUntilReady(world, 0, 0) < 0) {
         state.SkipWithError("level not ready");
         return;

@@ -37,7 +37,7 @@ public:
     explicit StressBattle(engine::World& world, int turrets = 0) : world_(world) {
         engine::Debug::SetEchoToStderr(false);
         engine::Random::InitState(1);
-        game::BuildGameScene(world_);
+        game::BuildGameScene(world_, game::FirstScreen::BATTLE);
         if (game::CreateLevelAndRunUntilReady(world_, 0, 0) < 0) return;
         battle_ = game::BattleData::Instance();
         // A colony this large has upgraded every kind to the top.

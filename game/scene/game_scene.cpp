@@ -37,7 +37,7 @@
 
 namespace game {
 
-void BuildGameScene(engine::World& world) {
+void BuildGameScene(engine::World& world, FirstScreen first) {
     RegisterGameTemplates(world.templates());
     RegisterMenuTemplates(world.templates());
     // The texts of every screen are looked up as the screens are built.
@@ -130,6 +130,8 @@ void BuildGameScene(engine::World& world) {
 
     // The menus last: the screen manager's start-up shows the last menu screen.
     BuildMenuScreens(world, camera, *names, BuildLinkTargets());
+    if (first == FirstScreen::BATTLE)
+        if (ScreenFlow* flow = names->screenFlow.Get()) flow->ShowBattleScreen(0);
 }
 
 }  // namespace game

@@ -128,7 +128,7 @@ void BuildLevelCard(SceneObject& root) {
     AddPlayHintClip(*playAnimation, play->transform().localScale().x);
     button->playButton = &play->gameObject();
     engine::SpriteRenderer* lock =
-        ui::AddSpriteObject(world, "LockSign", holder, "Textures/UI/LockSign", {kMarkX, kMarkY, -0.01f});
+        ui::AddSpriteObject(world, "LockSign", holder, "Textures/UI/Menu/LockBig", {kMarkX, kMarkY, -0.01f});
     ui::FitSprite(lock, kLockSize);
     auto* lockAnimation = lock->gameObject().AddComponent<engine::Animation>();
     lockAnimation->playAutomatically = false;

@@ -51,7 +51,7 @@ protected:
         engine::Screen::SetSize(GetParam().width, GetParam().height);
         engine::Random::InitState(7);
         world_ = std::make_unique<engine::World>();
-        game::BuildGameScene(*world_);
+        game::BuildGameScene(*world_, game::FirstScreen::BATTLE);
         ASSERT_GT(game::CreateLevelAndRunUntilReady(*world_, 4, 0), 0);
     }
     void TearDown() override {

@@ -51,7 +51,7 @@ protected:
         engine::Screen::SetSize(540, 960);
         engine::Random::InitState(2024);
         world_ = std::make_unique<engine::World>();
-        game::BuildGameScene(*world_);
+        game::BuildGameScene(*world_, game::FirstScreen::BATTLE);
         ASSERT_GT(game::CreateLevelAndRunUntilReady(*world_, 0, 0), 0);
         offscreen_ = std::make_unique<platform::sdl::SdlOffscreen>(kPicture, kPicture);
         ASSERT_TRUE(offscreen_->ok()) << offscreen_->error();

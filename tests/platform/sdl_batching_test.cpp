@@ -200,7 +200,7 @@ TEST(BatchingTest, ABattleFrameDrawsTheSameUnbatched) {
     engine::Random::InitState(7);
     {
         auto world = std::make_unique<engine::World>();
-        game::BuildGameScene(*world);
+        game::BuildGameScene(*world, game::FirstScreen::BATTLE);
         ASSERT_GT(game::CreateLevelAndRunUntilReady(*world, 0, 0), 0);
         game::BattleData* battle = game::BattleData::Instance();
         battle->levelOfThisBot = {4, 4, 4, 4, 4};

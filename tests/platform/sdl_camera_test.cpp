@@ -123,7 +123,7 @@ TEST(SdlCamera, DragsPanPinchesZoomAboutTheirCentreAndOnlyAStillPressTaps) {
     const int code = platform::sdl::RunWindow(
         options,
         [&](engine::World& world) {
-            game::BuildGameScene(world);
+            game::BuildGameScene(world, game::FirstScreen::BATTLE);
             game::StartNewBattle(4, 0);
             auto* script = world.CreateObject("script")->AddComponent<Script>();
             script->finished = &finished;

@@ -90,7 +90,7 @@ TEST(SdlTopPanelTest, ClicksAndKeysChangeTheGameSpeed) {
     int code = platform::sdl::RunWindow(
         options,
         [&](engine::World& world) {
-            game::BuildGameScene(world);
+            game::BuildGameScene(world, game::FirstScreen::BATTLE);
             ready = game::CreateLevelAndRunUntilReady(world, 0, 0) > 0;
             world.CreateObject("player")->AddComponent<Player>()->scales = &scales;
         },

@@ -264,7 +264,7 @@ protected:
         engine::SpriteLoader::SetAtlasEnabled(atlas);
         engine::Random::InitState(2024);
         engine::World world;
-        game::BuildGameScene(world);
+        game::BuildGameScene(world, game::FirstScreen::BATTLE);
         EXPECT_GT(game::CreateLevelAndRunUntilReady(world, 0, 0), 0);
         platform::sdl::SdlOffscreen offscreen(kWidth, kHeight);
         EXPECT_TRUE(offscreen.ok()) << offscreen.error();

@@ -14,7 +14,7 @@ namespace {
 class BattleDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::BuildGameScene(world);
+        game::BuildGameScene(world, game::FirstScreen::BATTLE);
         battle = game::BattleData::Instance();
         names = game::NamesHolder::Instance();
     }

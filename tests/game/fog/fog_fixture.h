@@ -55,7 +55,7 @@ protected:
         engine::Debug::SetEchoToStderr(false);
         engine::Debug::Clear();
         engine::Random::InitState(99);
-        game::BuildGameScene(world);
+        game::BuildGameScene(world, game::FirstScreen::BATTLE);
         battle = game::BattleData::Instance();
         battle->numberOfColumns = 112;
         battle->numberOfRows = 112;

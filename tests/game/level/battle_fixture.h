@@ -34,7 +34,7 @@ protected:
         profile = std::make_unique<test_support::ScratchProfile>("battle_fixture_profile");
         engine::Random::InitState(12345);
         world = std::make_unique<engine::World>();
-        game::BuildGameScene(*world);
+        game::BuildGameScene(*world, game::FirstScreen::BATTLE);
     }
     void TearDown() override {
         world.reset();

@@ -490,7 +490,7 @@ TEST_F(LevelCreation, SeedOneMapsOfEveryLevelMatchTheirGoldenHashes) {
         world.reset();
         engine::Random::InitState(1);
         world = std::make_unique<engine::World>();
-        game::BuildGameScene(*world);
+        game::BuildGameScene(*world, game::FirstScreen::BATTLE);
         Create(level, 0);
         const std::uint64_t hash = Fnv1a64(game::BattleStateJson(1));
         char hex[19];

@@ -17,7 +17,7 @@ class TerrainTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Random::InitState(4242);
-        game::BuildGameScene(world);
+        game::BuildGameScene(world, game::FirstScreen::BATTLE);
         battle = BattleData::Instance();
         battle->numberOfColumns = 112;
         battle->numberOfRows = 112;

@@ -25,7 +25,7 @@ class LandMeshTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Random::InitState(7);
-        game::BuildGameScene(world);
+        game::BuildGameScene(world, game::FirstScreen::BATTLE);
         battle = game::BattleData::Instance();
         battle->numberOfColumns = 112;
         battle->numberOfRows = 112;

@@ -55,7 +55,7 @@ protected:
     void FreshWorld() {
         world.reset();
         world = std::make_unique<engine::World>();
-        game::BuildGameScene(*world);
+        game::BuildGameScene(*world, game::FirstScreen::BATTLE);
     }
 };
 

@@ -45,7 +45,7 @@ TEST_F(CameraAspect, NarrowScreensSeeSixteenUnitsAcrossAndWideOnesTheHeightOfNin
                      std::to_string(c.zoom));
         engine::Screen::SetSize(c.screen.width, c.screen.height);
         engine::World world;
-        game::BuildGameScene(world);
+        game::BuildGameScene(world, game::FirstScreen::BATTLE);
         auto* aspect = game::CameraAspectScript::Instance();
         ASSERT_NE(aspect, nullptr);
         aspect->ChangeCameraZoom(c.zoom);
@@ -68,7 +68,7 @@ TEST_F(CameraAspect, NarrowScreensSeeSixteenUnitsAcrossAndWideOnesTheHeightOfNin
 TEST_F(CameraAspect, TheViewFollowsAResizedWindowAndTheCameraSitsAtDepthMinusHundred) {
     engine::Screen::SetSize(540, 960);
     engine::World world;
-    game::BuildGameScene(world);
+    game::BuildGameScene(world, game::FirstScreen::BATTLE);
     world.Frame(1.0f / 60);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
