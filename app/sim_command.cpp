@@ -25,7 +25,9 @@
 #include "game/persistence/battle_resume.h"
 #include "game/replay/battle_checksum.h"
 #include "game/scene/game_scene.h"
+#include "game/core/names_holder.h"
 #include "game/ui/battle/player_orders.h"
+#include "game/ui/menu/menu_orders.h"
 #include "platform/null/null_platform.h"
 
 namespace app {
@@ -59,6 +61,22 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             return 2;
         }
         orders = std::move(*parsed);
+    }
+    std::vector<game::MenuOrder> menuOrders;
+    if (options.menuScript) {
+        std::string error;
+        std::optional<std::string> text =
+            engine::Storage::ReadFile(*options.menuScript, kLargestOrdersFile, &error);
+        if (!text) {
+            err << "sim: cannot read the menu script " << *options.menuScript << ": " << error << '\n';
+            return 1;
+        }
+        auto parsed = game::ParseMenuOrders(*text, *options.menuScript, error);
+        if (!parsed) {
+            err << "sim: " << error << '\n';
+            return 2;
+        }
+        menuOrders = std::move(*parsed);
     }
     platform::NullServices services;
     engine::Application::SetServices(&services);
@@ -107,6 +125,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         std::optional<EventLines> events;
         if (options.events) events.emplace();
         game::PlayerOrders player(std::move(orders), input);
+        game::MenuOrders hands(std::move(menuOrders), input);
         if (options.demo) {
             engine::demo::BuildDemoScene(world);
         } else {
@@ -153,6 +172,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             }
         };
         const bool playing = options.HasBattle() && !failed;
+        const bool scripted = options.menuScript.has_value();
+        game::NamesHolder* names = game::NamesHolder::ExistingInstance();
         // The events carry a checksum of the battle every 10 s, as a replay's file does.
         game::BattleChecksums checksums;
         std::int64_t ran = 0;
@@ -161,13 +182,16 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 if (ran == 0) saveWhenDue();
                 player.CarryOutDueOrders(battle->timeSinceRoundStart);
             }
+            if (scripted) hands.CarryOutDueOrders(static_cast<double>(ran) * kFrameSeconds);
             world.Frame(kFrameSeconds);
-            if (playing && events) checksums.AfterFrame();
+            if ((playing || scripted) && events) checksums.AfterFrame();
             if (playing) saveWhenDue();
             if (view && !shot && options.screenshotAt && world.time().time + 1e-9 >= *options.screenshotAt)
                 takeShot(world);
-            // A lost battle is over: the run ends on the frame that lost it.
-            if (playing && battle->gameOver) {
+            // A lost battle is over: the run ends on the frame that lost it. So does a battle the
+            // player left for the menus. A menu script goes on to whatever its taps choose next.
+            const bool battleLeft = names && names->battleScreen && !names->battleScreen->activeSelf();
+            if (playing && (battle->gameOver || battleLeft)) {
                 ++ran;
                 break;
             }

@@ -43,6 +43,9 @@ void PrintSimHelp(std::ostream& out) {
            "  --orders F      carry out the player's orders of F (lines SECONDS VERB ARGS, see\n"
            "                  docs/sim.md) as taps on the battle's controls\n"
            "  --events F      write what happens in the battle to F, one JSON object a line\n"
+           "  --menu-script F start on the menus, as the game does, and carry out the player's\n"
+           "                  hands of F from the launch on (lines SECONDS VERB ARGS: menu verbs\n"
+           "                  such as tap-button NAME, choose-level L, back, and the battle's)\n"
            "  --replay F      play back the replay F (a battle recorded in a window) instead of a\n"
            "                  battle made here, all its frames unless --frames says fewer; exits 1\n"
            "                  when it parts from its recording or was cut off\n"
@@ -130,6 +133,12 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
              o.orders = v;
              return true;
          }},
+        {"--menu-script",
+         [&](const std::string& v) {
+             if (v.empty() || v.front() == '-') return false;
+             o.menuScript = v;
+             return true;
+         }},
         {"--events",
          [&](const std::string& v) {
              if (v.empty() || v.front() == '-') return false;
@@ -215,6 +224,14 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
+    if (o.menuScript) {
+        // The menus choose the battle; nothing may choose it beside them.
+        for (const char* other : {"--level", "--resume", "--difficulty", "--orders", "--save-at", "--replay", "--demo"}) {
+            if (std::find(given.begin(), given.end(), other) == given.end()) continue;
+            error = std::string("sim: ") + other + " does not go with --menu-script (the script's taps choose the battle)";
+            return std::nullopt;
+        }
+    }
     if (o.demo && o.HasBattle()) {
         error = std::string("sim: --demo and ") + (o.level ? "--level" : "--resume") + " do not go together";
         return std::nullopt;
@@ -235,8 +252,12 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         error = "sim: --state-json needs the game, not --demo";
         return std::nullopt;
     }
-    if ((o.orders || o.events) && !o.HasBattle()) {
-        error = std::string("sim: ") + (o.orders ? "--orders" : "--events") + " needs --level or --resume";
+    if (o.orders && !o.HasBattle()) {
+        error = "sim: --orders needs --level or --resume (a --menu-script carries battle orders itself)";
+        return std::nullopt;
+    }
+    if (o.events && !o.HasGame()) {
+        error = "sim: --events needs --level, --resume or --menu-script";
         return std::nullopt;
     }
     if (o.viewMode == SimOptions::ViewMode::MAP && !o.HasBattle()) {

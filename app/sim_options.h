@@ -42,9 +42,14 @@ struct SimOptions {
     std::optional<std::string> events;
     // A replay to play back instead of a battle made here: the battle comes from the file.
     std::optional<std::string> replay;
+    // A script of the player's hands from the launch on: the run starts on the menus, as the
+    // game does, and the script's taps choose the screens and the battles.
+    std::optional<std::string> menuScript;
 
     // A battle is played: a new one, a resumed one, or a replayed one.
     bool HasBattle() const { return level.has_value() || resume.has_value() || replay.has_value(); }
+    // The run has a battle, or the menus that start one.
+    bool HasGame() const { return HasBattle() || menuScript.has_value(); }
 
     int ViewWidth() const { return viewWidth.value_or(ShowsMap() ? 1120 : 540); }
     int ViewHeight() const { return viewHeight.value_or(ShowsMap() ? 1120 : 960); }

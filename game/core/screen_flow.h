@@ -2,6 +2,8 @@
 // What the battle asks of the screens around it, which sit above it: the menus implement it and
 // the registry holds it (NamesHolder::screenFlow), so the battle never reaches up into the menus.
 // With no menus (logic tests) nobody answers and a lost battle simply stops.
+#include <string>
+
 #include "engine/component.h"
 
 namespace game {
@@ -20,6 +22,11 @@ public:
     // A battle of the level was started or resumed outside the menus (the command line): the
     // battle screen at once, as if its level button had been pressed.
     virtual void ShowBattleScreen(int levelID) = 0;
+    // For the state file: the registry's name of the screen shown, of the panel over it ("" for
+    // none), and whether the black fade is on its way to the next screen.
+    virtual std::string ScreenName() const = 0;
+    virtual std::string PanelName() const = 0;
+    virtual bool Fading() const = 0;
 };
 
 // The registry's flow, or nullptr.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/storage.h"
 #include "engine/time.h"
@@ -12,7 +15,9 @@
 #include "game/bugs/main_bug_script.h"
 #include "game/core/battle_data.h"
 #include "game/core/json_writer.h"
+#include "game/core/game_data.h"
 #include "game/core/names_holder.h"
+#include "game/core/screen_flow.h"
 #include "game/defences/bullet.h"
 #include "game/defences/rocket.h"
 #include "game/defences/trap_foundation.h"
@@ -151,6 +156,59 @@ int CountLive() {
         return false;
     });
     return count;
+}
+
+// Which screen is shown, and which menu panel or the game-over screen stands over it.
+void WriteScreen(Json& json) {
+    const ScreenFlow* flow = CurrentScreenFlow();
+    json.Key("screen");
+    json.Open('{');
+    json.Field("shown", flow ? flow->ScreenName() : std::string());
+    json.Field("panel", flow ? flow->PanelName() : std::string());
+    json.Field("fading", flow && flow->Fading());
+    json.Close('}');
+}
+
+template <class T>
+void WriteArray(Json& json, const char* key, const std::vector<T>& values, std::size_t count) {
+    json.Key(key);
+    json.Open('[');
+    for (std::size_t i = 0; i < count && i < values.size(); ++i) {
+        if constexpr (std::is_same_v<T, bool>)
+            json.Bool(values[i]);
+        else
+            json.Int(values[i]);
+    }
+    json.Close(']');
+}
+
+// The player's profile as the menus use it: open levels, the three high scores of each level,
+// the saved battles offered, the language and the switches.
+void WriteProfile(Json& json) {
+    const GameData* profile = GameData::ExistingInstance();
+    json.Key("profile");
+    if (!profile) {
+        json.Null();
+        return;
+    }
+    constexpr std::size_t kLevels = 5;
+    json.Open('{');
+    WriteArray(json, "unlocked", profile->thisLevelIsUnlocked, kLevels);
+    json.Key("highScores");
+    json.Open('{');
+    WriteArray(json, "easy", profile->achievementsIntArray1, kLevels);
+    WriteArray(json, "medium", profile->thisLevelHighScore, kLevels);
+    WriteArray(json, "hard", profile->achievementsIntArray2, kLevels);
+    json.Close('}');
+    WriteArray(json, "savedBattles", profile->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel,
+               kLevels);
+    json.Field("language", profile->languageID);
+    json.Field("difficulty", profile->generalInt2);
+    json.Field("sound", profile->soundIsOn);
+    json.Field("music", profile->musicIsOn);
+    json.Field("tutorialToShow", profile->tutorialWasNotShownBefore);
+    json.Field("rated", profile->generalBool1);
+    json.Close('}');
 }
 
 void WriteBattleState(Json& json, std::optional<std::uint64_t> seed) {
@@ -384,6 +442,8 @@ void WriteBattleState(Json& json, std::optional<std::uint64_t> seed) {
     for (const ModalPanel* panel : ModalPanel::Shown()) json.String(panel->gameObject().name());
     json.Close(']');
     WriteSignsAndMessages(json);
+    WriteScreen(json);
+    WriteProfile(json);
     json.Close('}');
 }
 

@@ -57,6 +57,9 @@ constexpr StatePart kStateParts[] = {
     {"panels", "interface"},
     {"signs", "interface"},
     {"messages", "interface"},
+    {"screen", "interface"},
+    // The player's open levels and high scores are what battles win; the settings ride along.
+    {"profile", "battle"},
 };
 
 // Beside the state file's keys: "clock" also holds the world's clocks (scaled and real time,

@@ -114,7 +114,9 @@ void BuildLevelCard(SceneObject& root) {
 
     engine::TextField* requirement = CardText(*holder, "UnlockRequirementText", {kTextX, kInfoY, -0.01f}, kInfoEm);
     requirement->gameObject().AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = kInfoSymbols;
-    requirement->gameObject().AddComponent<SharpTextOnStart>()->sizeInUnits = kInfoEm * 10;
+    auto* sharp = requirement->gameObject().AddComponent<SharpTextOnStart>();
+    sharp->textMesh = requirement;
+    sharp->sizeInUnits = kInfoEm * 10;
     button->unlockReaurementText = &requirement->gameObject();
     SceneObject* scores = world.CreateObject("HighScoreGroup", holder);
     button->highScoreGroup = scores;
@@ -225,10 +227,8 @@ void BuildTutorialPanel(SceneObject& root, int number) {
     script->panel = panel;
     panel->SetActive(false);
 
-    BattleButton* ok = ui::AddIconButton(world, &root, "OK", "Textures/UI/MenuButtonOK", "",
-                                         {kTutorialOkX, kTutorialOkY, -0.02f});
-    if (SceneObject* label = ok->gameObject().Find("Label"))
-        label->AddComponent<TextController111>()->textCode = "ok";
+    BattleButton* ok =
+        ui::AddIconButton(world, &root, "OK", "Textures/UI/MenuButtonOK", "ok", {kTutorialOkX, kTutorialOkY, -0.02f});
     BindButton(*ok, *script, &TutorialScript::ClickOK);
     script->okButton = &ok->gameObject();
     ok->gameObject().SetActive(false);

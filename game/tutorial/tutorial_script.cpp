@@ -13,6 +13,16 @@ void TutorialScript::Awake() {
 }
 
 void TutorialScript::ShowThisTutorialPanel() {
+    showRequested_ = true;
+    if (gameObject().activeInHierarchy()) StartDelays();
+}
+
+void TutorialScript::OnEnable() {
+    if (showRequested_) StartDelays();
+}
+
+void TutorialScript::StartDelays() {
+    showRequested_ = false;
     StartRoutine(ShowBlackThingAfterDelay(delayBeforeBlackThing, animateBlackThing));
     StartRoutine(ShowPanel(delayBeforePanel));
     StartRoutine(ShowOK(DelayBeforeOkButton));

@@ -23,6 +23,8 @@ public:
     float DelayBeforeOkButton = 0;
 
     void Awake() override;
+    // A panel made while the battle screen is still fading in starts its delays once shown.
+    void OnEnable() override;
     void ShowThisTutorialPanel();
     engine::Routine ShowBlackThingAfterDelay(float delay, bool showAnimation);
     engine::Routine ShowPanel(float delay);
@@ -30,6 +32,8 @@ public:
     void ClickOK();
 
 private:
+    void StartDelays();
+    bool showRequested_ = false;
     float okTimer = 0;
     bool playerTappedTheScreen = false;
 };

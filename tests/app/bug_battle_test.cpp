@@ -81,8 +81,8 @@ TEST_P(IdleColony, WavesComeEvery180SecondsUntilTheColonyIsLostOnce) {
     std::vector<std::string> lines = Lines(run.events);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(Count(run.events, "\"type\":\"gameOver\""), 1);
-    // The run stops on the frame the battle is lost.
-    EXPECT_NE(lines.back().find("\"type\":\"gameOver\""), std::string::npos) << lines.back();
+    // The run stops on the frame the battle is lost, with the game-over screen.
+    EXPECT_NE(lines.back().find("\"type\":\"gameOverScreen\""), std::string::npos) << lines.back();
     EXPECT_NE(run.state.find("\"battleIsActive\":false"), std::string::npos);
     EXPECT_EQ(run.state.find("\"gameOver\":null"), std::string::npos);
     const double lostAt = GameOverTime(run);

@@ -45,8 +45,7 @@ engine::SceneObject* BuildUpgradesButton(engine::World& world, engine::SceneObje
     ui::FitSprite(names.battleScreenUpgradeButtonBackgroundSpriteRenderer2.Get(), kArrowSize);
 
     names.battleScreenUpgradesButtonTextMesh =
-        ui::AddText(world, "UpgradesLabel", upgradesButton, {kLabelX, 0, -0.01f}, kLabelEm);
-    names.battleScreenUpgradesButtonTextMesh->SetText(TranslationData::Translate("upgrade"));
+        ui::AddTranslatedText(world, "UpgradesLabel", upgradesButton, "upgrade", {kLabelX, 0, -0.01f}, kLabelEm);
     return upgradesButton;
 }
 

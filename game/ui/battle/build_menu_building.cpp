@@ -64,21 +64,22 @@ engine::SceneObject* AddModalPanel(engine::World& world, engine::SceneObject* pa
 }
 
 BattleButton* AddIconButton(engine::World& world, engine::SceneObject* parent, const char* name,
-                            const std::string& iconPath, const std::string& label, engine::Vector3 at) {
+                            const std::string& iconPath, const std::string& labelID, engine::Vector3 at) {
     engine::SceneObject* button = world.CreateObject(name, parent);
     button->transform().SetLocalPosition(at);
     auto* area = button->AddComponent<engine::TouchArea>();
     area->size = kIconButtonTouch;
     area->offset = {0, kIconButtonTouchY};
     FitSprite(AddSpriteObject(world, "Icon", button, iconPath, {0, 0, -0.01f}), kIconSize);
-    engine::TextField* text = AddText(world, "Label", button, {0, kLabelY, -0.01f}, kLabelEm);
-    text->SetText(label);
+    engine::TextField* text = labelID.empty()
+                                  ? AddText(world, "Label", button, {0, kLabelY, -0.01f}, kLabelEm)
+                                  : AddTranslatedText(world, "Label", button, labelID, {0, kLabelY, -0.01f}, kLabelEm);
     text->SetColor(kTextOnDarkColor);
     return button->AddComponent<BattleButton>();
 }
 
 BattleButton* AddKindRow(engine::World& world, engine::SceneObject* parent, const std::string& name,
-                         engine::SpritePtr picture, const std::string& title, int price, engine::Vector3 at) {
+                         engine::SpritePtr picture, const std::string& titleID, int price, engine::Vector3 at) {
     engine::SceneObject* row = world.CreateObject(name, parent);
     row->transform().SetLocalPosition(at);
     row->AddComponent<engine::TouchArea>()->size = kRowSize;
@@ -91,8 +92,7 @@ BattleButton* AddKindRow(engine::World& world, engine::SceneObject* parent, cons
     FitSprite(pictureSprite, kPictureSize);
 
     engine::TextField* titleText =
-        AddText(world, "Name", row, {kTitleX, 0, -0.01f}, kTitleEm, engine::TextAnchor::MIDDLE_LEFT);
-    titleText->SetText(title);
+        AddTranslatedText(world, "Name", row, titleID, {kTitleX, 0, -0.01f}, kTitleEm, engine::TextAnchor::MIDDLE_LEFT);
     titleText->SetColor(kTextOnLightColor);
     FitSprite(AddSpriteObject(world, "EnergyIcon", row, "Textures/UI/EnergyIcon", {kEnergyIconX, 0, -0.01f}),
               kEnergyIconSize);

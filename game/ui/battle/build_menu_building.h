@@ -22,13 +22,15 @@ constexpr float kSmallestTouchSize = 1.5f;
 engine::SceneObject* AddModalPanel(engine::World& world, engine::SceneObject* panels, const char* name,
                                    const std::string& platePath, float z);
 
-// A round icon button with its label below; the touch area takes in both.
+// A round icon button with its label (the text of labelID, none when empty) below; the touch
+// area takes in both.
 BattleButton* AddIconButton(engine::World& world, engine::SceneObject* parent, const char* name,
-                            const std::string& iconPath, const std::string& label, engine::Vector3 at);
+                            const std::string& iconPath, const std::string& labelID, engine::Vector3 at);
 
-// One kind's row of a build menu: its picture, name and price on a light plate.
+// One kind's row of a build menu: its picture, name (the text of titleID) and price on a light
+// plate.
 BattleButton* AddKindRow(engine::World& world, engine::SceneObject* parent, const std::string& name,
-                         engine::SpritePtr picture, const std::string& title, int price, engine::Vector3 at);
+                         engine::SpritePtr picture, const std::string& titleID, int price, engine::Vector3 at);
 
 // Scales the renderer's object so that the sprite's longer side is 'size' units; nothing
 // without a sprite.

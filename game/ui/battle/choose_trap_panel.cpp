@@ -69,8 +69,7 @@ engine::SceneObject* BuildChooseTrapPanel(engine::World& world, engine::SceneObj
     auto* menu = panel->AddComponent<ChooseTrapPanel>();
     names.chooseWhatTrapToBuildtPanel = panel;
 
-    engine::TextField* title = ui::AddText(world, "Title", panel, {0, kTitleY, -0.01f}, kTitleEm);
-    title->SetText(TranslationData::Translate("chooseTrap"));
+    engine::TextField* title = ui::AddTranslatedText(world, "Title", panel, "chooseTrap", {0, kTitleY, -0.01f}, kTitleEm);
     title->SetColor(ui::kTextOnDarkColor);
 
     using Choice = void (ChooseTrapPanel::*)();
@@ -82,13 +81,13 @@ engine::SceneObject* BuildChooseTrapPanel(engine::World& world, engine::SceneObj
         BattleButton* row = ui::AddKindRow(
             world, panel, "Kind" + std::to_string(kind),
             engine::SpriteLoader::LoadIfPresent(ChooseTrapPanel::kTrapPicturePaths[k]),
-            TranslationData::Translate(ChooseTrapPanel::kTrapNameCodes[k]), TrapData::trapPriceInEnergy,
+            ChooseTrapPanel::kTrapNameCodes[k], TrapData::trapPriceInEnergy,
             {0, kFirstRowY - kRowSpacing * static_cast<float>(kind), -0.01f});
         BindButton(*row, *menu, choices[k]);
         menu->kindButtons[k] = row->GetComponent<engine::TouchArea>();
     }
     BattleButton* cancel = ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel",
-                                             TranslationData::Translate("cancel"), {0, kCancelY, -0.01f});
+                                             "cancel", {0, kCancelY, -0.01f});
     BindButton(*cancel, *menu, &ChooseTrapPanel::CancelButtonClicked);
     cancel->gameObject().AddComponent<BackButton>();
     menu->cancelButton = cancel->GetComponent<engine::TouchArea>();

@@ -69,8 +69,7 @@ engine::SceneObject* BuildChooseTurretPanel(engine::World& world, engine::SceneO
     auto* menu = panel->AddComponent<ChooseTurretPanel>();
     names.chooseWhatTurretToBuildtPanel = panel;
 
-    engine::TextField* title = ui::AddText(world, "Title", panel, {0, kTitleY, -0.01f}, kTitleEm);
-    title->SetText(TranslationData::Translate("chooseTurret"));
+    engine::TextField* title = ui::AddTranslatedText(world, "Title", panel, "chooseTurret", {0, kTitleY, -0.01f}, kTitleEm);
     title->SetColor(ui::kTextOnDarkColor);
 
     using Choice = void (ChooseTurretPanel::*)();
@@ -83,13 +82,13 @@ engine::SceneObject* BuildChooseTurretPanel(engine::World& world, engine::SceneO
         BattleButton* row = ui::AddKindRow(
             world, panel, "Kind" + std::to_string(kind),
             catalogue ? catalogue->GetTurretSpritebasedOnTurretID(kind) : nullptr,
-            TranslationData::Translate(std::string(TurretData::turretNameCode[k])),
+            std::string(TurretData::turretNameCode[k]),
             TurretData::energyToBuyTurret, {0, kFirstRowY - kRowSpacing * static_cast<float>(kind), -0.01f});
         BindButton(*row, *menu, choices[k]);
         menu->kindButtons[k] = row->GetComponent<engine::TouchArea>();
     }
     BattleButton* cancel = ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel",
-                                             TranslationData::Translate("cancel"), {0, kCancelY, -0.01f});
+                                             "cancel", {0, kCancelY, -0.01f});
     BindButton(*cancel, *menu, &ChooseTurretPanel::CancelButtonClicked);
     cancel->gameObject().AddComponent<BackButton>();
     menu->cancelButton = cancel->GetComponent<engine::TouchArea>();

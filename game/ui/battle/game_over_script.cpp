@@ -5,7 +5,6 @@
 #include "game/core/names_holder.h"
 #include "game/core/screen_flow.h"
 #include "game/core/z_positions.h"
-#include "game/text/text_controller111.h"
 #include "game/ui/battle/back_button.h"
 #include "game/ui/battle/build_menu_building.h"
 #include "game/ui/battle/ui_building.h"
@@ -33,13 +32,7 @@ engine::TextField* AddLine(engine::World& world, const char* name, engine::Scene
 
 BattleButton* AddButton(engine::World& world, engine::SceneObject* parent, const char* name, const char* icon,
                         const char* textID, float x) {
-    BattleButton* button = ui::AddIconButton(world, parent, name, icon, "", {x, kButtonsY, -0.01f});
-    if (engine::SceneObject* label = button->gameObject().Find("Label")) {
-        auto* controller = label->AddComponent<TextController111>();
-        controller->textCode = textID;
-        controller->ShowTranslatedText();
-    }
-    return button;
+    return ui::AddIconButton(world, parent, name, icon, textID, {x, kButtonsY, -0.01f});
 }
 
 }  // namespace
@@ -64,10 +57,8 @@ engine::SceneObject* BuildGameOverScreen(engine::World& world, engine::SceneObje
         ui::AddModalPanel(world, panels, "GameOverScreen", "Textures/UI/Menu/GameOverPlate", kScreenZ);
     auto* script = screen->AddComponent<GameOverScript>();
     names.gameOverScreen = screen;
-    engine::TextField* title = AddLine(world, "Title", screen, kTitleY, kTitleEm);
-    auto* titleText = title->gameObject().AddComponent<TextController111>();
-    titleText->textCode = "gameOver";
-    titleText->ShowTranslatedText();
+    ui::AddTranslatedText(world, "Title", screen, "gameOver", {0, kTitleY, -0.01f}, kTitleEm)
+        ->SetColor(ui::kTextOnDarkColor);
     names.gameOverDifficultyText = &AddLine(world, "Difficulty", screen, kDifficultyY, kLineEm)->gameObject();
     names.gameOverScoreText = &AddLine(world, "Score", screen, kScoreY, kLineEm)->gameObject();
     names.gameOverPreviousHighScoreText = &AddLine(world, "PreviousHighScore", screen, kBestY, kLineEm)->gameObject();

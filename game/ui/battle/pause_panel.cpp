@@ -69,8 +69,7 @@ engine::SceneObject* BuildPausePanel(engine::World& world, engine::SceneObject* 
     auto* pause = panel->AddComponent<PausePanel>();
     names.battleScreenPausePanel = panel;
 
-    engine::TextField* title = ui::AddText(world, "Title", panel, {0, kTitleY, -0.01f}, kTitleEm);
-    title->SetText(TranslationData::Translate("pause"));
+    engine::TextField* title = ui::AddTranslatedText(world, "Title", panel, "pause", {0, kTitleY, -0.01f}, kTitleEm);
     title->SetColor(ui::kTextOnDarkColor);
     pause->levelText = ui::AddText(world, "LevelText", panel, {0, kLevelY, -0.01f}, kLineEm);
     pause->levelText->SetColor(ui::kTextOnDarkColor);
@@ -78,7 +77,7 @@ engine::SceneObject* BuildPausePanel(engine::World& world, engine::SceneObject* 
     pause->difficultyText->SetColor(ui::kTextOnDarkColor);
 
     BattleButton* play = ui::AddIconButton(world, panel, "Play", "Textures/UI/MenuButtonPlay",
-                                           TranslationData::Translate("play"), {0, kPlayY, -0.01f});
+                                           "play", {0, kPlayY, -0.01f});
     BindButton(*play, *pause, &PausePanel::PausePlayButtonPressed);
     play->gameObject().AddComponent<BackButton>();
     pause->playButton = play->GetComponent<engine::TouchArea>();

@@ -93,6 +93,10 @@ public:
     // is being made, or a wait runs, the orders due wait for it.
     void CarryOutDueOrders(double battleTime);
     bool Finished() const { return next_ >= orders_.size() && gestureFrames_.empty(); }
+    // A gesture is being made or a wait runs: the orders after it wait.
+    bool Busy() const { return !gestureFrames_.empty() || waitFrames_ > 0; }
+    // One more order after those given (a menu script hands its battle orders over one by one).
+    void Append(PlayerOrder order) { orders_.push_back(std::move(order)); }
 
 private:
     // Empty when done; otherwise why the game refused it.

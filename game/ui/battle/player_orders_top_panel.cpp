@@ -57,7 +57,8 @@ std::string PlayerOrders::CarryOutTopPanelOrder(const PlayerOrder& order) {
             if (!quit || !Shown(names->battleScreenQuitToMenuPanel)) return "the tap was not taken";
             refusal = TapControl(quit->okButton.Get(), "control not shown", "control disabled");
             if (!refusal.empty()) return refusal;
-            return engine::Application::QuitRequested() ? "" : "the tap was not taken";
+            // Left for the menus, or, with no menus, the application ends.
+            return engine::Application::QuitRequested() || !Shown(names->battleScreen) ? "" : "the tap was not taken";
         }
         default: return "unknown order";
     }

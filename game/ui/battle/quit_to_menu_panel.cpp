@@ -50,17 +50,17 @@ engine::SceneObject* BuildQuitToMenuPanel(engine::World& world, engine::SceneObj
     auto* quit = panel->AddComponent<QuitToMenuPanel>();
     names.battleScreenQuitToMenuPanel = panel;
 
-    engine::TextField* question = ui::AddText(world, "Question", panel, {0, kQuestionY, -0.01f}, kQuestionEm);
-    question->SetText(TranslationData::Translate("quitToMenu"));
+    engine::TextField* question =
+        ui::AddTranslatedText(world, "Question", panel, "quitToMenu", {0, kQuestionY, -0.01f}, kQuestionEm);
     question->SetColor(ui::kTextOnDarkColor);
 
     BattleButton* ok = ui::AddIconButton(world, panel, "OK", "Textures/UI/MenuButtonOK",
-                                         TranslationData::Translate("ok"), {kOkX, kButtonsY, -0.01f});
+                                         "ok", {kOkX, kButtonsY, -0.01f});
     BindButton(*ok, *quit, &QuitToMenuPanel::OKClicked);
     quit->okButton = ok->GetComponent<engine::TouchArea>();
     BattleButton* cancel =
         ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel",
-                          TranslationData::Translate("cancel"), {kCancelX, kButtonsY, -0.01f});
+                          "cancel", {kCancelX, kButtonsY, -0.01f});
     BindButton(*cancel, *quit, &QuitToMenuPanel::CancelClicked);
     cancel->gameObject().AddComponent<BackButton>();
     quit->cancelButton = cancel->GetComponent<engine::TouchArea>();

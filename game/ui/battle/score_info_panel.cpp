@@ -76,12 +76,7 @@ engine::SceneObject* BuildScoreInfoPanel(engine::World& world, engine::SceneObje
     engine::TextField* next = ui::AddText(world, "NextLevelText", panel, {0, kNextY, -0.01f}, kNextEm);
     next->SetColor({1.0f, 0.85f, 0.35f, 1});
     info->nextLevelText = &next->gameObject();
-    BattleButton* ok = ui::AddIconButton(world, panel, "OK", "Textures/UI/MenuButtonOK", "", {0, kOkY, -0.01f});
-    if (engine::SceneObject* label = ok->gameObject().Find("Label")) {
-        auto* controller = label->AddComponent<TextController111>();
-        controller->textCode = "ok";
-        controller->ShowTranslatedText();
-    }
+    BattleButton* ok = ui::AddIconButton(world, panel, "OK", "Textures/UI/MenuButtonOK", "ok", {0, kOkY, -0.01f});
     BindButton(*ok, *info, &ScoreInfoPanel::OkClicked);
     ok->gameObject().AddComponent<BackButton>();
     return panel;

@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-// Under the right end of the score, clear of the speed buttons' row.
-constexpr float kX = 7.35f, kBelowTop = 1.45f, kSize = 0.75f;
+// Under the speed buttons at the top right, where the score is, beside the zoom button's place.
+constexpr float kX = 5.1f, kBelowTop = 4.1f, kSize = 1.0f;
 constexpr engine::Vector2 kTouch{1.5f, 1.5f};
 
 }  // namespace

@@ -102,7 +102,7 @@ engine::SceneObject* BuildTurretPanel(engine::World& world, engine::SceneObject*
         float x = kButtonSpacing * (static_cast<float>(i) - 1.5f);
         BattleButton* button =
             ui::AddIconButton(world, panel, buttons[i].name, buttons[i].icon,
-                              TranslationData::Translate(buttons[i].label), {x, kButtonsY, -0.01f});
+                              buttons[i].label, {x, kButtonsY, -0.01f});
         BindButton(*button, *component, buttons[i].operation);
         component->*buttons[i].field = button->GetComponent<engine::TouchArea>();
         if (buttons[i].operation == &TurretPanel::ClickCancel)

@@ -1,6 +1,7 @@
 #include "game/ui/battle/ui_building.h"
 
 #include "engine/render/sprite_loader.h"
+#include "game/text/text_controller111.h"
 
 namespace game::ui {
 
@@ -16,6 +17,16 @@ engine::TextField* AddText(engine::World& world, const char* name, engine::Scene
     text->alignment = anchor == engine::TextAnchor::MIDDLE_LEFT    ? engine::TextAlignment::LEFT
                       : anchor == engine::TextAnchor::MIDDLE_RIGHT ? engine::TextAlignment::RIGHT
                                                                    : engine::TextAlignment::CENTER;
+    return text;
+}
+
+engine::TextField* AddTranslatedText(engine::World& world, const char* name, engine::SceneObject* parent,
+                                     const std::string& textID, engine::Vector3 at, float em,
+                                     engine::TextAnchor anchor) {
+    engine::TextField* text = AddText(world, name, parent, at, em, anchor);
+    auto* controller = text->gameObject().AddComponent<TextController111>();
+    controller->textCode = textID;
+    controller->ShowTranslatedText();
     return text;
 }
 

@@ -16,6 +16,12 @@ engine::TextField* AddText(engine::World& world, const char* name, engine::Scene
                            engine::Vector3 at, float em = 0.2f,
                            engine::TextAnchor anchor = engine::TextAnchor::MIDDLE_CENTER);
 
+// The same showing the text of 'textID' in the current language, read again each time the
+// field is enabled (its panel shown), so a change of language reaches it.
+engine::TextField* AddTranslatedText(engine::World& world, const char* name, engine::SceneObject* parent,
+                                     const std::string& textID, engine::Vector3 at, float em = 0.2f,
+                                     engine::TextAnchor anchor = engine::TextAnchor::MIDDLE_CENTER);
+
 // A child object showing the sprite at 'path' (nothing when the file is missing).
 engine::SpriteRenderer* AddSpriteObject(engine::World& world, const char* name, engine::SceneObject* parent,
                                         const std::string& path, engine::Vector3 at);

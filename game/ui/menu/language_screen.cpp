@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kFirstLanguage = 10, kLanguages = 16, kPerColumn = 8;
 constexpr float kTitleY = 8.6f;
-constexpr float kColumnX = 3.4f, kFirstY = 6.5f, kStep = 1.5f, kEntryEm = 0.5f;
-constexpr engine::Vector2 kEntryTouch{6.2f, 1.3f};
+constexpr float kColumnX = 3.4f, kFirstY = 6.6f, kStep = 1.6f, kEntryEm = 0.5f;
+constexpr engine::Vector2 kEntryTouch{6.2f, 1.55f};
 constexpr float kBackY = -7.6f;
 
 }  // namespace

@@ -49,6 +49,7 @@ engine::SceneObject* AddScreen(engine::World& world, engine::SceneObject* holder
 engine::TextField* AddTranslatedText(engine::World& world, const char* name, engine::SceneObject* parent,
                                      const std::string& textID, engine::Vector3 at, float em,
                                      engine::TextAnchor anchor, int maxSymbols) {
+    // The wrapping first: the text controller wraps what it shows.
     engine::TextField* text = ui::AddText(world, name, parent, at, em, anchor);
     text->SetColor(kLightText);
     if (maxSymbols > 0) text->gameObject().AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = maxSymbols;
@@ -82,16 +83,6 @@ BattleButton* AddRoundButton(engine::World& world, engine::SceneObject* parent, 
     if (!textID.empty())
         AddTranslatedText(world, "Label", button, textID, {0, kRoundLabelY, -0.01f}, kRoundLabelEm);
     return button->AddComponent<BattleButton>();
-}
-
-BattleButton* AddIconButtonWithText(engine::World& world, engine::SceneObject* parent, const char* name,
-                                    const std::string& iconPath, const std::string& textID, engine::Vector3 at) {
-    BattleButton* button = ui::AddIconButton(world, parent, name, iconPath, "", at);
-    // The label where the battle panels have theirs.
-    if (engine::SceneObject* label = button->gameObject().Find("Label")) label->SetActive(false);
-    AddTranslatedText(world, "TranslatedLabel", &button->gameObject(), textID, {0, kRoundLabelY - 0.05f, -0.01f},
-                      0.42f);
-    return button;
 }
 
 engine::TextField* AddTitle(engine::World& world, engine::SceneObject* parent, const std::string& textID, float y) {

@@ -37,10 +37,6 @@ BattleButton* AddWideButton(engine::World& world, engine::SceneObject* parent, c
 BattleButton* AddRoundButton(engine::World& world, engine::SceneObject* parent, const char* name,
                              const std::string& iconPath, const std::string& textID, engine::Vector3 at);
 
-// The battle panels' round icon button with a translated label under it.
-BattleButton* AddIconButtonWithText(engine::World& world, engine::SceneObject* parent, const char* name,
-                                    const std::string& iconPath, const std::string& textID, engine::Vector3 at);
-
 // A translated title at the top of a side plate.
 engine::TextField* AddTitle(engine::World& world, engine::SceneObject* parent, const std::string& textID,
                             float y);

@@ -61,6 +61,9 @@ public:
     void BackToTheMenuAfterGameOver() override;
     void BattleScoreReached(int score, int levelID) override;
     void ShowBattleScreen(int levelID) override;
+    std::string ScreenName() const override { return ActiveScreenName(); }
+    std::string PanelName() const override { return OpenPanelName(); }
+    bool Fading() const override { return TransitionIsRunning(); }
 
     engine::SceneObject* activeScreen() const { return activeScreen_.Get(); }
     // The registry's name of the screen shown ("mainMenuScreen", "battleScreen", ...), and of

@@ -28,10 +28,10 @@ engine::SceneObject* BuildQuitGamePanel(engine::World& world, engine::SceneObjec
     names.battleScreenQuitGamePanel = panel;
     menu_ui::AddTranslatedText(world, "Question", panel, "quitGameQuestion", {0, kQuestionY, -0.01f}, kQuestionEm,
                                engine::TextAnchor::MIDDLE_CENTER, kQuestionSymbols);
-    BindButton(*menu_ui::AddIconButtonWithText(world, panel, "OK", "Textures/UI/MenuButtonOK", "ok", {kOkX, kButtonsY, -0.01f}),
+    BindButton(*ui::AddIconButton(world, panel, "OK", "Textures/UI/MenuButtonOK", "ok", {kOkX, kButtonsY, -0.01f}),
                *quit, &QuitGamePanel::OKClicked);
     BattleButton* cancel =
-        menu_ui::AddIconButtonWithText(world, panel, "Cancel", "Textures/UI/MenuButtonCancel", "cancel", {kCancelX, kButtonsY, -0.01f});
+        ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel", "cancel", {kCancelX, kButtonsY, -0.01f});
     BindButton(*cancel, *quit, &QuitGamePanel::CancelClicked);
     cancel->gameObject().AddComponent<BackButton>();
     return panel;

@@ -235,7 +235,8 @@ TEST_F(BaseDestruction, LosingTheLastBuiltBaseLosesTheBattleEvenWithAnotherUnder
     EXPECT_EQ(base.thisSpriteRenderer->sprite(),
               game::PrefabsAndTextures::Instance()->GetBaseUnfinishedSprite());
     // The base goes up with its explosion's sound.
-    ASSERT_EQ(events.events.size(), 4u);
+    // The game-over screen follows.
+    ASSERT_EQ(events.events.size(), 5u);
     EXPECT_EQ(events.events[0].type, "baseHit");
     EXPECT_EQ(events.events[0].IntOr("damage", -1), 400);
     EXPECT_EQ(events.events[1].type, "soundPlayed");
@@ -243,6 +244,7 @@ TEST_F(BaseDestruction, LosingTheLastBuiltBaseLosesTheBattleEvenWithAnotherUnder
     EXPECT_EQ(events.events[2].type, "baseDestroyed");
     EXPECT_EQ(events.events[2].IntOr("baseID", -1), 0);
     EXPECT_EQ(events.events[3].type, "gameOver");
+    EXPECT_EQ(events.events[4].type, "gameOverScreen");
     EXPECT_EQ(engine::Debug::Count("battle lost"), 1u);
     EXPECT_FALSE(Battle().battleIsActive);
     ASSERT_TRUE(Battle().gameOver.has_value());

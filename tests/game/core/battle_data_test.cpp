@@ -63,7 +63,8 @@ TEST_F(BattleDataTest, NegativeValuesAreStoredAndShownAsZero) {
     battle->SetBattleScore(12);
     battle->SetBattleScore(-1);
     EXPECT_EQ(battle->BattleScore(), 0);
-    EXPECT_EQ(Text(names->battleScreenTopPanelScoreTextMesh), "score: 0");
+    // Level 1 is still locked: its target shows beside the score.
+    EXPECT_EQ(Text(names->battleScreenTopPanelScoreTextMesh), "score: 0 / 1200");
 }
 
 TEST_F(BattleDataTest, GainsSaturateInsteadOfWrapping) {
