@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset (clang++-14 with libFuzzer) and runs each reader's fuzzer for a bounded
-# time (FUZZ_SECONDS each, default 60) on a copy of its committed seed corpus: the save reader and
-# the replay reader. Fails on any crash, leak, hang or oversized allocation; the input that caused
-# it is kept in build/fuzz/artifacts/.
+# time (FUZZ_SECONDS each, default 60) on a copy of its committed seed corpus: the save reader, the
+# replay reader and the translation file's reader. Fails on any crash, leak, hang or oversized
+# allocation; the input that caused it is kept in build/fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-60}"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target nrbf_reader_fuzzer replay_reader_fuzzer
+cmake --build --preset fuzz --target nrbf_reader_fuzzer replay_reader_fuzzer translation_reader_fuzzer
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -16,7 +16,7 @@ artifacts="build/fuzz/artifacts"
 mkdir -p "$artifacts"
 
 # fuzzer, corpus folder under fuzz/corpus
-for target in "nrbf_reader_fuzzer nrbf" "replay_reader_fuzzer replay"; do
+for target in "nrbf_reader_fuzzer nrbf" "replay_reader_fuzzer replay" "translation_reader_fuzzer translations"; do
   read -r fuzzer corpus <<<"$target"
   cp -r "fuzz/corpus/$corpus" "$work/$corpus"
   echo "fuzz: $fuzzer for ${seconds} s"

@@ -25,9 +25,14 @@ float OrthographicSizeWithoutZoom() {
 }  // namespace
 
 void SharpTextOnStart::ChangeValues() {
+    ChangeValuesFor(static_cast<float>(engine::Screen::height()), OrthographicSizeWithoutZoom());
+}
+
+void SharpTextOnStart::ChangeValuesFor(float screenHeightPixels, float orthographicSizeWithoutZoom) {
     engine::TextField* field = textMesh.Get();
     if (!field) {
-        engine::Debug::LogError("ERROR! SharpTextOnStart on \"" + gameObject().name() + "\" has no text field");
+        engine::Debug::LogError("ERROR! SharpTextOnStart on \"" + gameObject().name() +
+                                "\" has no text field");
         return;
     }
     float size = sizeInUnits;
@@ -35,8 +40,7 @@ void SharpTextOnStart::ChangeValues() {
     const GameData* profile = GameData::ExistingInstance();
     if (profile && profile->languageID == kJapaneseLanguageID) size = sizeInUnits / 1.4f;
 
-    const float orthographicSize = OrthographicSizeWithoutZoom();
-    sharpness = static_cast<float>(engine::Screen::height()) / (smoothCoef * orthographicSize);
+    sharpness = screenHeightPixels / (smoothCoef * orthographicSizeWithoutZoom);
     // A screen or camera of no size yet: leave the field as the scene set it.
     if (!std::isfinite(sharpness) || sharpness <= 0) return;
     field->fontSize = static_cast<int>(std::lround(size * sharpness));

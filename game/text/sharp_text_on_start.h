@@ -18,6 +18,9 @@ public:
     void OnEnable() override { ChangeValues(); }
     // Recomputes the font and character size from the screen as it is now.
     void ChangeValues();
+    // The same for a screen of that many pixels high whose camera shows twice
+    // orthographicSizeWithoutZoom world units at zoom 1.
+    void ChangeValuesFor(float screenHeightPixels, float orthographicSizeWithoutZoom);
 
     // Screen pixels over a twentieth of the world units the screen's height shows at zoom 1.
     float Sharpness() const { return sharpness; }

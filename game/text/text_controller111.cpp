@@ -15,7 +15,8 @@ void TextController111::ShowTranslatedText() {
     if (!thisTextMesh) thisTextMesh = GetComponent<engine::TextField>();
     engine::TextField* field = thisTextMesh.Get();
     if (!field) {
-        engine::Debug::LogError("ERROR! TextController111 on \"" + gameObject().name() + "\" has no text field");
+        engine::Debug::LogError("ERROR! TextController111 on \"" + gameObject().name() +
+                                "\" has no text field");
         return;
     }
     std::string text = TranslationData::Translate(textCode);

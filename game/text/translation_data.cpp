@@ -14,9 +14,9 @@ void TranslationData::Awake() {
     std::optional<std::string> text = engine::Assets::LoadText(path);
     if (!text) {
         // Every world of a test run makes its own manager; the missing file is told once.
-        engine::Debug::WriteOnce(engine::LogLevel::ERROR, "translations missing",
-                                 "translations: no text resource \"" + path +
-                                     "\"; every text shows its id (the table is empty)");
+        engine::Debug::WriteOnce(
+            engine::LogLevel::ERROR, "translations missing",
+            "translations: no text resource \"" + path + "\"; every text shows its id (the table is empty)");
         LoadFromText({});
         return;
     }
@@ -27,7 +27,8 @@ void TranslationData::LoadFromText(std::string_view text) {
     TranslationReadResult read = ReadTranslationTable(text);
     translationsArray = std::move(read.table);
     missedTextIDs_.clear();
-    if (!read.ignored.empty()) engine::Debug::WriteOnce(engine::LogLevel::WARNING, read.ignored, read.ignored);
+    if (!read.ignored.empty())
+        engine::Debug::WriteOnce(engine::LogLevel::WARNING, read.ignored, read.ignored);
 }
 
 int TranslationData::GetArrayNumberBasedOnThisTextID(const std::string& textID) const {

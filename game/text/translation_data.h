@@ -27,8 +27,8 @@ public:
     void LoadFromText(std::string_view text);
 
     // The text of the id in the profile's language, or in English where that cell is empty. An id
-    // without a row answers with row 0, as the game always has; a table without any row (no
-    // translation file) answers the id itself, so that labels stay readable.
+    // without a row answers with row 0's text; a table without any row (no translation file)
+    // answers the id itself, so that labels stay readable.
     std::string GetTextBasedOnTextID(const std::string& id) const;
     std::string GetTextBasedOnTextIDLowerCase(const std::string& id) const;
     std::string GetTextBasedOnTextIDUpperCase(const std::string& id) const;

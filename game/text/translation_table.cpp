@@ -57,8 +57,9 @@ int TranslationTable::FieldCount(int row) const {
 }
 
 std::optional<int> TranslationTable::RowOf(std::string_view textID) const {
-    auto it = std::lower_bound(rowsById_.begin(), rowsById_.end(), textID,
-                               [&](std::uint16_t row, std::string_view id) { return *Cell(row, kIdColumn) < id; });
+    auto it =
+        std::lower_bound(rowsById_.begin(), rowsById_.end(), textID,
+                         [&](std::uint16_t row, std::string_view id) { return *Cell(row, kIdColumn) < id; });
     if (it == rowsById_.end() || *Cell(*it, kIdColumn) != textID) return std::nullopt;
     return static_cast<int>(*it);
 }
@@ -92,7 +93,8 @@ TranslationReadResult ReadTranslationTable(std::string_view bytes) {
             while (true) {
                 const std::size_t separator = line.find(kFieldSeparator, fieldStart);
                 if (fields < TranslationTable::kMaxFields) {
-                    const std::size_t fieldEnd = separator == std::string_view::npos ? line.size() : separator;
+                    const std::size_t fieldEnd =
+                        separator == std::string_view::npos ? line.size() : separator;
                     AppendWithLineBreaks(table.text_, line.substr(fieldStart, fieldEnd - fieldStart));
                     table.cellEnds_.push_back(table.text_.size());
                 }
@@ -100,7 +102,8 @@ TranslationReadResult ReadTranslationTable(std::string_view bytes) {
                 if (separator == std::string_view::npos) break;
                 fieldStart = separator + kFieldSeparator.size();
             }
-            row.cellCount = static_cast<std::uint32_t>(std::min<std::size_t>(fields, TranslationTable::kMaxFields));
+            row.cellCount =
+                static_cast<std::uint32_t>(std::min<std::size_t>(fields, TranslationTable::kMaxFields));
             ++table.filledRows_;
             if (fields > TranslationTable::kMaxFields) {
                 fieldsBeyond += fields - TranslationTable::kMaxFields;
@@ -133,9 +136,11 @@ TranslationReadResult ReadTranslationTable(std::string_view bytes) {
                         std::to_string(TranslationTable::kRows) + " the table holds");
     if (fieldsBeyond > 0)
         parts.push_back(Plural(fieldsBeyond, "field", "fields") + " beyond the " +
-                        std::to_string(TranslationTable::kMaxFields) + " of " + LineList(linesWithFieldsBeyond));
+                        std::to_string(TranslationTable::kMaxFields) + " of " +
+                        LineList(linesWithFieldsBeyond));
     if (!brokenLines.empty())
-        parts.push_back(Plural(brokenLines.size(), "broken line", "broken lines") + " (" + LineList(brokenLines) + ")");
+        parts.push_back(Plural(brokenLines.size(), "broken line", "broken lines") + " (" +
+                        LineList(brokenLines) + ")");
     for (std::size_t k = 0; k < parts.size(); ++k)
         result.ignored += (k == 0 ? "translations: ignored " : ", ") + parts[k];
     return result;

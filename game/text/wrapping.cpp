@@ -38,8 +38,8 @@ std::string Wrapping::WrappedByWords(std::string_view text, int maxSymbols) {
     std::size_t wordStart = 0;
     while (true) {
         const std::size_t blank = text.find(' ', wordStart);
-        const std::string_view word =
-            text.substr(wordStart, blank == std::string_view::npos ? std::string_view::npos : blank - wordStart);
+        const std::string_view word = text.substr(
+            wordStart, blank == std::string_view::npos ? std::string_view::npos : blank - wordStart);
         if (word == "%%") {
             result += line;
             result += '\n';

@@ -1,8 +1,8 @@
 #pragma once
 // Breaks the text of the object's text field into lines of at most a number of symbols (code
 // points): by words, or for Japanese and Chinese, which put no blanks between words, by single
-// characters. In the text, a word "%%" forces a line break and "%" marks nothing but is dropped.
-// Korean, Chinese and Czech texts get fewer symbols a line, as their letters are wider.
+// characters. By words, a word "%%" forces a line break; by characters, every "%" is dropped.
+// Czech, Japanese, Korean and Chinese texts get fewer symbols a line, as their letters are wider.
 #include <string>
 #include <string_view>
 
