@@ -76,10 +76,12 @@ TEST_F(EconomyBattle, EveryRobotStaysOnTheMapAndNoNumberIsNonFinite) {
 // Any change of search or update order, of a draw, or of a rule shows here. Update the values
 // on purpose only, with the reason in the commit.
 TEST_F(EconomyBattle, TheSameSeedAndOrdersGiveTheGoldenBytes) {
-    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0x26d40f202e62f010");
+    // Without its last two keys (the screen and the profile, which came later) the state file
+    // hashes to 0x26d40f202e62f010, as before them.
+    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0xb51e480de76f2971");
     // The events carry a checksum of the battle every 10 s; without those lines they hash to
     // 0x8d6f14cda417d600, as before the checksums came.
-    EXPECT_EQ(Hex(Fnv1a64(run->events)), "0xa0f018e0e3a2845a");
+    EXPECT_EQ(Hex(Fnv1a64(run->events)), "0x8233c85b071f9199");
     BattleFiles again = RunBattle(300);
     EXPECT_EQ(again.state, run->state);
     EXPECT_EQ(again.events, run->events);

@@ -478,11 +478,13 @@ std::uint64_t Fnv1a64(std::string_view bytes) {
 // what a seed makes, even one pair of random draws taken in the other order, shows here. When
 // map making changes on purpose, check the new maps and put their hashes here (a failure prints
 // each new one). Each is the FNV-1a 64 of the file that `tavrenhold sim --level L --difficulty 0
-// --seed 1 --frames 0 --state-json FILE` writes, without its final line break.
+// --seed 1 --frames 0 --state-json FILE` writes, without its final line break. (The screen and
+// profile keys came after the maps: without them the files hash as the maps always did,
+// 0x221566d081a049c2 for level 0.)
 TEST_F(LevelCreation, SeedOneMapsOfEveryLevelMatchTheirGoldenHashes) {
     const std::uint64_t golden[] = {
-        0x221566d081a049c2ull, 0xeef41116dccc8716ull, 0xa6e7fa917f23aac1ull,
-        0x6da5fb8c1b3331e7ull, 0x7a0fe398306833daull,
+        0x1f13d5520c632e49ull, 0xae5170db7f74a745ull, 0xa637cb507cc37a20ull,
+        0xf8cc535aa3510e42ull, 0xa3eb44ad71bc00d1ull,
     };
     for (int level = 0; level <= 4; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
