@@ -39,7 +39,9 @@ constexpr Afresh kStartedAfresh[] = {
 };
 // Shells and rockets in flight are not saved; containers tapped open were paid out already. The
 // resumed battle is looked at with the clock stopped (--speed 0), which the saved one was not.
-constexpr const char* kNotSaved[] = {"projectiles", "paused"};
+// The profile and the screen are the player's and the menus', not the battle's: saving sets the
+// level's saved-battle flag, and the record does not carry it.
+constexpr const char* kNotSaved[] = {"projectiles", "paused", "profile", "screen"};
 
 // The state file with what the loader starts afresh taken out.
 json Restorable(const std::string& text) {

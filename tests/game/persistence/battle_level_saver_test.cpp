@@ -77,6 +77,15 @@ protected:
         return records ? records->size() : 0;
     }
 
+    // The state file's members but the profile's, which the save changes on purpose (the level's
+    // saved-battle flag).
+    static std::string BattleOnly() {
+        std::string out;
+        for (const auto& member : game::BattleStateMembers(std::nullopt))
+            if (member.key != "profile") out += member.key + "=" + member.json + "\n";
+        return out;
+    }
+
     // Saves the battle and checks what a good save must give: the file holds the battle's record
     // as it stands, the level checks take it, the flag is set, the event tells it, and the battle
     // is as it was, without a random draw.
@@ -84,14 +93,14 @@ protected:
         const int level = Battle().currentLevelID;
         Saver();
         game::RecordingEventSink events;
-        const std::string before = game::BattleStateJson(std::nullopt);
+        const std::string before = BattleOnly();
         bool saved = false;
         {
             auto noDraws = engine::Random::ScriptForTesting({});
             saved = Saver().SaveCurretnLevelProgress();
             EXPECT_EQ(noDraws.DrawsPastTheEnd(), 0u);
         }
-        EXPECT_EQ(game::BattleStateJson(std::nullopt), before);
+        EXPECT_EQ(BattleOnly(), before);
         EXPECT_TRUE(saved) << Saver().WhyTheBattleCannotBeSaved();
         EXPECT_TRUE(Flags()[static_cast<std::size_t>(level)]);
         auto said = events.OfType("levelSaved");
