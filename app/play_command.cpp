@@ -26,11 +26,11 @@ namespace app {
 
 void PrintPlayHelp(std::ostream& out) {
     out << "usage: tavrenhold play [options]\n"
-           "The game in a window (F11: fullscreen). Exits with 3 when no window can be opened.\n"
-           "A battle played here is recorded as a replay beside the level saves (the newest ten\n"
-           "are kept); tavrenhold sim --replay FILE plays one back headless.\n"
+           "The game in a window (F11: fullscreen), opening on the menus. Exits with 3 when no\n"
+           "window can be opened. What is played here is recorded as a replay beside the level\n"
+           "saves (the newest ten are kept); tavrenhold sim --replay FILE plays one back headless.\n"
            "\n"
-           "  --level L       the battle to start, level 0 to 4 (default 0)\n"
+           "  --level L       open a new battle of level L (0 to 4) at once instead of the menus\n"
            "  --difficulty D  its difficulty: 0 medium, 1 easy, 2 hard (default 0)\n"
            "  --seed S        seed of the random generator (default: a fresh one)\n"
            "  --record F      record the battle's replay to F instead\n"
@@ -101,13 +101,15 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
         return std::nullopt;
     }
     if (std::find(simArgs.begin(), simArgs.end(), "--frames") != simArgs.end()) o.frames = parsed->frames;
-    o.level = parsed->level.value_or(0);
+    if (levelGiven) o.level = parsed->level.value_or(0);
     o.difficulty = parsed->difficulty;
     o.seed = parsed->seed;
     const char* conflict = nullptr;
     if (o.record && o.noRecord) conflict = "--record and --no-record do not go together";
     if (o.demo && (o.record || o.replay || o.stateJson || levelGiven || difficultyGiven || seedGiven))
         conflict = "--demo shows no battle: it takes none of the battle's options";
+    if (difficultyGiven && !levelGiven && !o.replay && !o.demo)
+        conflict = "--difficulty needs --level (on the menus the settings choose it)";
     if (o.replay && (o.record || o.noRecord || levelGiven || difficultyGiven || seedGiven))
         conflict =
             "--replay takes the battle from its file and records nothing: --level, --difficulty, "
@@ -155,12 +157,13 @@ int PlayBattle(const PlayOptions& options, std::ostream& err,
         window,
         [&](engine::World& world) {
             const game::ReplayHeader header =
-                game::BeginRecordableBattle(world, options.level, options.difficulty, seed);
+                options.level ? game::BeginRecordableBattle(world, *options.level, options.difficulty, seed)
+                              : game::BeginRecordableSession(world, seed);
             if (!options.noRecord) {
                 const std::string folder = engine::Storage::PersistentDataPath();
                 const std::string path = options.record
                                              ? *options.record
-                                             : game::NewReplayPath(folder, options.level, std::time(nullptr));
+                                             : game::NewReplayPath(folder, header.level, std::time(nullptr));
                 recorder = std::make_unique<game::ReplayRecorder>(world, header, path);
                 if (recorder->Recording()) engine::Debug::Log("replay: recording the battle to " + path);
                 if (!options.record) game::RemoveOldReplays(folder);

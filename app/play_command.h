@@ -15,7 +15,8 @@ class World;
 namespace app {
 
 struct PlayOptions {
-    int level = 0;
+    // A battle of this level opened at once; unset, the game opens on the menus.
+    std::optional<int> level;
     int difficulty = 0;
     std::optional<std::uint64_t> seed;  // a fresh one when unset
     std::int64_t frames = -1;           // close after this many frames; negative runs until closed

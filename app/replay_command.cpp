@@ -126,13 +126,16 @@ int RunReplay(const SimOptions& options, std::ostream& out, std::ostream& err) {
     engine::Application::SetServices(nullptr);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    char what[64];
+    if (replay->header.level == game::ReplayHeader::kStartsOnTheMenus)
+        std::snprintf(what, sizeof what, "a session from the menus");
+    else
+        std::snprintf(what, sizeof what, "level %d difficulty %d", replay->header.level, replay->header.difficulty);
     char line[320];
-    std::snprintf(
-        line, sizeof line,
-        "sim: replayed %zu of %zu frames of level %d difficulty %d, %.2f s game time, %.2f s battle "
-        "time, %zu checksums matched, %.1f ms\n",
-        played, replay->frames.size(), replay->header.level, replay->header.difficulty, gameTime, battleTime,
-        matched, ms);
+    std::snprintf(line, sizeof line,
+                  "sim: replayed %zu of %zu frames of %s, %.2f s game time, %.2f s battle time, %zu checksums "
+                  "matched, %.1f ms\n",
+                  played, replay->frames.size(), what, gameTime, battleTime, matched, ms);
     out << line;
     return failed ? 1 : 0;
 }

@@ -22,6 +22,9 @@ public:
     // A battle of the level was started or resumed outside the menus (the command line): the
     // battle screen at once, as if its level button had been pressed.
     virtual void ShowBattleScreen(int levelID) = 0;
+    // Every screen off and the last menu screen shown again, for a profile put in place after
+    // the start (a replayed session).
+    virtual void ShowMenusAfresh() = 0;
     // For the state file: the registry's name of the screen shown, of the panel over it ("" for
     // none), and whether the black fade is on its way to the next screen.
     virtual std::string ScreenName() const = 0;

@@ -236,7 +236,8 @@ std::optional<std::string> ReadHeader(Cursor& in, ReplayHeader& h) {
     if (!in.Varint(level) || !in.Varint(difficulty) || !in.LittleEndian(h.seed) || !in.Varint(width) ||
         !in.Varint(height))
         return in.Malformed() ? std::optional<std::string>("its header is damaged") : cut;
-    if (level > 4) return "its level " + std::to_string(level) + " is not one of the game's";
+    if (level > static_cast<std::uint64_t>(ReplayHeader::kStartsOnTheMenus))
+        return "its level " + std::to_string(level) + " is not one of the game's";
     if (difficulty > 2) return "its difficulty " + std::to_string(difficulty) + " is not one of the game's";
     if (!SaneScreenSide(width) || !SaneScreenSide(height)) return "its screen size is not a screen's";
     h.level = static_cast<int>(level);
@@ -256,6 +257,12 @@ std::optional<std::string> ReadHeader(Cursor& in, ReplayHeader& h) {
             return in.Malformed() ? std::optional<std::string>("a checksum part's name is too long") : cut;
         if (name.empty()) return "a checksum part has no name";
     }
+    if (h.level == ReplayHeader::kStartsOnTheMenus) {
+        std::uint64_t screen = 0;
+        if (!in.Varint(screen)) return in.Malformed() ? std::optional<std::string>("its header is damaged") : cut;
+        if (screen > 1) return "its last menu screen " + std::to_string(screen) + " is not one of the game's";
+        h.lastMenuScreen = static_cast<int>(screen);
+    }
     return std::nullopt;
 }
 
@@ -273,6 +280,7 @@ std::string ReplayEncoder::Header(const ReplayHeader& h) {
     PutString(out, h.profile);
     PutVarint(out, h.checksumParts.size());
     for (const std::string& name : h.checksumParts) PutString(out, name);
+    if (h.level == ReplayHeader::kStartsOnTheMenus) PutVarint(out, static_cast<std::uint64_t>(h.lastMenuScreen));
     width_ = h.screenWidth;
     height_ = h.screenHeight;
     return out;

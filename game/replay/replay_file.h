@@ -34,7 +34,11 @@
 namespace game {
 
 struct ReplayHeader {
+    // The level a recording that starts on the menus names: the player chose the battles there.
+    static constexpr int kStartsOnTheMenus = 5;
+
     std::string version;
+    // The battle's level (0 to 4), or kStartsOnTheMenus for a whole session from the launch.
     int level = 0;
     int difficulty = 0;
     std::uint64_t seed = 0;
@@ -44,6 +48,8 @@ struct ReplayHeader {
     std::string profile;
     // The names of the checksums' parts, in the order their hashes are stored.
     std::vector<std::string> checksumParts;
+    // A session's only: the menu screen the launch showed (the stored setting, 0 or 1).
+    int lastMenuScreen = 0;
 };
 
 struct ReplayFrame {

@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "engine/application.h"
+#include "engine/key_value_store.h"
 #include "engine/random.h"
 #include "engine/render/screen.h"
 #include "game/core/game_data.h"
+#include "game/core/screen_flow.h"
 #include "game/core/serialized_game_data.h"
 #include "game/level/battle_runner.h"
 #include "game/replay/battle_checksum.h"
@@ -16,9 +18,9 @@
 
 namespace game {
 
-ReplayHeader BeginRecordableBattle(engine::World& world, int level, int difficulty, std::uint64_t seed) {
-    engine::Random::InitState(seed);
-    BuildGameScene(world);
+namespace {
+
+ReplayHeader HeaderOfTheStart(int level, int difficulty, std::uint64_t seed) {
     ReplayHeader header;
     header.version = engine::Application::Version();
     header.level = level;
@@ -31,7 +33,24 @@ ReplayHeader BeginRecordableBattle(engine::World& world, int level, int difficul
         WriteSerializedGameData(GameData::Instance()->GetSerializedCopyOfGameData());
     header.profile.assign(profile.begin(), profile.end());
     header.checksumParts = BattleChecksumParts();
+    return header;
+}
+
+}  // namespace
+
+ReplayHeader BeginRecordableBattle(engine::World& world, int level, int difficulty, std::uint64_t seed) {
+    engine::Random::InitState(seed);
+    BuildGameScene(world);
+    ReplayHeader header = HeaderOfTheStart(level, difficulty, seed);
     StartNewBattle(level, difficulty);
+    return header;
+}
+
+ReplayHeader BeginRecordableSession(engine::World& world, std::uint64_t seed) {
+    engine::Random::InitState(seed);
+    BuildGameScene(world);
+    ReplayHeader header = HeaderOfTheStart(ReplayHeader::kStartsOnTheMenus, GameData::Instance()->generalInt2, seed);
+    header.lastMenuScreen = engine::KeyValueStore::GetInt("lastMenuScreen") != 0 ? 1 : 0;
     return header;
 }
 
@@ -42,6 +61,12 @@ void BeginReplayedBattle(engine::World& world, const ReplayHeader& header) {
     auto profile = ReadSerializedGameData(std::span(bytes, header.profile.size()));
     GameData* data = GameData::Instance();
     if (profile) data->CopyDataFromSerializedData(profile.Value());
+    if (header.level == ReplayHeader::kStartsOnTheMenus) {
+        // The recorded launch showed the menus of that profile: show them again from it.
+        engine::KeyValueStore::SetInt("lastMenuScreen", header.lastMenuScreen);
+        if (ScreenFlow* flow = CurrentScreenFlow()) flow->ShowMenusAfresh();
+        return;
+    }
     StartNewBattle(header.level, header.difficulty);
 }
 

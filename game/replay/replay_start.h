@@ -14,7 +14,12 @@ namespace game {
 // the header of its replay (the screen as it is now, the profile as the battle found it).
 ReplayHeader BeginRecordableBattle(engine::World& world, int level, int difficulty, std::uint64_t seed);
 
-// The same steps with the header's profile instead of the data folder's. The header must have
+// The same steps for a whole session: the scene built on the menus, no battle yet; the header's
+// level says so (ReplayHeader::kStartsOnTheMenus) and its difficulty is the profile's.
+ReplayHeader BeginRecordableSession(engine::World& world, std::uint64_t seed);
+
+// The same steps with the header's profile instead of the data folder's; a session's replay
+// starts on the menus. The header must have
 // come from DecodeReplay, which has checked its profile.
 void BeginReplayedBattle(engine::World& world, const ReplayHeader& header);
 

@@ -32,13 +32,15 @@ using engine::SceneObject;
 // the round slot at the far right, and the resume button under it.
 constexpr engine::Vector2 kCardSize{14, 5.2f};
 constexpr float kPictureX = -4.3f;
-constexpr float kTextX = -1.6f;
-constexpr float kTitleY = 1.5f, kTitleEm = 0.75f;
-constexpr float kSubtitleY = 0.6f, kSubtitleEm = 0.5f;
-constexpr float kInfoY = -0.65f, kInfoEm = 0.34f;
+// (The art's boxes: title 564..1140 x 64..190 px, subtitle 214..300, the scores' box 330..450,
+// the slot's centre 1284, 260.)
+constexpr float kTextX = -1.2f;
+constexpr float kTitleY = 1.33f, kTitleEm = 0.75f;
+constexpr float kSubtitleY = 0.03f, kSubtitleEm = 0.5f;
+constexpr float kInfoY = -1.3f, kInfoEm = 0.34f;
 constexpr int kInfoSymbols = 40;
-constexpr float kMarkX = 5.5f, kMarkY = 0.9f, kPlaySize = 1.7f, kLockSize = 1.4f;
-constexpr float kResumeX = 4.9f, kResumeY = -1.6f, kResumeIcon = 1.15f;
+constexpr float kMarkX = 5.84f, kMarkY = 0, kPlaySize = 1.75f, kLockSize = 1.5f;
+constexpr float kResumeX = 5.84f, kResumeY = 1.85f, kResumeIcon = 1.05f;
 constexpr engine::Color kSubtitleColor{1.0f, 0.84f, 0.42f, 1};
 constexpr engine::Color kShadowColor{0, 0, 0, 0.6f};
 
@@ -141,11 +143,12 @@ void BuildLevelCard(SceneObject& root) {
     SceneObject* load = world.CreateObject("LoadButton", holder);
     load->transform().SetLocalPosition({kResumeX, kResumeY, -0.03f});
     auto* loadArea = load->AddComponent<engine::TouchArea>();
-    loadArea->size = {3.8f, 1.5f};
-    loadArea->offset = {-0.6f, 0};
-    ui::FitSprite(ui::AddSpriteObject(world, "Icon", load, "Textures/UI/Menu/ResumeButton", {0.7f, 0, -0.01f}),
+    loadArea->size = {3.4f, 1.5f};
+    loadArea->offset = {-1.0f, -0.1f};
+    ui::FitSprite(ui::AddSpriteObject(world, "Icon", load, "Textures/UI/Menu/ResumeButton", {0, 0, -0.01f}),
                   kResumeIcon);
-    engine::TextField* resume = ui::AddText(world, "Label", load, {0, 0, -0.01f}, 0.42f, engine::TextAnchor::MIDDLE_RIGHT);
+    engine::TextField* resume =
+        ui::AddText(world, "Label", load, {-0.7f, 0, -0.01f}, 0.38f, engine::TextAnchor::MIDDLE_RIGHT);
     resume->SetColor({0.93f, 0.95f, 0.97f, 1});
     resume->gameObject().AddComponent<TextController111>()->textCode = "resume";
     BindButton(*load->AddComponent<BattleButton>(), *button, &MenuButton::PressLoadLevelButton);

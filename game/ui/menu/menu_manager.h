@@ -61,6 +61,10 @@ public:
     void BackToTheMenuAfterGameOver() override;
     void BattleScoreReached(int score, int levelID) override;
     void ShowBattleScreen(int levelID) override;
+    void ShowMenusAfresh() override {
+        TurnOffAllScreens();
+        ShowMenuScreen();
+    }
     std::string ScreenName() const override { return ActiveScreenName(); }
     std::string PanelName() const override { return OpenPanelName(); }
     bool Fading() const override { return TransitionIsRunning(); }
