@@ -120,6 +120,8 @@ void BattleLevelCreator::RunCreationSequence(int levelID) {
 
 void BattleLevelCreator::ClearLevelObjectsAndData() {
     PrintWrapper::Print("clear level objects and data initiated");
+    // A battle still to be built must not be built into the cleared field.
+    CancelPendingCreation();
     BattleData* battle = BattleData::Instance();
     battle->selectedBaseScript.Reset();
     battle->InitiateAndNullifyData();

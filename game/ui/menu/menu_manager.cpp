@@ -394,6 +394,8 @@ bool MenuManager::ResumeTheChosenLevel() {
 }
 
 void MenuManager::LeaveBattleForTheMenu() {
+    // A battle not built yet is never built behind the menu.
+    if (BattleLevelCreator* creator = BattleLevelCreator::ExistingInstance()) creator->CancelPendingCreation();
     ShowMenuScreen();
     // A tutorial not finished starts again with the next new battle.
     if (TutorialManager* tutorial = TutorialManager::ExistingInstance()) tutorial->AbandonTutorial();
