@@ -52,9 +52,9 @@ TEST_F(BaseSelection, SelectingShowsNameFlashAndPanelAndPanningAwayTakesThemBack
     game::BaseScript& base = Base(0);
     // The set-up's first frame selected the starting base.
     EXPECT_TRUE(base.baseFullName->activeSelf());
-    EXPECT_EQ(base.baseFullName->GetComponent<engine::TextField>()->text(), "base 1");
+    EXPECT_EQ(base.baseFullName->GetComponent<engine::TextField>()->text(), "Base 1");
     EXPECT_TRUE(Panel().panelIsShown);
-    EXPECT_EQ(Names().battleScreenBotProductionBaseNameTextMesh->text(), "base 1");
+    EXPECT_EQ(Names().battleScreenBotProductionBaseNameTextMesh->text(), "Base 1");
     EXPECT_FALSE(Base(1).baseFullName->activeSelf());
 
     MoveCamera(30, 0);

@@ -8,6 +8,7 @@
 #include "game/core/names_holder.h"
 #include "game/robots/main_robot_script.h"
 #include "game/scene/game_scene.h"
+#include "tests/scratch_profile.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ protected:
         }
     }
 
+    // A fresh profile, where level 1 is still locked, whatever the player's saves hold.
+    test_support::ScratchProfile profile{"battle_data_profile"};
     engine::World world;
     game::BattleData* battle = nullptr;
     game::NamesHolder* names = nullptr;
@@ -44,27 +47,27 @@ TEST_F(BattleDataTest, OreGainsRaiseTheScoreAndSpendingNeverLowersIt) {
         EXPECT_EQ(battle->BattleScore(), step.expectedScore) << "ore " << step.ore;
         EXPECT_EQ(battle->Ore(), step.ore < 0 ? 0 : step.ore);
     }
-    EXPECT_EQ(Text(names->battleScreenTopPanelOreTextMesh), "ore: 5");
+    EXPECT_EQ(Text(names->battleScreenTopPanelOreTextMesh), "Ore: 5");
     EXPECT_EQ(Text(names->upgradePanelOreCountText), "5");
     EXPECT_EQ(Text(names->upgradePanel2OreCountText), "5");
-    EXPECT_EQ(Text(names->battleScreenTopPanelScoreTextMesh), "score: 30");
+    EXPECT_EQ(Text(names->battleScreenTopPanelScoreTextMesh), "Score: 30 / 1200");
 }
 
 TEST_F(BattleDataTest, NegativeValuesAreStoredAndShownAsZero) {
     battle->SetEnergy(40);
     battle->SetEnergy(-5);
     EXPECT_EQ(battle->Energy(), 0);
-    EXPECT_EQ(Text(names->battleScreenTopPanelEnergyTextMesh), "energy: 0");
+    EXPECT_EQ(Text(names->battleScreenTopPanelEnergyTextMesh), "Energy: 0");
     battle->SetOre(9);
     battle->SetOre(-2);
     EXPECT_EQ(battle->Ore(), 0);
-    EXPECT_EQ(Text(names->battleScreenTopPanelOreTextMesh), "ore: 0");
+    EXPECT_EQ(Text(names->battleScreenTopPanelOreTextMesh), "Ore: 0");
     EXPECT_EQ(Text(names->upgradePanelOreCountText), "0");
     battle->SetBattleScore(12);
     battle->SetBattleScore(-1);
     EXPECT_EQ(battle->BattleScore(), 0);
     // Level 1 is still locked: its target shows beside the score.
-    EXPECT_EQ(Text(names->battleScreenTopPanelScoreTextMesh), "score: 0 / 1200");
+    EXPECT_EQ(Text(names->battleScreenTopPanelScoreTextMesh), "Score: 0 / 1200");
 }
 
 TEST_F(BattleDataTest, GainsSaturateInsteadOfWrapping) {
@@ -114,10 +117,10 @@ TEST_F(BattleDataTest, PingCoefficientFollowsRobotAdditionsOnly) {
     EXPECT_FLOAT_EQ(battle->coefficientForPingTime, 1.0f);
     AddRobots(1);
     EXPECT_FLOAT_EQ(battle->coefficientForPingTime, 31.0f / 30.0f);
-    EXPECT_EQ(Text(names->battleScreenTopPanelRobotsTextMesh), "robots: 31");
+    EXPECT_EQ(Text(names->battleScreenTopPanelRobotsTextMesh), "Robots: 31");
     battle->RemoveFromRobotList(battle->GetListOfRobotObjects().front().Get());
     EXPECT_FLOAT_EQ(battle->coefficientForPingTime, 31.0f / 30.0f);
-    EXPECT_EQ(Text(names->battleScreenTopPanelRobotsTextMesh), "robots: 30");
+    EXPECT_EQ(Text(names->battleScreenTopPanelRobotsTextMesh), "Robots: 30");
     AddRobots(370);
     EXPECT_FLOAT_EQ(battle->coefficientForPingTime, 10.0f);
     // Robots end up under the robots holder.

@@ -75,10 +75,10 @@ TEST_F(Generators, EveryTurretShowsItsKindsLevelAndFollowsAnUpgrade) {
         ASSERT_NE(turret, nullptr);
         ASSERT_TRUE(turret->levelText);
         RunSeconds(0.1f);
-        EXPECT_EQ(turret->levelText->text(), "level 1");
+        EXPECT_EQ(turret->levelText->text(), "Level 1");
         Battle().turretLevel[static_cast<std::size_t>(kind)] = 2;
         RunSeconds(0.1f);
-        EXPECT_EQ(turret->levelText->text(), "level 3");
+        EXPECT_EQ(turret->levelText->text(), "Level 3");
         RemoveTurrets();
     }
 }

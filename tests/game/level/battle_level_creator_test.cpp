@@ -116,7 +116,7 @@ TEST_F(LevelCreation, DifficultyMessageOnlyOnceTheTutorialWasShown) {
     game::GameData::Instance()->tutorialWasNotShownBefore = false;
     Create(1, 1);
     ASSERT_EQ(game::Messages::Instance()->pendingMessageList.size(), 1u);
-    EXPECT_EQ(game::Messages::Instance()->pendingMessageList[0].messageText, "difficulty: easy");
+    EXPECT_EQ(game::Messages::Instance()->pendingMessageList[0].messageText, "Difficulty: Easy");
 }
 
 TEST_F(LevelCreation, CreatingAgainLeavesNothingOfThePreviousBattle) {

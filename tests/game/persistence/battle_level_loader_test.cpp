@@ -315,8 +315,8 @@ TEST_F(BattleLevelLoading, RestoresTheCountersWhateverThePreviousBattleLeft) {
     EXPECT_EQ(Battle().timeScale, 1);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     game::NamesHolder* names = game::NamesHolder::Instance();
-    EXPECT_EQ(names->battleScreenTopPanelOreTextMesh->text(), "ore: 120");
-    EXPECT_EQ(names->battleScreenTopPanelEnergyTextMesh->text(), "energy: 44");
+    EXPECT_EQ(names->battleScreenTopPanelOreTextMesh->text(), "Ore: 120");
+    EXPECT_EQ(names->battleScreenTopPanelEnergyTextMesh->text(), "Energy: 44");
     // Nothing of the level-3 battle's trap foundations is kept.
     EXPECT_TRUE(Battle().trapFoundationList.empty());
     RunFrames(5);
@@ -341,10 +341,10 @@ TEST_F(BattleLevelLoading, ReportsTheLevelAndShowsTheDifficultyOnceTheTutorialWa
         std::vector<std::string> analytics;
         std::string message;  // "" for none
     } cases[] = {
-        {3, 1, false, {"Load_Level_3"}, "loadedLevelDifficulty: easy"},
-        {0, 5, false, {"Load_Level_0"}, "loadedLevelDifficulty: medium"},
+        {3, 1, false, {"Load_Level_3"}, "Battle resumed. Difficulty: Easy"},
+        {0, 5, false, {"Load_Level_0"}, "Battle resumed. Difficulty: Medium"},
         {2, 2, true, {"Load_Level_2"}, ""},
-        {4, 2, false, {}, "loadedLevelDifficulty: hard"},
+        {4, 2, false, {}, "Battle resumed. Difficulty: Hard"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));

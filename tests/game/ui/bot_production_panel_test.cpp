@@ -117,7 +117,7 @@ TEST_F(ProductionPanel, EachButtonShowsLevelPriceAndWhetherItCanBeAfforded) {
         Battle().SetEnergy(c.energy);
         for (std::size_t k = 0; k < 5; ++k) {
             SCOPED_TRACE("energy " + std::to_string(c.energy) + ", kind " + std::to_string(k));
-            EXPECT_EQ(Names().battleScreenBotProductionLevel[k]->text(), "level " + std::to_string(k + 1));
+            EXPECT_EQ(Names().battleScreenBotProductionLevel[k]->text(), "Level " + std::to_string(k + 1));
             EXPECT_EQ(Names().battleScreenBotProductionPrice[k]->text(),
                       std::to_string(game::BotData::botProductionPrice[k]));
             engine::SceneObject* button = Names().battleScreenBotProductionBackgroundSprite[k].Get();

@@ -110,10 +110,12 @@ TEST_F(BuildMenus, TheTurretPanelNamesItsTurretAndTheInfoPanelDescribesTheKind) 
     foundation.ClickOnFoundation();
     EXPECT_EQ(Panel().selectedTurretFoundation.Get(), &foundation);
     EXPECT_EQ(Names().battleScreenTurretPanelTurretName->GetComponent<engine::TextField>()->text(),
-              "rocketLauncher");
+              "Rocket launcher");
     Panel().InfoButtonPressed();
-    EXPECT_EQ(Names().turretInfoPanelName->text(), "rocketLauncher");
-    EXPECT_EQ(Names().turretInfoPanelDescriptionText->text(), "rocketLauncherInfo");
+    EXPECT_EQ(Names().turretInfoPanelName->text(), "Rocket launcher");
+    EXPECT_EQ(
+        Names().turretInfoPanelDescriptionText->text(),
+        "Launches homing rockets at bugs\nin range, flying bugs first. The\nblast hurts every bug nearby.");
     EXPECT_EQ(Names().turretInfoPanelSpriteRenderer->sprite(),
               game::PrefabsAndTextures::Instance()->GetTurretSpritebasedOnTurretID(1));
 }

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/application.h"
-#include "engine/storage.h"
 #include "engine/input/input.h"
+#include "engine/storage.h"
 #include "engine/time.h"
 #include "game/level/battle_end.h"
 #include "game/level/battle_state_json.h"
@@ -134,13 +134,25 @@ TEST_F(TopPanelBattle, CancellingTheQuitResumesAtTheSpeedChosenBefore) {
 TEST_F(TopPanelBattle, ConfirmingTheQuitLeavesTheBattleAtSpeedOneWithItsSave) {
     const std::vector<std::string> refused = Orders("0 speed 3\n0 quit\n");
     EXPECT_TRUE(refused.empty()) << refused.front();
-    EXPECT_TRUE(engine::Application::QuitRequested());
+    // The menus take over: the game goes on, on the main menu.
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    EXPECT_TRUE(Names().mainMenuScreen->activeSelf());
+    EXPECT_FALSE(Names().battleScreen->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(events.OfType("levelSaved").size(), 1u);
     // Leaving writes the profile's primary file; its spares wait for a pause.
     const std::string folder = engine::Storage::PersistentDataPath();
     EXPECT_TRUE(std::filesystem::exists(folder + "/gameSave.dat"));
     EXPECT_FALSE(std::filesystem::exists(folder + "/spareGameSave.dat"));
+    // The battlefield is cleared 0.1 s of game time later; the battle's save stays.
+    ASSERT_FALSE(Battle().baseList.empty());
+    EXPECT_FALSE(Names().battleScreenItemsBasesHolder->transform().children().empty());
+    Frames(6);
+    EXPECT_TRUE(Battle().baseList.empty());
+    EXPECT_TRUE(Names().battleScreenItemsBasesHolder->transform().children().empty());
+    EXPECT_TRUE(Names().battleScreenItemsBugsHolder->transform().children().empty());
+    EXPECT_TRUE(std::filesystem::exists(folder + "/levelProgress1.dat"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/gameSave.dat"));
 }
 
 TEST_F(TopPanelBattle, LosingTheFocusPausesARunningBattleOnly) {
@@ -236,19 +248,19 @@ TEST_F(TopPanelBattle, ASpeedButtonOfItsOwnSetsTheSpeedButLeavesTheHighlight) {
 }
 
 TEST_F(TopPanelBattle, ThePausePanelNamesTheLevelFromOneAndTheDifficulty) {
-    EXPECT_EQ(game::PausePanel::LevelText(0), "level 1");
-    EXPECT_EQ(game::PausePanel::LevelText(4), "level 5");
+    EXPECT_EQ(game::PausePanel::LevelText(0), "Level 1");
+    EXPECT_EQ(game::PausePanel::LevelText(4), "Level 5");
     const struct {
         int difficulty;
         const char* text;
     } cases[] = {
-        {0, "difficulty: medium"}, {1, "difficulty: easy"}, {2, "difficulty: hard"}, {3, "difficulty: "}};
+        {0, "Difficulty: Medium"}, {1, "Difficulty: Easy"}, {2, "Difficulty: Hard"}, {3, "Difficulty: "}};
     for (const auto& c : cases) EXPECT_EQ(game::PausePanel::DifficultyText(c.difficulty), c.text);
     Battle().levelDifficulty = 2;
     Panel().ClickPauseButton();
     auto* pause = Names().battleScreenPausePanel->GetComponent<game::PausePanel>();
-    EXPECT_EQ(pause->levelText->text(), "level 2");
-    EXPECT_EQ(pause->difficultyText->text(), "difficulty: hard");
+    EXPECT_EQ(pause->levelText->text(), "Level 2");
+    EXPECT_EQ(pause->difficultyText->text(), "Difficulty: Hard");
 }
 
 }  // namespace

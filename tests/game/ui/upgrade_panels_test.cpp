@@ -74,23 +74,23 @@ TEST_F(UpgradePanels, ExactlyThePriceBuysTheLoaderUpgradeAndTheRowMovesOnOneLeve
     OpenFromTheTopPanel();
     EXPECT_TRUE(Shown(Names().upgradePanel));
     EXPECT_FALSE(Shown(Names().upgradePanel2));
-    EXPECT_EQ(Text(Names().upgradePanelBotName[0]), "loader level 1");
-    EXPECT_EQ(Text(Names().upgradePanelBotSpeed[0]), "speed: 1.44 -> 1.8");
+    EXPECT_EQ(Text(Names().upgradePanelBotName[0]), "Loader Level 1");
+    EXPECT_EQ(Text(Names().upgradePanelBotSpeed[0]), "Speed: 1.44 -> 1.8");
     EXPECT_EQ(Text(Names().upgradePanelOrePriceText[0]), "10");
     EXPECT_TRUE(Tappable(Names().upgradePanelBotUpgradeButton[0]));
     EXPECT_EQ(Names().upgradePanelBotButtonSprite[0]->color(), game::UpgradePanel::kAffordableButtonColor);
     // The miner's first upgrade costs 20: grey and deaf to taps.
     EXPECT_FALSE(Tappable(Names().upgradePanelBotUpgradeButton[1]));
     EXPECT_EQ(Names().upgradePanelBotButtonSprite[1]->color(), game::UpgradePanel::kNotAffordableButtonColor);
-    EXPECT_EQ(Text(Names().upgradePanelTimeToMake1BotTime), "seconds: 3 -> 1.2");
+    EXPECT_EQ(Text(Names().upgradePanelTimeToMake1BotTime), "Seconds: 3 -> 1.2");
 
     Names().upgradePanelBotUpgradeButton[0]->GetComponent<game::BotUpgradeButtonClicked>()->UpgradeClicked();
     EXPECT_EQ(Battle().Ore(), 0);
     EXPECT_EQ(Battle().levelOfThisBot[0], 1);
-    EXPECT_EQ(Text(Names().upgradePanelBotName[0]), "loader level 2");
-    EXPECT_EQ(Text(Names().upgradePanelBotSpeed[0]), "speed: 1.8 -> 2.07");
-    EXPECT_EQ(Text(Names().upgradePanelBotAttack[0]), "load2: 1 -> 1");
-    EXPECT_EQ(Text(Names().upgradePanelBotHealth[0]), "health: 15 -> 20");
+    EXPECT_EQ(Text(Names().upgradePanelBotName[0]), "Loader Level 2");
+    EXPECT_EQ(Text(Names().upgradePanelBotSpeed[0]), "Speed: 1.8 -> 2.07");
+    EXPECT_EQ(Text(Names().upgradePanelBotAttack[0]), "Load: 1 -> 1");
+    EXPECT_EQ(Text(Names().upgradePanelBotHealth[0]), "Health: 15 -> 20");
     EXPECT_EQ(Text(Names().upgradePanelOreCountText), "0");
     EXPECT_FALSE(Tappable(Names().upgradePanelBotUpgradeButton[0]));
     auto bought = events.OfType("upgradeBought");
@@ -125,13 +125,13 @@ TEST_F(UpgradePanels, AtTheHighestLevelARowShowsItsValueAloneAndTheMaxLevelLabel
         const engine::Ref<engine::SceneObject>& group;
         const engine::Ref<engine::SceneObject>& maxLevel;
     } rows[] = {
-        {"production", Text(n.upgradePanelTimeToMake1BotTime), "seconds: 0.2",
+        {"production", Text(n.upgradePanelTimeToMake1BotTime), "Seconds: 0.2",
          n.upgradePanelTimeToMake1BotUpgradeButtonGroup, n.upgradePanelTimeToMake1BotMaxLevelText},
-        {"builder", Text(n.upgradePanelBotSpeed[4]), "speed: 3.78", n.upgradePanelBotUpgradeButtonGroup[4],
+        {"builder", Text(n.upgradePanelBotSpeed[4]), "Speed: 3.78", n.upgradePanelBotUpgradeButtonGroup[4],
          n.upgradePanelBotMaxLevelText[4]},
-        {"cannon", Text(n.upgradePanelTurretAttack[0]), "dps: 44", n.upgradePanelTurretUpgradeButtonGroup[0],
-         n.upgradePanelTurretMaxLevelText[0]},
-        {"energy generator", Text(n.upgradePanelTurretAttack[3]), "production: 5",
+        {"cannon", Text(n.upgradePanelTurretAttack[0]), "Damage/s: 44",
+         n.upgradePanelTurretUpgradeButtonGroup[0], n.upgradePanelTurretMaxLevelText[0]},
+        {"energy generator", Text(n.upgradePanelTurretAttack[3]), "Output: 5",
          n.upgradePanelTurretUpgradeButtonGroup[3], n.upgradePanelTurretMaxLevelText[3]},
     };
     for (const auto& r : rows) {
@@ -139,10 +139,10 @@ TEST_F(UpgradePanels, AtTheHighestLevelARowShowsItsValueAloneAndTheMaxLevelLabel
         EXPECT_FALSE(r.group->activeSelf()) << r.row;
         EXPECT_TRUE(r.maxLevel->activeSelf()) << r.row;
     }
-    EXPECT_EQ(Text(n.upgradePanelBotName[4]), "builder level 5");
-    EXPECT_EQ(Text(n.upgradePanelBotAttack[4]), "repairs: 3");
-    EXPECT_EQ(Text(n.upgradePanelTurretName[3]), "energyGen level 4");
-    EXPECT_EQ(Text(n.upgradePanelTurretAttack[1]), "dps: 11 -> 14");
+    EXPECT_EQ(Text(n.upgradePanelBotName[4]), "Builder Level 5");
+    EXPECT_EQ(Text(n.upgradePanelBotAttack[4]), "Repair: 3");
+    EXPECT_EQ(Text(n.upgradePanelTurretName[3]), "Energy generator Level 4");
+    EXPECT_EQ(Text(n.upgradePanelTurretAttack[1]), "Damage/s: 11 -> 14");
     EXPECT_TRUE(Tappable(n.upgradePanelTurretUpgradeButton[1]));
 
     // A press that reaches a hidden button anyway has no price to pay: nothing changes.
@@ -199,8 +199,10 @@ TEST_F(UpgradePanels, TabsKeepTheBattleStoppedAndEveryWayOutRestoresTheChosenSpe
             ->GetComponentInChildren<game::BotUpgradeInfoButton>()
             ->ShowInfoAboutThisBot();
         EXPECT_TRUE(Shown(Names().botInfoPanel));
-        EXPECT_EQ(Text(Names().botInfoPanelName), "fighter");
-        EXPECT_EQ(Text(Names().botInfoPanelDescriptionText), "fighterInfo");
+        EXPECT_EQ(Text(Names().botInfoPanelName), "Fighter");
+        EXPECT_EQ(Text(Names().botInfoPanelDescriptionText),
+                  "A fast but fragile flying robot. It\nroams far from its base to hunt\nbugs and break open "
+                  "containers.");
         EXPECT_EQ(engine::Time::timeScale(), 0.0f);
         Names()
             .botInfoPanel->GetComponentInChildren<game::BotInfoPanelClose>()
