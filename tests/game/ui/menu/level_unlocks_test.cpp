@@ -135,7 +135,9 @@ TEST_F(LevelUnlocking, TheScorePanelNamesTheNextTargetStopsTheBattleAndGivesItsS
         EXPECT_EQ(engine::Time::timeScale(), 0);
         engine::SceneObject* next = info->nextLevelText.Get();
         EXPECT_EQ(next->activeSelf(), c.text != nullptr);
-        if (c.text) EXPECT_EQ(next->GetComponent<engine::TextField>()->text(), c.text);
+        if (c.text) {
+            EXPECT_EQ(next->GetComponent<engine::TextField>()->text(), c.text);
+        }
         Press(panel, "OK");
         EXPECT_FALSE(panel->activeSelf());
         EXPECT_EQ(engine::Time::timeScale(), 2);
