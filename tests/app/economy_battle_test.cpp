@@ -3,6 +3,8 @@
 // and be exactly reproducible (a golden hash of what it wrote).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <regex>
 #include <string>
 
@@ -23,10 +25,14 @@ BattleFiles RunBattle(double seconds) {
     std::ofstream(orders) << "# four loaders and two miners from the starting base\n"
                              "1 produce 0\n1 produce 0\n1 produce 0\n1 produce 0\n"
                              "1 produce 1\n1 produce 1\n";
+    // A profile of its own: the state file carries the profile, which other runs change.
+    const std::string data = app_test::Temp("economy_data");
+    std::filesystem::remove_all(data);
     app_test::SimRun run =
         app_test::RunSimWithFiles({"--level", "0", "--difficulty", "0", "--seed", "1", "--seconds",
-                                   std::to_string(seconds), "--orders", orders},
+                                   std::to_string(seconds), "--orders", orders, "--data-dir", data},
                                   "economy");
+    std::filesystem::remove_all(data);
     EXPECT_EQ(run.code, 0) << run.err;
     return {run.state, run.events};
 }
@@ -78,7 +84,7 @@ TEST_F(EconomyBattle, EveryRobotStaysOnTheMapAndNoNumberIsNonFinite) {
 TEST_F(EconomyBattle, TheSameSeedAndOrdersGiveTheGoldenBytes) {
     // Without its last two keys (the screen and the profile, which came later) the state file
     // hashes to 0x26d40f202e62f010, as before them.
-    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0xb51e480de76f2971");
+    EXPECT_EQ(Hex(Fnv1a64(run->state)), "0x319deaa041e37c01");
     // The events carry a checksum of the battle every 10 s; without those lines they hash to
     // 0x8d6f14cda417d600, as before the checksums came.
     EXPECT_EQ(Hex(Fnv1a64(run->events)), "0x8233c85b071f9199");

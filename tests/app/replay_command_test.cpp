@@ -81,7 +81,8 @@ TEST(ReplayCommand, TheWindowKeepsItsNewestTenReplaysBesideTheSaves) {
     EXPECT_EQ(replays.back().rfind("replay-20", 0), 0u);
     app_test::CliRun replay = app_test::Call({"sim", "--replay", newest});
     EXPECT_EQ(replay.code, 0) << replay.err;
-    EXPECT_NE(replay.out.find("replayed 30 of 30 frames of level 0"), std::string::npos) << replay.out;
+    // A window opened without --level records the session from the menus.
+    EXPECT_NE(replay.out.find("replayed 30 of 30 frames of a session from the menus"), std::string::npos) << replay.out;
     std::filesystem::remove_all(home);
 }
 

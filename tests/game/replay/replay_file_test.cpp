@@ -134,7 +134,7 @@ TEST(ReplayFile, DamagedAndForeignFilesAreRefusedInOneLine) {
         {"empty", "", "it is empty"},
         {"a level save", std::string("\x00\x01\x00\x00\x00\xff\xff\xff\xff", 9), "it is not a replay"},
         {"another format", std::string("TAVRREPL\x02", 9), "another format"},
-        {"an unknown level", withHeader([](auto& h) { h.level = 5; }), "level 5"},
+        {"an unknown level", withHeader([](auto& h) { h.level = 6; }), "level 6"},
         {"an unknown difficulty", withHeader([](auto& h) { h.difficulty = 3; }), "difficulty 3"},
         {"no screen", withHeader([](auto& h) { h.screenWidth = 0; }), "screen size"},
         {"a damaged profile", withHeader([](auto& h) { h.profile = "not a profile"; }), "profile is damaged"},

@@ -202,10 +202,12 @@ TEST_F(OffScreenSigns, ASignGoesWhenItsObjectNeedsItNoMoreAndStaysOverAFinishedB
     engine::Ref<engine::SceneObject> baseSign = SignOf(base);
     ASSERT_TRUE(baseSign && baseSign->activeSelf());
     const engine::Vector3 before = baseSign->transform().position();
+    // The game over takes the base's behaviour off its object: hold the object.
+    engine::SceneObject& baseObject = base.gameObject();
     game::EndLostBattleOnce();
-    PutCamera({base.transform().position().x + 20, base.transform().position().y + 40});
+    PutCamera({baseObject.transform().position().x + 20, baseObject.transform().position().y + 40});
     Frames(2);
-    EXPECT_FALSE(base.GetComponent<game::SignToObject>());
+    EXPECT_FALSE(baseObject.GetComponent<game::SignToObject>());
     ASSERT_TRUE(baseSign);
     EXPECT_EQ(baseSign->transform().position(), before);
 }
