@@ -143,6 +143,8 @@ void MainBugScript::AttackBaseAndWait() {
         if (MainBugMovement* movement = thisBugMainMovement.Get()) movement->ShowAttackAnimation();
         bitten->TryToTakeDamage(thisBugAttack);
     }
+    // The bite that felled the last base ended the battle, and with it this bug's behaviour.
+    if (IsCondemned()) return;
     StartRoutine(CompleteAfterBite(BugState::ATTACKING_BASE));
 }
 

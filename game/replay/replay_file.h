@@ -10,7 +10,8 @@
 //   "TAVRREPL", format byte 1
 //   header: string version, varint level, varint difficulty, u64 seed, varint screen width,
 //           varint screen height, string profile (the profile file's bytes), varint part count,
-//           that many strings (the checksum's part names)
+//           that many strings (the checksum's part names); a session's (level 5) then the varint
+//           menu screen its launch showed
 //   records, each a tag byte and its body, to the end of the file:
 //     'f'  a frame without input: f32 real seconds
 //     'F'  a frame with input: f32 real seconds, varint count, that many events

@@ -177,12 +177,13 @@ constexpr TutorialPanelLook kTutorialPanels[6] = {
     {"Textures/Robots/Fighter", false, true},       {"Textures/UI/BuildBasePopUp", false, false},
 };
 // The plate, 1400 x 700 art: the picture at the left, four lines of text, OK at the bottom right.
-constexpr float kTutorialY = 1.5f;
+// Above the middle of the view, where the first base stands.
+constexpr float kTutorialY = 5.5f;
 constexpr float kTutorialZ = ZPositions::battleInterface - 0.4f;
 constexpr float kTutorialPictureX = -4.9f, kTutorialPictureSize = 2.8f;
 constexpr float kTutorialTextX = -3.0f, kTutorialTextY = 0.55f, kTutorialTextEm = 0.42f;
 constexpr int kTutorialSymbols = 34;
-constexpr float kTutorialOkX = 5.3f, kTutorialOkY = -2.1f;
+constexpr float kTutorialOkX = 5.3f, kTutorialOkY = -1.5f;
 constexpr engine::Color kTutorialBackdrop{0, 0, 0, 0.35f};
 
 void BuildTutorialPanel(SceneObject& root, int number) {

@@ -12,10 +12,11 @@
 namespace game {
 namespace {
 
-// The plate, 1300 x 1100 art, with the fallen base at its top.
-constexpr float kTitleY = 1.6f, kTitleEm = 0.8f;
-constexpr float kDifficultyY = 0.5f, kScoreY = -0.5f, kBestY = -1.4f, kLineEm = 0.58f;
-constexpr float kButtonsY = -3.4f, kAgainX = -2.6f, kMenuX = 2.6f;
+// The plate, 1300 x 1100 art, with the fallen base at its top: the title's band (y 372..496 px),
+// three lines (centred at 575, 665, 755) and the buttons' row (856..1040).
+constexpr float kTitleY = 1.16f, kTitleEm = 0.8f;
+constexpr float kDifficultyY = -0.25f, kScoreY = -1.15f, kBestY = -2.05f, kLineEm = 0.58f;
+constexpr float kButtonsY = -3.6f, kAgainX = -2.9f, kMenuX = 2.9f;
 // In front of the pause and quit panels (their planes are up to 0.7 in front of the interface).
 constexpr float kScreenZ = ZPositions::battleInterface - 1.0f;
 

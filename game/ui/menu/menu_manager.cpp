@@ -299,6 +299,8 @@ void MenuManager::GameOver() {
     const int level = battle->currentLevelID;
     if (level >= 0 && static_cast<std::size_t>(level) < flags.size()) flags[static_cast<std::size_t>(level)] = false;
     RemoveScriptsFromBugsAndRobots();
+    // A tutorial still on the battle goes with it (it starts again with the next new battle).
+    if (TutorialManager* tutorial = TutorialManager::ExistingInstance()) tutorial->AbandonTutorial();
     const int score = battle->BattleScore();
     const char* difficultyID = battle->levelDifficulty == 1 ? "easy" : battle->levelDifficulty == 2 ? "hard" : "medium";
     std::vector<int>* highScores = level_unlocks::HighScores(*profile, battle->levelDifficulty);

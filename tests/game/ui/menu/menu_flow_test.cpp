@@ -13,6 +13,7 @@
 #include "game/bases/base_script.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/object_search.h"
+#include "game/core/prefabs_and_textures.h"
 #include "game/fog/cloud_manager.h"
 #include "game/level/battle_level_creator.h"
 #include "game/robots/main_robot_script.h"
@@ -265,6 +266,28 @@ TEST_F(MenuFlow, GameOverScoresTheBattleOnItsDifficultyAndTheMenuClearsTheFieldA
     Frames(600);
     EXPECT_EQ(game::CloudManager::ExistingInstance(), nullptr);
     EXPECT_EQ(engine::Debug::Count("already destroyed"), 0u);
+}
+
+TEST_F(MenuFlow, TheBiteThatFellsTheLastBaseEndsTheBattleQuietly) {
+    StartLevel0();
+    game::BaseScript* last = nullptr;
+    for (const auto& entry : Battle().baseList)
+        if (auto* base = entry ? entry->GetComponent<game::BaseScript>() : nullptr)
+            if (base->baseIsBought) last = base;
+    ASSERT_TRUE(last);
+    last->baseCurrentHP = 1;
+    // A bug beside it, which goes for it and bites.
+    const engine::Vector3 at = last->transform().position();
+    engine::SceneObject* bug =
+        world->Instantiate(*game::PrefabsAndTextures::Instance()->GetBugPrefabWithThisID(10), {at.x + 2, at.y, at.z});
+    bug->GetComponent<game::MainBugScript>()->Initiate();
+    Battle().AddToEnemiesList(bug);
+    engine::Debug::Clear();
+    for (int i = 0; i < 1200 && !On(Names().gameOverScreen); ++i) Frames(1);
+    ASSERT_TRUE(On(Names().gameOverScreen));
+    Frames(2);
+    // Its behaviour went with the battle; nothing of it runs on.
+    EXPECT_EQ(engine::Debug::Count("couldn't be started"), 0u);
 }
 
 TEST_F(MenuFlow, PlayingAgainStartsAFreshBattleOnTheSameLevelEvenAfterAResumedOne) {
