@@ -130,12 +130,14 @@ int RunReplay(const SimOptions& options, std::ostream& out, std::ostream& err) {
     if (replay->header.level == game::ReplayHeader::kStartsOnTheMenus)
         std::snprintf(what, sizeof what, "a session from the menus");
     else
-        std::snprintf(what, sizeof what, "level %d difficulty %d", replay->header.level, replay->header.difficulty);
+        std::snprintf(what, sizeof what, "level %d difficulty %d", replay->header.level,
+                      replay->header.difficulty);
     char line[320];
-    std::snprintf(line, sizeof line,
-                  "sim: replayed %zu of %zu frames of %s, %.2f s game time, %.2f s battle time, %zu checksums "
-                  "matched, %.1f ms\n",
-                  played, replay->frames.size(), what, gameTime, battleTime, matched, ms);
+    std::snprintf(
+        line, sizeof line,
+        "sim: replayed %zu of %zu frames of %s, %.2f s game time, %.2f s battle time, %zu checksums "
+        "matched, %.1f ms\n",
+        played, replay->frames.size(), what, gameTime, battleTime, matched, ms);
     out << line;
     return failed ? 1 : 0;
 }

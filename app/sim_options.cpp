@@ -226,9 +226,11 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     }
     if (o.menuScript) {
         // The menus choose the battle; nothing may choose it beside them.
-        for (const char* other : {"--level", "--resume", "--difficulty", "--orders", "--save-at", "--replay", "--demo"}) {
+        for (const char* other :
+             {"--level", "--resume", "--difficulty", "--orders", "--save-at", "--replay", "--demo"}) {
             if (std::find(given.begin(), given.end(), other) == given.end()) continue;
-            error = std::string("sim: ") + other + " does not go with --menu-script (the script's taps choose the battle)";
+            error = std::string("sim: ") + other +
+                    " does not go with --menu-script (the script's taps choose the battle)";
             return std::nullopt;
         }
     }

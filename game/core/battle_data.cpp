@@ -9,8 +9,8 @@
 #include "game/core/battle_view.h"
 #include "game/core/bot_data.h"
 #include "game/core/names_holder.h"
-#include "game/core/screen_flow.h"
 #include "game/core/registry_helpers.h"
+#include "game/core/screen_flow.h"
 
 namespace game {
 namespace {

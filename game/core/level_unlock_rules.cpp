@@ -20,7 +20,8 @@ bool CanOrCouldThisLevelUnlockOtherLevels(const GameData& profile, int levelID) 
 
 int GetNextLockedLevelIDThatShouldBeUnlockedByThisLevel(const GameData& profile, int levelID) {
     for (int j = 0; j < kLevelCount; ++j)
-        if (profile.levelIDToUnlockThisLevel[static_cast<std::size_t>(j)] == levelID && !IsUnlocked(profile, j))
+        if (profile.levelIDToUnlockThisLevel[static_cast<std::size_t>(j)] == levelID &&
+            !IsUnlocked(profile, j))
             return j;
     return kNoLevelToUnlock;
 }
@@ -31,7 +32,8 @@ bool IsUnlocked(const GameData& profile, int levelID) {
 }
 
 int BestScore(const GameData& profile, int levelID) {
-    return std::max({Entry(profile.thisLevelHighScore, levelID), Entry(profile.achievementsIntArray1, levelID),
+    return std::max({Entry(profile.thisLevelHighScore, levelID),
+                     Entry(profile.achievementsIntArray1, levelID),
                      Entry(profile.achievementsIntArray2, levelID)});
 }
 

@@ -14,8 +14,8 @@
 #include "game/bugs/current_wave_generator.h"
 #include "game/bugs/main_bug_script.h"
 #include "game/core/battle_data.h"
-#include "game/core/json_writer.h"
 #include "game/core/game_data.h"
+#include "game/core/json_writer.h"
 #include "game/core/names_holder.h"
 #include "game/core/screen_flow.h"
 #include "game/defences/bullet.h"
@@ -200,8 +200,8 @@ void WriteProfile(Json& json) {
     WriteArray(json, "medium", profile->thisLevelHighScore, kLevels);
     WriteArray(json, "hard", profile->achievementsIntArray2, kLevels);
     json.Close('}');
-    WriteArray(json, "savedBattles", profile->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel,
-               kLevels);
+    WriteArray(json, "savedBattles",
+               profile->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel, kLevels);
     json.Field("language", profile->languageID);
     json.Field("difficulty", profile->generalInt2);
     json.Field("sound", profile->soundIsOn);

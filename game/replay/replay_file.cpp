@@ -259,7 +259,8 @@ std::optional<std::string> ReadHeader(Cursor& in, ReplayHeader& h) {
     }
     if (h.level == ReplayHeader::kStartsOnTheMenus) {
         std::uint64_t screen = 0;
-        if (!in.Varint(screen)) return in.Malformed() ? std::optional<std::string>("its header is damaged") : cut;
+        if (!in.Varint(screen))
+            return in.Malformed() ? std::optional<std::string>("its header is damaged") : cut;
         if (screen > 1) return "its last menu screen " + std::to_string(screen) + " is not one of the game's";
         h.lastMenuScreen = static_cast<int>(screen);
     }
@@ -280,7 +281,8 @@ std::string ReplayEncoder::Header(const ReplayHeader& h) {
     PutString(out, h.profile);
     PutVarint(out, h.checksumParts.size());
     for (const std::string& name : h.checksumParts) PutString(out, name);
-    if (h.level == ReplayHeader::kStartsOnTheMenus) PutVarint(out, static_cast<std::uint64_t>(h.lastMenuScreen));
+    if (h.level == ReplayHeader::kStartsOnTheMenus)
+        PutVarint(out, static_cast<std::uint64_t>(h.lastMenuScreen));
     width_ = h.screenWidth;
     height_ = h.screenHeight;
     return out;

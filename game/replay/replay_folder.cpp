@@ -29,7 +29,8 @@ std::string NewReplayPath(const std::string& folder, int level, std::time_t when
     gmtime_r(&when, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    const std::string what = level == ReplayHeader::kStartsOnTheMenus ? "menus" : "level" + std::to_string(level);
+    const std::string what =
+        level == ReplayHeader::kStartsOnTheMenus ? "menus" : "level" + std::to_string(level);
     const std::string base = folder + "/" + std::string(kPrefix) + stamp + "-" + what;
     std::string path = base + std::string(kSuffix);
     std::error_code ec;

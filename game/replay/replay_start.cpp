@@ -49,7 +49,8 @@ ReplayHeader BeginRecordableBattle(engine::World& world, int level, int difficul
 ReplayHeader BeginRecordableSession(engine::World& world, std::uint64_t seed) {
     engine::Random::InitState(seed);
     BuildGameScene(world);
-    ReplayHeader header = HeaderOfTheStart(ReplayHeader::kStartsOnTheMenus, GameData::Instance()->generalInt2, seed);
+    ReplayHeader header =
+        HeaderOfTheStart(ReplayHeader::kStartsOnTheMenus, GameData::Instance()->generalInt2, seed);
     header.lastMenuScreen = engine::KeyValueStore::GetInt("lastMenuScreen") != 0 ? 1 : 0;
     return header;
 }

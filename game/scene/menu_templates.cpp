@@ -61,7 +61,8 @@ void AddIdleClips(engine::Animation& animation) {
     for (AnimatedProperty axis : {AnimatedProperty::SCALE_X, AnimatedProperty::SCALE_Y})
         breath->curves.push_back({"", axis, {{0, 1}, {2.5f, 1.012f}, {5, 1}}, false});
     auto sway = Clip("Button3", 6, engine::WrapMode::LOOP);
-    sway->curves.push_back({"", AnimatedProperty::ROTATION_Z, {{0, 0}, {1.5f, 0.35f}, {4.5f, -0.35f}, {6, 0}}, false});
+    sway->curves.push_back(
+        {"", AnimatedProperty::ROTATION_Z, {{0, 0}, {1.5f, 0.35f}, {4.5f, -0.35f}, {6, 0}}, false});
     animation.AddClip(std::move(bob));
     animation.AddClip(std::move(breath));
     animation.AddClip(std::move(sway));
@@ -72,20 +73,26 @@ void AddPlayHintClip(engine::Animation& animation, float size) {
     auto clip = Clip(MenuButton::kPlayHintClip, 0.9f, engine::WrapMode::ONCE);
     for (AnimatedProperty axis : {AnimatedProperty::SCALE_X, AnimatedProperty::SCALE_Y})
         clip->curves.push_back(
-            {"", axis, {{0, size}, {0.2f, size * 1.22f}, {0.45f, size}, {0.65f, size * 1.15f}, {0.9f, size}}, false});
+            {"",
+             axis,
+             {{0, size}, {0.2f, size * 1.22f}, {0.45f, size}, {0.65f, size * 1.15f}, {0.9f, size}},
+             false});
     animation.AddClip(std::move(clip));
 }
 
 // "Locked": the lock shakes.
 void AddLockClip(engine::Animation& animation) {
     auto clip = Clip(MenuButton::kLockClip, 0.5f, engine::WrapMode::ONCE);
-    clip->curves.push_back(
-        {"", AnimatedProperty::ROTATION_Z, {{0, 0}, {0.08f, 14}, {0.2f, -12}, {0.32f, 8}, {0.42f, -4}, {0.5f, 0}}, false});
+    clip->curves.push_back({"",
+                            AnimatedProperty::ROTATION_Z,
+                            {{0, 0}, {0.08f, 14}, {0.2f, -12}, {0.32f, 8}, {0.42f, -4}, {0.5f, 0}},
+                            false});
     animation.AddClip(std::move(clip));
 }
 
 engine::TextField* CardText(SceneObject& parent, const char* name, engine::Vector3 at, float em) {
-    engine::TextField* text = ui::AddText(parent.world(), name, &parent, at, em, engine::TextAnchor::MIDDLE_LEFT);
+    engine::TextField* text =
+        ui::AddText(parent.world(), name, &parent, at, em, engine::TextAnchor::MIDDLE_LEFT);
     text->SetColor({0.93f, 0.95f, 0.97f, 1});
     return text;
 }
@@ -107,14 +114,17 @@ void BuildLevelCard(SceneObject& root) {
     button->backgroundPictureHolder = pictures;
 
     button->levelText = &CardText(*holder, "LevelText", {kTextX, kTitleY, -0.01f}, kTitleEm)->gameObject();
-    engine::TextField* shadow = CardText(*holder, "SubTitleTextShadow", {kTextX + 0.04f, kSubtitleY - 0.04f, -0.008f}, kSubtitleEm);
+    engine::TextField* shadow =
+        CardText(*holder, "SubTitleTextShadow", {kTextX + 0.04f, kSubtitleY - 0.04f, -0.008f}, kSubtitleEm);
     shadow->SetColor(kShadowColor);
     button->subTitleTextShadow = &shadow->gameObject();
-    engine::TextField* subtitle = CardText(*holder, "SubTitleText", {kTextX, kSubtitleY, -0.01f}, kSubtitleEm);
+    engine::TextField* subtitle =
+        CardText(*holder, "SubTitleText", {kTextX, kSubtitleY, -0.01f}, kSubtitleEm);
     subtitle->SetColor(kSubtitleColor);
     button->subTitleText = &subtitle->gameObject();
 
-    engine::TextField* requirement = CardText(*holder, "UnlockRequirementText", {kTextX, kInfoY, -0.01f}, kInfoEm);
+    engine::TextField* requirement =
+        CardText(*holder, "UnlockRequirementText", {kTextX, kInfoY, -0.01f}, kInfoEm);
     requirement->gameObject().AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = kInfoSymbols;
     auto* sharp = requirement->gameObject().AddComponent<SharpTextOnStart>();
     sharp->textMesh = requirement;
@@ -122,10 +132,11 @@ void BuildLevelCard(SceneObject& root) {
     button->unlockReaurementText = &requirement->gameObject();
     SceneObject* scores = world.CreateObject("HighScoreGroup", holder);
     button->highScoreGroup = scores;
-    button->highScoreText = &CardText(*scores, "HighScoreText", {kTextX, kInfoY, -0.01f}, kInfoEm)->gameObject();
+    button->highScoreText =
+        &CardText(*scores, "HighScoreText", {kTextX, kInfoY, -0.01f}, kInfoEm)->gameObject();
 
-    engine::SpriteRenderer* play =
-        ui::AddSpriteObject(world, "PlayButton", holder, "Textures/UI/Menu/PlayButton", {kMarkX, kMarkY, -0.01f});
+    engine::SpriteRenderer* play = ui::AddSpriteObject(
+        world, "PlayButton", holder, "Textures/UI/Menu/PlayButton", {kMarkX, kMarkY, -0.01f});
     ui::FitSprite(play, kPlaySize);
     auto* playAnimation = play->gameObject().AddComponent<engine::Animation>();
     playAnimation->playAutomatically = false;
@@ -160,7 +171,8 @@ void BuildLevelCard(SceneObject& root) {
 
 void BuildLevelPicture(SceneObject& root, int level) {
     auto* picture = root.AddComponent<engine::SpriteRenderer>();
-    picture->SetSprite(engine::SpriteLoader::LoadIfPresent("Textures/UI/Menu/LevelPicture" + std::to_string(level)));
+    picture->SetSprite(
+        engine::SpriteLoader::LoadIfPresent("Textures/UI/Menu/LevelPicture" + std::to_string(level)));
 }
 
 // What each tutorial panel shows beside its text.
@@ -172,9 +184,9 @@ struct TutorialPanelLook {
     bool arrow;
 };
 constexpr TutorialPanelLook kTutorialPanels[6] = {
-    {"Textures/Bases/BaseFinished", true, false},   {"Textures/Robots/Loader", false, false},
-    {"Textures/UI/Tutorial/Hand", false, true},     {"Textures/Robots/Miner", false, true},
-    {"Textures/Robots/Fighter", false, true},       {"Textures/UI/BuildBasePopUp", false, false},
+    {"Textures/Bases/BaseFinished", true, false}, {"Textures/Robots/Loader", false, false},
+    {"Textures/UI/Tutorial/Hand", false, true},   {"Textures/Robots/Miner", false, true},
+    {"Textures/Robots/Fighter", false, true},     {"Textures/UI/BuildBasePopUp", false, false},
 };
 // The plate, 1400 x 700 art: the picture at the left, four lines of text, OK at the bottom right.
 // Above the middle of the view, where the first base stands.
@@ -208,7 +220,8 @@ void BuildTutorialPanel(SceneObject& root, int number) {
     auto* fade = black->AddComponent<engine::Animation>();
     fade->playAutomatically = false;
     auto clip = Clip(TutorialScript::kBackdropClip, 0.6f, engine::WrapMode::ONCE);
-    clip->curves.push_back({"Shade", AnimatedProperty::COLOR_A, {{0, 0}, {0.6f, kTutorialBackdrop.a}}, false});
+    clip->curves.push_back(
+        {"Shade", AnimatedProperty::COLOR_A, {{0, 0}, {0.6f, kTutorialBackdrop.a}}, false});
     fade->AddClip(std::move(clip));
     script->blackObject = black;
     black->SetActive(false);
@@ -226,13 +239,14 @@ void BuildTutorialPanel(SceneObject& root, int number) {
     text->gameObject().AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = kTutorialSymbols;
     text->gameObject().AddComponent<TextController111>()->textCode = "tutorial" + std::to_string(number);
     if (look.arrow)
-        ui::FitSprite(ui::AddSpriteObject(world, "Arrow", panel, "Textures/UI/Tutorial/ArrowDown", {0, -4.4f, -0.01f}),
-                      1.5f);
+        ui::FitSprite(
+            ui::AddSpriteObject(world, "Arrow", panel, "Textures/UI/Tutorial/ArrowDown", {0, -4.4f, -0.01f}),
+            1.5f);
     script->panel = panel;
     panel->SetActive(false);
 
-    BattleButton* ok =
-        ui::AddIconButton(world, &root, "OK", "Textures/UI/MenuButtonOK", "ok", {kTutorialOkX, kTutorialOkY, -0.02f});
+    BattleButton* ok = ui::AddIconButton(world, &root, "OK", "Textures/UI/MenuButtonOK", "ok",
+                                         {kTutorialOkX, kTutorialOkY, -0.02f});
     BindButton(*ok, *script, &TutorialScript::ClickOK);
     script->okButton = &ok->gameObject();
     ok->gameObject().SetActive(false);

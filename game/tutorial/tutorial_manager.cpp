@@ -18,7 +18,8 @@ void TutorialManager::ShowTutorial() {
 void TutorialManager::ShowPanel(int panelNumber) {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     NamesHolder* names = NamesHolder::Instance();
-    const engine::Template* prefab = catalogue ? catalogue->GetTutorialPrefabWithThisNumber(panelNumber) : nullptr;
+    const engine::Template* prefab =
+        catalogue ? catalogue->GetTutorialPrefabWithThisNumber(panelNumber) : nullptr;
     engine::SceneObject* panels = names ? names->battleUIPanelsHolder.Get() : nullptr;
     if (!prefab || !panels) return;
     engine::SceneObject* panel = gameObject().world().Instantiate(*prefab, {0, 0, 0});

@@ -34,7 +34,8 @@ engine::Routine TutorialScript::ShowBlackThingAfterDelay(float delay, bool showA
     if (!black) co_return;
     black->SetActive(true);
     if (!showAnimation) co_return;
-    if (auto* sprite = black->GetComponentInChildren<engine::SpriteRenderer>()) sprite->SetColor({0, 0, 0, 0});
+    if (auto* sprite = black->GetComponentInChildren<engine::SpriteRenderer>())
+        sprite->SetColor({0, 0, 0, 0});
     if (auto* animation = black->GetComponent<engine::Animation>()) animation->Play(kBackdropClip);
 }
 

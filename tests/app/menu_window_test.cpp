@@ -46,7 +46,8 @@ Place PlaceOf(const engine::TouchArea* area) {
     if (!area) return {};
     const engine::Vector3 centre = area->transform().TransformPoint({area->offset.x, area->offset.y, 0});
     const engine::Vector2 p = engine::Camera::MainView().WorldToScreenPoint(centre);
-    return {p.x / static_cast<float>(engine::Screen::width()), 1 - p.y / static_cast<float>(engine::Screen::height())};
+    return {p.x / static_cast<float>(engine::Screen::width()),
+            1 - p.y / static_cast<float>(engine::Screen::height())};
 }
 
 void Finger(Uint32 type, Place at) {
@@ -68,8 +69,8 @@ engine::TouchArea* AreaOf(const engine::Ref<engine::SceneObject>& object) {
 class Fingers : public engine::Component {
 public:
     struct Step {
-        const char* waitsFor;  // the screen (registry name) the step needs shown
-        int framesOnIt;        // frames to look at it first
+        const char* waitsFor;                         // the screen (registry name) the step needs shown
+        int framesOnIt;                               // frames to look at it first
         std::function<engine::TouchArea*()> control;  // what to tap; nullptr: act instead
         std::function<void()> act;
     };
@@ -113,9 +114,12 @@ private:
 };
 
 game::NamesHolder& Names() { return *game::NamesHolder::Instance(); }
-engine::TouchArea* LevelCard(int level) { return AreaOf(Names().levelButtonArray[static_cast<std::size_t>(level)]); }
+engine::TouchArea* LevelCard(int level) {
+    return AreaOf(Names().levelButtonArray[static_cast<std::size_t>(level)]);
+}
 engine::TouchArea* ResumeOnCard(int level) {
-    auto* button = Names().levelButtonArray[static_cast<std::size_t>(level)]->GetComponent<game::MenuButton>();
+    auto* button =
+        Names().levelButtonArray[static_cast<std::size_t>(level)]->GetComponent<game::MenuButton>();
     return AreaOf(button->loadButton);
 }
 engine::TouchArea* QuitButton() {
@@ -233,17 +237,22 @@ TEST(MenuWindow, ALostBattleShowsItsScoreOnTheGameOverScreenAndGoesBackToTheMenu
         f.steps = {
             {"mainMenuScreen", 10, [] { return LevelCard(0); }, {}},
             // The last base falls, as the bugs' bites would bring it down.
-            {"battleScreen", 120, {},
+            {"battleScreen",
+             120,
+             {},
              [] {
                  game::BattleData::Instance()->AddOre(321);
                  for (const auto& entry : game::BattleData::Instance()->baseList)
                      if (auto* base = entry ? entry->GetComponent<game::BaseScript>() : nullptr)
                          if (base->baseIsBought) base->TryToTakeDamage(1000000);
              }},
-            {"battleScreen", 30, {},
+            {"battleScreen",
+             30,
+             {},
              [&] {
                  gameOverScore = Names().gameOverScoreText->GetComponent<engine::TextField>()->text();
-                 gameOverBest = Names().gameOverPreviousHighScoreText->GetComponent<engine::TextField>()->text();
+                 gameOverBest =
+                     Names().gameOverPreviousHighScoreText->GetComponent<engine::TextField>()->text();
              }},
             {"battleScreen", 5, [] { return Named(Names().gameOverScreen.Get(), "BackToMenu"); }, {}},
             {"mainMenuScreen", 30, {}, [] {}},

@@ -82,7 +82,8 @@ TEST(ReplayCommand, TheWindowKeepsItsNewestTenReplaysBesideTheSaves) {
     app_test::CliRun replay = app_test::Call({"sim", "--replay", newest});
     EXPECT_EQ(replay.code, 0) << replay.err;
     // A window opened without --level records the session from the menus.
-    EXPECT_NE(replay.out.find("replayed 30 of 30 frames of a session from the menus"), std::string::npos) << replay.out;
+    EXPECT_NE(replay.out.find("replayed 30 of 30 frames of a session from the menus"), std::string::npos)
+        << replay.out;
     std::filesystem::remove_all(home);
 }
 

@@ -46,7 +46,8 @@ void BattleScreenView::ScoreChanged(int score) {
     if (const GameData* profile = GameData::Instance()) {
         const int next = level_unlocks::GetNextLockedLevelIDThatShouldBeUnlockedByThisLevel(*profile, level);
         if (next != level_unlocks::kNoLevelToUnlock)
-            text += " / " + std::to_string(profile->scoreRequirementToUnlockThisLevel[static_cast<std::size_t>(next)]);
+            text += " / " + std::to_string(
+                                profile->scoreRequirementToUnlockThisLevel[static_cast<std::size_t>(next)]);
     }
     if (NamesHolder* names = NamesHolder::Instance()) SetText(names->battleScreenTopPanelScoreTextMesh, text);
 }

@@ -44,8 +44,8 @@ engine::SceneObject* BuildUpgradesButton(engine::World& world, engine::SceneObje
         world, "Background2", upgradesButton, "Textures/UI/MenuButtonUpgrade", {kArrowX, 0, 0});
     ui::FitSprite(names.battleScreenUpgradeButtonBackgroundSpriteRenderer2.Get(), kArrowSize);
 
-    names.battleScreenUpgradesButtonTextMesh =
-        ui::AddTranslatedText(world, "UpgradesLabel", upgradesButton, "upgrade", {kLabelX, 0, -0.01f}, kLabelEm);
+    names.battleScreenUpgradesButtonTextMesh = ui::AddTranslatedText(
+        world, "UpgradesLabel", upgradesButton, "upgrade", {kLabelX, 0, -0.01f}, kLabelEm);
     return upgradesButton;
 }
 

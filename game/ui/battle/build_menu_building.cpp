@@ -71,15 +71,16 @@ BattleButton* AddIconButton(engine::World& world, engine::SceneObject* parent, c
     area->size = kIconButtonTouch;
     area->offset = {0, kIconButtonTouchY};
     FitSprite(AddSpriteObject(world, "Icon", button, iconPath, {0, 0, -0.01f}), kIconSize);
-    engine::TextField* text = labelID.empty()
-                                  ? AddText(world, "Label", button, {0, kLabelY, -0.01f}, kLabelEm)
-                                  : AddTranslatedText(world, "Label", button, labelID, {0, kLabelY, -0.01f}, kLabelEm);
+    engine::TextField* text =
+        labelID.empty() ? AddText(world, "Label", button, {0, kLabelY, -0.01f}, kLabelEm)
+                        : AddTranslatedText(world, "Label", button, labelID, {0, kLabelY, -0.01f}, kLabelEm);
     text->SetColor(kTextOnDarkColor);
     return button->AddComponent<BattleButton>();
 }
 
 BattleButton* AddKindRow(engine::World& world, engine::SceneObject* parent, const std::string& name,
-                         engine::SpritePtr picture, const std::string& titleID, int price, engine::Vector3 at) {
+                         engine::SpritePtr picture, const std::string& titleID, int price,
+                         engine::Vector3 at) {
     engine::SceneObject* row = world.CreateObject(name, parent);
     row->transform().SetLocalPosition(at);
     row->AddComponent<engine::TouchArea>()->size = kRowSize;
@@ -91,8 +92,8 @@ BattleButton* AddKindRow(engine::World& world, engine::SceneObject* parent, cons
     pictureSprite->SetSprite(std::move(picture));
     FitSprite(pictureSprite, kPictureSize);
 
-    engine::TextField* titleText =
-        AddTranslatedText(world, "Name", row, titleID, {kTitleX, 0, -0.01f}, kTitleEm, engine::TextAnchor::MIDDLE_LEFT);
+    engine::TextField* titleText = AddTranslatedText(world, "Name", row, titleID, {kTitleX, 0, -0.01f},
+                                                     kTitleEm, engine::TextAnchor::MIDDLE_LEFT);
     titleText->SetColor(kTextOnLightColor);
     FitSprite(AddSpriteObject(world, "EnergyIcon", row, "Textures/UI/EnergyIcon", {kEnergyIconX, 0, -0.01f}),
               kEnergyIconSize);

@@ -30,7 +30,8 @@ BattleButton* AddIconButton(engine::World& world, engine::SceneObject* parent, c
 // One kind's row of a build menu: its picture, name (the text of titleID) and price on a light
 // plate.
 BattleButton* AddKindRow(engine::World& world, engine::SceneObject* parent, const std::string& name,
-                         engine::SpritePtr picture, const std::string& titleID, int price, engine::Vector3 at);
+                         engine::SpritePtr picture, const std::string& titleID, int price,
+                         engine::Vector3 at);
 
 // Scales the renderer's object so that the sprite's longer side is 'size' units; nothing
 // without a sprite.

@@ -69,7 +69,8 @@ engine::SceneObject* BuildChooseTrapPanel(engine::World& world, engine::SceneObj
     auto* menu = panel->AddComponent<ChooseTrapPanel>();
     names.chooseWhatTrapToBuildtPanel = panel;
 
-    engine::TextField* title = ui::AddTranslatedText(world, "Title", panel, "chooseTrap", {0, kTitleY, -0.01f}, kTitleEm);
+    engine::TextField* title =
+        ui::AddTranslatedText(world, "Title", panel, "chooseTrap", {0, kTitleY, -0.01f}, kTitleEm);
     title->SetColor(ui::kTextOnDarkColor);
 
     using Choice = void (ChooseTrapPanel::*)();
@@ -78,16 +79,16 @@ engine::SceneObject* BuildChooseTrapPanel(engine::World& world, engine::SceneObj
     for (int kind = 0; kind < 3; ++kind) {
         auto k = static_cast<std::size_t>(kind);
         // A picture not drawn yet leaves the row without one.
-        BattleButton* row = ui::AddKindRow(
-            world, panel, "Kind" + std::to_string(kind),
-            engine::SpriteLoader::LoadIfPresent(ChooseTrapPanel::kTrapPicturePaths[k]),
-            ChooseTrapPanel::kTrapNameCodes[k], TrapData::trapPriceInEnergy,
-            {0, kFirstRowY - kRowSpacing * static_cast<float>(kind), -0.01f});
+        BattleButton* row =
+            ui::AddKindRow(world, panel, "Kind" + std::to_string(kind),
+                           engine::SpriteLoader::LoadIfPresent(ChooseTrapPanel::kTrapPicturePaths[k]),
+                           ChooseTrapPanel::kTrapNameCodes[k], TrapData::trapPriceInEnergy,
+                           {0, kFirstRowY - kRowSpacing * static_cast<float>(kind), -0.01f});
         BindButton(*row, *menu, choices[k]);
         menu->kindButtons[k] = row->GetComponent<engine::TouchArea>();
     }
-    BattleButton* cancel = ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel",
-                                             "cancel", {0, kCancelY, -0.01f});
+    BattleButton* cancel = ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel", "cancel",
+                                             {0, kCancelY, -0.01f});
     BindButton(*cancel, *menu, &ChooseTrapPanel::CancelButtonClicked);
     cancel->gameObject().AddComponent<BackButton>();
     menu->cancelButton = cancel->GetComponent<engine::TouchArea>();

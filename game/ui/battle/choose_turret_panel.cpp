@@ -69,7 +69,8 @@ engine::SceneObject* BuildChooseTurretPanel(engine::World& world, engine::SceneO
     auto* menu = panel->AddComponent<ChooseTurretPanel>();
     names.chooseWhatTurretToBuildtPanel = panel;
 
-    engine::TextField* title = ui::AddTranslatedText(world, "Title", panel, "chooseTurret", {0, kTitleY, -0.01f}, kTitleEm);
+    engine::TextField* title =
+        ui::AddTranslatedText(world, "Title", panel, "chooseTurret", {0, kTitleY, -0.01f}, kTitleEm);
     title->SetColor(ui::kTextOnDarkColor);
 
     using Choice = void (ChooseTurretPanel::*)();
@@ -79,16 +80,16 @@ engine::SceneObject* BuildChooseTurretPanel(engine::World& world, engine::SceneO
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     for (int kind = 0; kind < 4; ++kind) {
         auto k = static_cast<std::size_t>(kind);
-        BattleButton* row = ui::AddKindRow(
-            world, panel, "Kind" + std::to_string(kind),
-            catalogue ? catalogue->GetTurretSpritebasedOnTurretID(kind) : nullptr,
-            std::string(TurretData::turretNameCode[k]),
-            TurretData::energyToBuyTurret, {0, kFirstRowY - kRowSpacing * static_cast<float>(kind), -0.01f});
+        BattleButton* row =
+            ui::AddKindRow(world, panel, "Kind" + std::to_string(kind),
+                           catalogue ? catalogue->GetTurretSpritebasedOnTurretID(kind) : nullptr,
+                           std::string(TurretData::turretNameCode[k]), TurretData::energyToBuyTurret,
+                           {0, kFirstRowY - kRowSpacing * static_cast<float>(kind), -0.01f});
         BindButton(*row, *menu, choices[k]);
         menu->kindButtons[k] = row->GetComponent<engine::TouchArea>();
     }
-    BattleButton* cancel = ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel",
-                                             "cancel", {0, kCancelY, -0.01f});
+    BattleButton* cancel = ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel", "cancel",
+                                             {0, kCancelY, -0.01f});
     BindButton(*cancel, *menu, &ChooseTurretPanel::CancelButtonClicked);
     cancel->gameObject().AddComponent<BackButton>();
     menu->cancelButton = cancel->GetComponent<engine::TouchArea>();

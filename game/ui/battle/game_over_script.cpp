@@ -25,7 +25,8 @@ void Resume() {
     engine::Time::SetTimeScale(battle ? battle->timeScale : 1);
 }
 
-engine::TextField* AddLine(engine::World& world, const char* name, engine::SceneObject* parent, float y, float em) {
+engine::TextField* AddLine(engine::World& world, const char* name, engine::SceneObject* parent, float y,
+                           float em) {
     engine::TextField* text = ui::AddText(world, name, parent, {0, y, -0.01f}, em);
     text->SetColor(ui::kTextOnDarkColor);
     return text;
@@ -53,7 +54,8 @@ void GameOverScript::NoButtonClicked() {
     if (ScreenFlow* flow = CurrentScreenFlow()) flow->BackToTheMenuAfterGameOver();
 }
 
-engine::SceneObject* BuildGameOverScreen(engine::World& world, engine::SceneObject* panels, NamesHolder& names) {
+engine::SceneObject* BuildGameOverScreen(engine::World& world, engine::SceneObject* panels,
+                                         NamesHolder& names) {
     engine::SceneObject* screen =
         ui::AddModalPanel(world, panels, "GameOverScreen", "Textures/UI/Menu/GameOverPlate", kScreenZ);
     auto* script = screen->AddComponent<GameOverScript>();
@@ -62,10 +64,12 @@ engine::SceneObject* BuildGameOverScreen(engine::World& world, engine::SceneObje
         ->SetColor(ui::kTextOnDarkColor);
     names.gameOverDifficultyText = &AddLine(world, "Difficulty", screen, kDifficultyY, kLineEm)->gameObject();
     names.gameOverScoreText = &AddLine(world, "Score", screen, kScoreY, kLineEm)->gameObject();
-    names.gameOverPreviousHighScoreText = &AddLine(world, "PreviousHighScore", screen, kBestY, kLineEm)->gameObject();
-    BindButton(*AddButton(world, screen, "PlayAgain", "Textures/UI/MenuButtonPlay", "playAgain", kAgainX), *script,
-               &GameOverScript::YesButtonClicked);
-    BattleButton* menu = AddButton(world, screen, "BackToMenu", "Textures/UI/Menu/IconBack", "backToMenu", kMenuX);
+    names.gameOverPreviousHighScoreText =
+        &AddLine(world, "PreviousHighScore", screen, kBestY, kLineEm)->gameObject();
+    BindButton(*AddButton(world, screen, "PlayAgain", "Textures/UI/MenuButtonPlay", "playAgain", kAgainX),
+               *script, &GameOverScript::YesButtonClicked);
+    BattleButton* menu =
+        AddButton(world, screen, "BackToMenu", "Textures/UI/Menu/IconBack", "backToMenu", kMenuX);
     BindButton(*menu, *script, &GameOverScript::NoButtonClicked);
     menu->gameObject().AddComponent<BackButton>();
     return screen;

@@ -18,6 +18,7 @@ public:
 
 // Builds the hidden screen under 'panels', in front of every other panel, and fills the
 // registry's game-over fields.
-engine::SceneObject* BuildGameOverScreen(engine::World& world, engine::SceneObject* panels, NamesHolder& names);
+engine::SceneObject* BuildGameOverScreen(engine::World& world, engine::SceneObject* panels,
+                                         NamesHolder& names);
 
 }  // namespace game

@@ -69,15 +69,16 @@ engine::SceneObject* BuildPausePanel(engine::World& world, engine::SceneObject* 
     auto* pause = panel->AddComponent<PausePanel>();
     names.battleScreenPausePanel = panel;
 
-    engine::TextField* title = ui::AddTranslatedText(world, "Title", panel, "pause", {0, kTitleY, -0.01f}, kTitleEm);
+    engine::TextField* title =
+        ui::AddTranslatedText(world, "Title", panel, "pause", {0, kTitleY, -0.01f}, kTitleEm);
     title->SetColor(ui::kTextOnDarkColor);
     pause->levelText = ui::AddText(world, "LevelText", panel, {0, kLevelY, -0.01f}, kLineEm);
     pause->levelText->SetColor(ui::kTextOnDarkColor);
     pause->difficultyText = ui::AddText(world, "DifficultyText", panel, {0, kDifficultyY, -0.01f}, kLineEm);
     pause->difficultyText->SetColor(ui::kTextOnDarkColor);
 
-    BattleButton* play = ui::AddIconButton(world, panel, "Play", "Textures/UI/MenuButtonPlay",
-                                           "play", {0, kPlayY, -0.01f});
+    BattleButton* play =
+        ui::AddIconButton(world, panel, "Play", "Textures/UI/MenuButtonPlay", "play", {0, kPlayY, -0.01f});
     BindButton(*play, *pause, &PausePanel::PausePlayButtonPressed);
     play->gameObject().AddComponent<BackButton>();
     pause->playButton = play->GetComponent<engine::TouchArea>();

@@ -58,7 +58,9 @@ std::string PlayerOrders::CarryOutTopPanelOrder(const PlayerOrder& order) {
             refusal = TapControl(quit->okButton.Get(), "control not shown", "control disabled");
             if (!refusal.empty()) return refusal;
             // Left for the menus, or, with no menus, the application ends.
-            return engine::Application::QuitRequested() || !Shown(names->battleScreen) ? "" : "the tap was not taken";
+            return engine::Application::QuitRequested() || !Shown(names->battleScreen)
+                       ? ""
+                       : "the tap was not taken";
         }
         default: return "unknown order";
     }

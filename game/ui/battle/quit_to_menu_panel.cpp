@@ -54,13 +54,12 @@ engine::SceneObject* BuildQuitToMenuPanel(engine::World& world, engine::SceneObj
         ui::AddTranslatedText(world, "Question", panel, "quitToMenu", {0, kQuestionY, -0.01f}, kQuestionEm);
     question->SetColor(ui::kTextOnDarkColor);
 
-    BattleButton* ok = ui::AddIconButton(world, panel, "OK", "Textures/UI/MenuButtonOK",
-                                         "ok", {kOkX, kButtonsY, -0.01f});
+    BattleButton* ok =
+        ui::AddIconButton(world, panel, "OK", "Textures/UI/MenuButtonOK", "ok", {kOkX, kButtonsY, -0.01f});
     BindButton(*ok, *quit, &QuitToMenuPanel::OKClicked);
     quit->okButton = ok->GetComponent<engine::TouchArea>();
-    BattleButton* cancel =
-        ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel",
-                          "cancel", {kCancelX, kButtonsY, -0.01f});
+    BattleButton* cancel = ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel", "cancel",
+                                             {kCancelX, kButtonsY, -0.01f});
     BindButton(*cancel, *quit, &QuitToMenuPanel::CancelClicked);
     cancel->gameObject().AddComponent<BackButton>();
     quit->cancelButton = cancel->GetComponent<engine::TouchArea>();

@@ -27,8 +27,8 @@ constexpr float kNextY = -0.55f, kNextEm = 0.42f;
 constexpr float kOkY = -1.7f;
 constexpr float kPanelZ = ZPositions::battleInterface - 0.6f;
 
-engine::TextField* AddTranslated(engine::World& world, const char* name, engine::SceneObject* parent, const char* id,
-                                 float y, float em, int maxSymbols) {
+engine::TextField* AddTranslated(engine::World& world, const char* name, engine::SceneObject* parent,
+                                 const char* id, float y, float em, int maxSymbols) {
     engine::TextField* text = ui::AddText(world, name, parent, {0, y, -0.01f}, em);
     text->SetColor(ui::kTextOnDarkColor);
     if (maxSymbols > 0) text->gameObject().AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = maxSymbols;
@@ -54,10 +54,12 @@ void ScoreInfoPanel::OnEnable() {
     auto* field = next->GetComponent<engine::TextField>();
     next->SetActive(false);
     if (field)
-        field->SetText(target == level_unlocks::kNoLevelToUnlock
-                           ? TranslationData::Translate("nextLevelUnlocked")
-                           : TranslationData::Translate("scoreToUnlockNextLevel") + " = " +
-                                 std::to_string(profile->scoreRequirementToUnlockThisLevel[static_cast<std::size_t>(target)]));
+        field->SetText(
+            target == level_unlocks::kNoLevelToUnlock
+                ? TranslationData::Translate("nextLevelUnlocked")
+                : TranslationData::Translate("scoreToUnlockNextLevel") + " = " +
+                      std::to_string(
+                          profile->scoreRequirementToUnlockThisLevel[static_cast<std::size_t>(target)]));
     next->SetActive(true);
 }
 
@@ -67,8 +69,10 @@ void ScoreInfoPanel::OkClicked() {
     gameObject().SetActive(false);
 }
 
-engine::SceneObject* BuildScoreInfoPanel(engine::World& world, engine::SceneObject* panels, NamesHolder& names) {
-    engine::SceneObject* panel = ui::AddModalPanel(world, panels, "ScoreInfoPanel", "Textures/UI/PausePanel", kPanelZ);
+engine::SceneObject* BuildScoreInfoPanel(engine::World& world, engine::SceneObject* panels,
+                                         NamesHolder& names) {
+    engine::SceneObject* panel =
+        ui::AddModalPanel(world, panels, "ScoreInfoPanel", "Textures/UI/PausePanel", kPanelZ);
     auto* info = panel->AddComponent<ScoreInfoPanel>();
     names.scoreInfopanel = panel;
     AddTranslated(world, "Title", panel, "scoreInfoTitle", kTitleY, kTitleEm, 0);
@@ -76,7 +80,8 @@ engine::SceneObject* BuildScoreInfoPanel(engine::World& world, engine::SceneObje
     engine::TextField* next = ui::AddText(world, "NextLevelText", panel, {0, kNextY, -0.01f}, kNextEm);
     next->SetColor({1.0f, 0.85f, 0.35f, 1});
     info->nextLevelText = &next->gameObject();
-    BattleButton* ok = ui::AddIconButton(world, panel, "OK", "Textures/UI/MenuButtonOK", "ok", {0, kOkY, -0.01f});
+    BattleButton* ok =
+        ui::AddIconButton(world, panel, "OK", "Textures/UI/MenuButtonOK", "ok", {0, kOkY, -0.01f});
     BindButton(*ok, *info, &ScoreInfoPanel::OkClicked);
     ok->gameObject().AddComponent<BackButton>();
     return panel;

@@ -19,6 +19,7 @@ public:
     void OkClicked();
 };
 
-engine::SceneObject* BuildScoreInfoPanel(engine::World& world, engine::SceneObject* panels, NamesHolder& names);
+engine::SceneObject* BuildScoreInfoPanel(engine::World& world, engine::SceneObject* panels,
+                                         NamesHolder& names);
 
 }  // namespace game

@@ -23,11 +23,13 @@ void ScoreQuestionMark::PressButton() {
     if (engine::SceneObject* panel = names ? names->scoreInfopanel.Get() : nullptr) panel->SetActive(true);
 }
 
-engine::SceneObject* BuildScoreQuestionMark(engine::World& world, engine::SceneObject* topPanel, NamesHolder&) {
+engine::SceneObject* BuildScoreQuestionMark(engine::World& world, engine::SceneObject* topPanel,
+                                            NamesHolder&) {
     engine::SceneObject* button = world.CreateObject("ScoreQuestionMark", topPanel);
     button->transform().SetLocalPosition({kX, BattleLevelCreator::kTopPanelTopEdge - kBelowTop, 0});
     button->AddComponent<engine::TouchArea>()->size = kTouch;
-    ui::FitSprite(ui::AddSpriteObject(world, "Icon", button, "Textures/UI/Menu/IconQuestion", {0, 0, -0.01f}), kSize);
+    ui::FitSprite(ui::AddSpriteObject(world, "Icon", button, "Textures/UI/Menu/IconQuestion", {0, 0, -0.01f}),
+                  kSize);
     auto* mark = button->AddComponent<ScoreQuestionMark>();
     BindButton(*button->AddComponent<BattleButton>(), *mark, &ScoreQuestionMark::PressButton);
     return button;

@@ -14,6 +14,7 @@ public:
 };
 
 // Builds the button on the top panel under the score.
-engine::SceneObject* BuildScoreQuestionMark(engine::World& world, engine::SceneObject* topPanel, NamesHolder& names);
+engine::SceneObject* BuildScoreQuestionMark(engine::World& world, engine::SceneObject* topPanel,
+                                            NamesHolder& names);
 
 }  // namespace game

@@ -100,9 +100,8 @@ engine::SceneObject* BuildTurretPanel(engine::World& world, engine::SceneObject*
     };
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         float x = kButtonSpacing * (static_cast<float>(i) - 1.5f);
-        BattleButton* button =
-            ui::AddIconButton(world, panel, buttons[i].name, buttons[i].icon,
-                              buttons[i].label, {x, kButtonsY, -0.01f});
+        BattleButton* button = ui::AddIconButton(world, panel, buttons[i].name, buttons[i].icon,
+                                                 buttons[i].label, {x, kButtonsY, -0.01f});
         BindButton(*button, *component, buttons[i].operation);
         component->*buttons[i].field = button->GetComponent<engine::TouchArea>();
         if (buttons[i].operation == &TurretPanel::ClickCancel)

@@ -29,10 +29,12 @@ void BlackObjectForTransitions::OnAnimationEvent(const engine::AnimationEvent& e
     if (event.functionName == kMiddleEvent) TransitionAnimationIsInTheMiddle();
 }
 
-engine::SceneObject* BuildBlackTransition(engine::World& world, engine::SceneObject* camera, NamesHolder& names) {
+engine::SceneObject* BuildBlackTransition(engine::World& world, engine::SceneObject* camera,
+                                          NamesHolder& names) {
     engine::SceneObject* black = world.CreateObject("BlackObjectForTransitions", camera);
     black->transform().SetLocalPosition({0, 0, kLocalZ});
-    engine::SpriteRenderer* picture = ui::AddSpriteObject(world, "Black", black, "Textures/UI/Menu/Black", {});
+    engine::SpriteRenderer* picture =
+        ui::AddSpriteObject(world, "Black", black, "Textures/UI/Menu/Black", {});
     picture->SetColor({0, 0, 0, 0});
     if (const engine::SpritePtr& sprite = picture->sprite()) {
         const engine::Vector2 extent = sprite->WorldSize();
@@ -46,10 +48,13 @@ engine::SceneObject* BuildBlackTransition(engine::World& world, engine::SceneObj
     clip->name = BlackObjectForTransitions::kClipName;
     clip->length = BlackObjectForTransitions::kClipSeconds;
     const float middle = BlackObjectForTransitions::kClipSeconds / 2;
-    clip->curves.push_back({"Black", engine::AnimatedProperty::COLOR_A,
-                            {{0, 0}, {middle, 1}, {BlackObjectForTransitions::kClipSeconds, 0}}, false});
+    clip->curves.push_back({"Black",
+                            engine::AnimatedProperty::COLOR_A,
+                            {{0, 0}, {middle, 1}, {BlackObjectForTransitions::kClipSeconds, 0}},
+                            false});
     clip->events.push_back({middle, BlackObjectForTransitions::kMiddleEvent, "", 0});
-    clip->events.push_back({BlackObjectForTransitions::kClipSeconds, BlackObjectForTransitions::kEndEvent, "", 0});
+    clip->events.push_back(
+        {BlackObjectForTransitions::kClipSeconds, BlackObjectForTransitions::kEndEvent, "", 0});
     auto* animation = black->AddComponent<engine::Animation>();
     animation->playAutomatically = false;
     animation->AddClip(std::move(clip));

@@ -34,6 +34,7 @@ public:
 };
 
 // Builds the black object under the camera, hidden, and names it in the registry.
-engine::SceneObject* BuildBlackTransition(engine::World& world, engine::SceneObject* camera, NamesHolder& names);
+engine::SceneObject* BuildBlackTransition(engine::World& world, engine::SceneObject* camera,
+                                          NamesHolder& names);
 
 }  // namespace game

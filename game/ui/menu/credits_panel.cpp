@@ -69,8 +69,8 @@ engine::SceneObject* BuildCreditsScreen(engine::World& world, engine::SceneObjec
     version->SetColor(menu_ui::kNoteText);
     version->gameObject().AddComponent<Version>();
     names.creditsScreenGameVersionText = &version->gameObject();
-    BattleButton* back =
-        menu_ui::AddWideButton(world, screen, "Back", "Textures/UI/Menu/IconBack", "back", {0, kBackY, -0.02f});
+    BattleButton* back = menu_ui::AddWideButton(world, screen, "Back", "Textures/UI/Menu/IconBack", "back",
+                                                {0, kBackY, -0.02f});
     BindButton(*back, *credits, &CreditsPanel::BackButtonClicked);
     back->gameObject().AddComponent<BackButton>();
     return screen;

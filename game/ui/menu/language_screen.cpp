@@ -27,30 +27,33 @@ void LanguageScreen::BackButonClicked() {
         manager->SwitchScreenToThis(names->preferencesScreen.Get(), true);
 }
 
-engine::SceneObject* BuildLanguageScreen(engine::World& world, engine::SceneObject* holder, NamesHolder& names) {
+engine::SceneObject* BuildLanguageScreen(engine::World& world, engine::SceneObject* holder,
+                                         NamesHolder& names) {
     engine::SceneObject* screen = menu_ui::AddScreen(world, holder, "LanguagesScreen");
     names.languagesScreen = screen;
     auto* languages = screen->AddComponent<LanguageScreen>();
     ui::AddSpriteObject(world, "Plate", screen, "Textures/UI/Menu/SidePlate", {0, 0, 0});
     menu_ui::AddTitle(world, screen, "language", kTitleY);
-    engine::SpriteRenderer* marker =
-        ui::AddSpriteObject(world, "SelectionSprite", screen, "Textures/UI/Menu/LanguageMarker", {0, kFirstY, -0.015f});
+    engine::SpriteRenderer* marker = ui::AddSpriteObject(
+        world, "SelectionSprite", screen, "Textures/UI/Menu/LanguageMarker", {0, kFirstY, -0.015f});
     languages->selectionSprite = &marker->gameObject();
     for (int i = 0; i < kLanguages; ++i) {
         const int id = kFirstLanguage + i;
         engine::SceneObject* entry = world.CreateObject("Language" + std::to_string(id), screen);
         const float x = i < kPerColumn ? -kColumnX : kColumnX;
-        entry->transform().SetLocalPosition({x, kFirstY - kStep * static_cast<float>(i % kPerColumn), -0.02f});
+        entry->transform().SetLocalPosition(
+            {x, kFirstY - kStep * static_cast<float>(i % kPerColumn), -0.02f});
         entry->AddComponent<engine::TouchArea>()->size = kEntryTouch;
         ui::AddSpriteObject(world, "Plate", entry, "Textures/UI/Menu/LanguageEntry", {0, 0, 0});
-        menu_ui::AddTranslatedText(world, "Name", entry, "languageName" + std::to_string(id), {0, 0, -0.01f}, kEntryEm);
+        menu_ui::AddTranslatedText(world, "Name", entry, "languageName" + std::to_string(id), {0, 0, -0.01f},
+                                   kEntryEm);
         auto* button = entry->AddComponent<languageButton>();
         button->thisButtonLanguageID = id;
         BindButton(*entry->AddComponent<BattleButton>(), *button, &languageButton::ClickOnThisButton);
         languages->arrayOfTexts.push_back(entry);
     }
-    BattleButton* back =
-        menu_ui::AddWideButton(world, screen, "Back", "Textures/UI/Menu/IconBack", "back", {0, kBackY, -0.02f});
+    BattleButton* back = menu_ui::AddWideButton(world, screen, "Back", "Textures/UI/Menu/IconBack", "back",
+                                                {0, kBackY, -0.02f});
     BindButton(*back, *languages, &LanguageScreen::BackButonClicked);
     back->gameObject().AddComponent<BackButton>();
     return screen;

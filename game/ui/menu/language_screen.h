@@ -21,6 +21,7 @@ public:
     void BackButonClicked();
 };
 
-engine::SceneObject* BuildLanguageScreen(engine::World& world, engine::SceneObject* holder, NamesHolder& names);
+engine::SceneObject* BuildLanguageScreen(engine::World& world, engine::SceneObject* holder,
+                                         NamesHolder& names);
 
 }  // namespace game

@@ -25,7 +25,8 @@ void LevelUnlocks::CheckForAllLevelUnlocks() {
         const int best = level_unlocks::BestScore(*profile, source);
         for (int target = 0; target < level_unlocks::kLevelCount; ++target) {
             const auto j = static_cast<std::size_t>(target);
-            if (profile->levelIDToUnlockThisLevel[j] != source || level_unlocks::IsUnlocked(*profile, target) ||
+            if (profile->levelIDToUnlockThisLevel[j] != source ||
+                level_unlocks::IsUnlocked(*profile, target) ||
                 best < profile->scoreRequirementToUnlockThisLevel[j])
                 continue;
             Unlock(*profile, target);
@@ -49,8 +50,8 @@ void LevelUnlocks::CheckIfThisScoreOnThisLevelUnlocksOtherLevels(int score, int 
 
 void LevelUnlocks::ShowUnlockMessageForThisLevelAndPlayUnlockSound(int levelID) {
     MessageData message;
-    message.messageText = TranslationData::Translate("newLevelUnlocked") + " (" + TranslationData::Translate("level") +
-                          " " + std::to_string(levelID + 1) + ")";
+    message.messageText = TranslationData::Translate("newLevelUnlocked") + " (" +
+                          TranslationData::Translate("level") + " " + std::to_string(levelID + 1) + ")";
     if (Messages* messages = Messages::Instance()) messages->ShowMessage(message);
     SoundAndMusic::Play(&SoundAndMusic::NewLevelUnlock);
     if (GameData* profile = GameData::Instance()) profile->SaveGameData1();

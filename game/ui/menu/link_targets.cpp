@@ -13,7 +13,8 @@
 namespace game {
 
 const LinkTargets& BuildLinkTargets() {
-    static const LinkTargets links{TAVRENHOLD_SUPPORT_MAIL, TAVRENHOLD_STORE_PAGE, TAVRENHOLD_PRIVACY_POLICY, {}};
+    static const LinkTargets links{
+        TAVRENHOLD_SUPPORT_MAIL, TAVRENHOLD_STORE_PAGE, TAVRENHOLD_PRIVACY_POLICY, {}};
     return links;
 }
 

@@ -35,15 +35,16 @@ engine::SceneObject* BuildLoadGameOrStartNewScreen(engine::World& world, engine:
     names.LoadGameOrStartNewGameScreen = screen;
     auto* component = screen->AddComponent<LoadGameOrStartNewScreen>();
     ui::AddSpriteObject(world, "Plate", screen, "Textures/UI/Menu/SidePlate", {0, 0, 0});
-    menu_ui::AddTranslatedText(world, "Question", screen, "resumeQuestion", {0, kQuestionY, -0.02f}, kQuestionEm,
-                               engine::TextAnchor::MIDDLE_CENTER, kQuestionSymbols);
+    menu_ui::AddTranslatedText(world, "Question", screen, "resumeQuestion", {0, kQuestionY, -0.02f},
+                               kQuestionEm, engine::TextAnchor::MIDDLE_CENTER, kQuestionSymbols);
     BindButton(*menu_ui::AddWideButton(world, screen, "Resume", "Textures/UI/MenuButtonPlay", "resumeBattle",
                                        {0, kResumeY, -0.02f}),
                *component, &LoadGameOrStartNewScreen::LoadButtonPressed);
-    BindButton(*menu_ui::AddWideButton(world, screen, "New", "Textures/UI/Menu/IconNext", "newBattle", {0, kNewY, -0.02f}),
+    BindButton(*menu_ui::AddWideButton(world, screen, "New", "Textures/UI/Menu/IconNext", "newBattle",
+                                       {0, kNewY, -0.02f}),
                *component, &LoadGameOrStartNewScreen::NewButtonPressed);
-    BattleButton* back =
-        menu_ui::AddWideButton(world, screen, "Back", "Textures/UI/Menu/IconBack", "back", {0, kBackY, -0.02f});
+    BattleButton* back = menu_ui::AddWideButton(world, screen, "Back", "Textures/UI/Menu/IconBack", "back",
+                                                {0, kBackY, -0.02f});
     BindButton(*back, *component, &LoadGameOrStartNewScreen::BackButtonPressed);
     back->gameObject().AddComponent<BackButton>();
     return screen;

@@ -11,8 +11,8 @@
 #include "game/core/prefabs_and_textures.h"
 #include "game/ui/battle/build_menu_building.h"
 #include "game/ui/battle/ui_building.h"
-#include "game/ui/menu/menu_button.h"
 #include "game/ui/menu/menu_building.h"
+#include "game/ui/menu/menu_button.h"
 #include "game/ui/menu/menu_button_placeholder.h"
 #include "game/ui/menu/menu_manager.h"
 
@@ -77,7 +77,8 @@ void MainMenu::TheNorrowickGamesClicked() {
 
 void MainMenu::QuitGameButtonClicked() {
     NamesHolder* names = NamesHolder::Instance();
-    if (engine::SceneObject* panel = names ? names->battleScreenQuitGamePanel.Get() : nullptr) panel->SetActive(true);
+    if (engine::SceneObject* panel = names ? names->battleScreenQuitGamePanel.Get() : nullptr)
+        panel->SetActive(true);
 }
 
 void MainMenu::ShowPlayAnimation() {
@@ -88,7 +89,9 @@ void MainMenu::ShowPlayAnimation() {
         Animate(names->morelevelsTextHolder.Get(), kMoreLevelsClip);
         return;
     }
-    const int level = level_unlocks::IsUnlocked(*profile, 2) ? 2 : level_unlocks::IsUnlocked(*profile, 1) ? 1 : 0;
+    const int level = level_unlocks::IsUnlocked(*profile, 2)   ? 2
+                      : level_unlocks::IsUnlocked(*profile, 1) ? 1
+                                                               : 0;
     if (static_cast<std::size_t>(level) >= names->levelButtonArray.size()) return;
     engine::SceneObject* button = names->levelButtonArray[static_cast<std::size_t>(level)].Get();
     auto* menuButton = button ? button->GetComponent<MenuButton>() : nullptr;
@@ -106,12 +109,13 @@ engine::Routine MainMenu::ChangeIconAfterDelay(float delay) {
     co_await engine::Wait(delay);
     engine::SceneObject* icon = theNorrowickIcon.Get();
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-    if (auto* renderer = icon ? icon->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr; renderer && catalogue)
+    if (auto* renderer = icon ? icon->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
+        renderer && catalogue)
         renderer->SetSprite(catalogue->GetNorrowickSpriteWithThisID(theNorrowickSpriteID_));
 }
 
-engine::SceneObject* BuildMainMenuScreen(engine::World& world, engine::SceneObject* holder, NamesHolder& names,
-                                         const LinkTargets& links) {
+engine::SceneObject* BuildMainMenuScreen(engine::World& world, engine::SceneObject* holder,
+                                         NamesHolder& names, const LinkTargets& links) {
     engine::SceneObject* screen = menu_ui::AddScreen(world, holder, "MainMenuScreen");
     names.mainMenuScreen = screen;
     auto* menu = screen->AddComponent<MainMenu>();
@@ -136,17 +140,21 @@ engine::SceneObject* BuildMainMenuScreen(engine::World& world, engine::SceneObje
         const char* text;
         void (MainMenu::*operation)();
     };
-    std::vector<Round> row = {{"Preferences", "Textures/UI/Menu/IconSettings", "preferences", &MainMenu::PreferencesButtonClicked},
-                              {"Credits", "Textures/UI/Menu/IconCredits", "credits", &MainMenu::CreditsButtonClicked}};
+    std::vector<Round> row = {
+        {"Preferences", "Textures/UI/Menu/IconSettings", "preferences", &MainMenu::PreferencesButtonClicked},
+        {"Credits", "Textures/UI/Menu/IconCredits", "credits", &MainMenu::CreditsButtonClicked}};
     if (!links.otherGames.empty())
-        row.push_back({"OtherGames", "Textures/UI/Menu/IconCredits", "otherGames", &MainMenu::TheNorrowickGamesClicked});
+        row.push_back({"OtherGames", "Textures/UI/Menu/IconCredits", "otherGames",
+                       &MainMenu::TheNorrowickGamesClicked});
     row.push_back({"Quit", "Textures/UI/Menu/IconQuit", "quit", &MainMenu::QuitGameButtonClicked});
     const float left = -kRoundStep * static_cast<float>(row.size() - 1) / 2;
     for (std::size_t i = 0; i < row.size(); ++i) {
-        BattleButton* button = menu_ui::AddRoundButton(world, screen, row[i].name, row[i].icon, row[i].text,
-                                                       {left + kRoundStep * static_cast<float>(i), kRoundRowY, -0.02f});
+        BattleButton* button =
+            menu_ui::AddRoundButton(world, screen, row[i].name, row[i].icon, row[i].text,
+                                    {left + kRoundStep * static_cast<float>(i), kRoundRowY, -0.02f});
         BindButton(*button, *menu, row[i].operation);
-        if (row[i].operation == &MainMenu::TheNorrowickGamesClicked) menu->theNorrowickIcon = &button->gameObject();
+        if (row[i].operation == &MainMenu::TheNorrowickGamesClicked)
+            menu->theNorrowickIcon = &button->gameObject();
     }
     return screen;
 }

@@ -45,7 +45,7 @@ private:
 
 // Builds the main menu screen under 'holder' (hidden) with its three level placeholders; the
 // other-games icon only when there are other games.
-engine::SceneObject* BuildMainMenuScreen(engine::World& world, engine::SceneObject* holder, NamesHolder& names,
-                                         const LinkTargets& links);
+engine::SceneObject* BuildMainMenuScreen(engine::World& world, engine::SceneObject* holder,
+                                         NamesHolder& names, const LinkTargets& links);
 
 }  // namespace game

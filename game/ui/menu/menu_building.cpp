@@ -66,9 +66,11 @@ BattleButton* AddWideButton(engine::World& world, engine::SceneObject* parent, c
     button->AddComponent<engine::TouchArea>()->size = kWideSize;
     ui::AddSpriteObject(world, "Plate", button, "Textures/UI/Menu/MenuButtonWide", {0, 0, -0.005f});
     if (!iconPath.empty())
-        ui::FitSprite(ui::AddSpriteObject(world, "Icon", button, iconPath, {kWideIconX, 0, -0.01f}), kWideIconSize);
+        ui::FitSprite(ui::AddSpriteObject(world, "Icon", button, iconPath, {kWideIconX, 0, -0.01f}),
+                      kWideIconSize);
     AddTranslatedText(world, "Label", button, textID, {iconPath.empty() ? 0 : kWideLabelX, 0, -0.01f},
-                      kWideLabelEm, iconPath.empty() ? engine::TextAnchor::MIDDLE_CENTER : engine::TextAnchor::MIDDLE_LEFT);
+                      kWideLabelEm,
+                      iconPath.empty() ? engine::TextAnchor::MIDDLE_CENTER : engine::TextAnchor::MIDDLE_LEFT);
     return button->AddComponent<BattleButton>();
 }
 
@@ -85,7 +87,8 @@ BattleButton* AddRoundButton(engine::World& world, engine::SceneObject* parent, 
     return button->AddComponent<BattleButton>();
 }
 
-engine::TextField* AddTitle(engine::World& world, engine::SceneObject* parent, const std::string& textID, float y) {
+engine::TextField* AddTitle(engine::World& world, engine::SceneObject* parent, const std::string& textID,
+                            float y) {
     return AddTranslatedText(world, "Title", parent, textID, {0, y, -0.02f}, kTitleEm);
 }
 

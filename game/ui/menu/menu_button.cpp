@@ -33,7 +33,9 @@ void SetText(const engine::Ref<engine::SceneObject>& object, const std::string& 
 }
 
 int Entry(const std::vector<int>& scores, int level) {
-    return level >= 0 && static_cast<std::size_t>(level) < scores.size() ? scores[static_cast<std::size_t>(level)] : 0;
+    return level >= 0 && static_cast<std::size_t>(level) < scores.size()
+               ? scores[static_cast<std::size_t>(level)]
+               : 0;
 }
 
 }  // namespace
@@ -41,7 +43,8 @@ int Entry(const std::vector<int>& scores, int level) {
 void MenuButton::LoadProperBackgroundPicture() {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     engine::SceneObject* holder = backgroundPictureHolder.Get();
-    const engine::Template* prefab = catalogue ? catalogue->GetMenuButtonBackgroundImageprefab(levelID) : nullptr;
+    const engine::Template* prefab =
+        catalogue ? catalogue->GetMenuButtonBackgroundImageprefab(levelID) : nullptr;
     if (!holder || !prefab) return;
     engine::SceneObject* picture = gameObject().world().Instantiate(*prefab, {0, 0, 0});
     picture->transform().SetParent(holder, false);
@@ -61,20 +64,19 @@ void MenuButton::RefreshButton() {
         Show(lockSign, false);
         Show(unlockReaurementText, false);
         Show(highScoreGroup, true);
-        SetText(highScoreText, T("easy") + ": " + std::to_string(Entry(profile->achievementsIntArray1, levelID)) +
-                                   " | " + T("medium") + ": " +
-                                   std::to_string(Entry(profile->thisLevelHighScore, levelID)) + " | " + T("hard") +
-                                   ": " + std::to_string(Entry(profile->achievementsIntArray2, levelID)));
+        SetText(highScoreText,
+                T("easy") + ": " + std::to_string(Entry(profile->achievementsIntArray1, levelID)) + " | " +
+                    T("medium") + ": " + std::to_string(Entry(profile->thisLevelHighScore, levelID)) + " | " +
+                    T("hard") + ": " + std::to_string(Entry(profile->achievementsIntArray2, levelID)));
     } else {
         Show(highScoreGroup, false);
         Show(playButton, false);
         Show(lockSign, true);
         const bool inTable = levelID >= 0 && levelID < level_unlocks::kLevelCount;
         const auto j = static_cast<std::size_t>(inTable ? levelID : 0);
-        SetText(unlockReaurementText, T("hscoretoun") + " " +
-                                          std::to_string(profile->scoreRequirementToUnlockThisLevel[j]) + " " +
-                                          T("onTheLevel") + " " +
-                                          std::to_string(profile->levelIDToUnlockThisLevel[j] + 1));
+        SetText(unlockReaurementText,
+                T("hscoretoun") + " " + std::to_string(profile->scoreRequirementToUnlockThisLevel[j]) + " " +
+                    T("onTheLevel") + " " + std::to_string(profile->levelIDToUnlockThisLevel[j] + 1));
         if (engine::SceneObject* requirement = unlockReaurementText.Get())
             if (auto* sharp = requirement->GetComponent<SharpTextOnStart>()) sharp->ChangeValues();
     }
@@ -103,7 +105,8 @@ void MenuButton::PressLevelButton() {
         return;
     }
     const auto& flags = profile->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel;
-    if (levelID >= 0 && static_cast<std::size_t>(levelID) < flags.size() && flags[static_cast<std::size_t>(levelID)]) {
+    if (levelID >= 0 && static_cast<std::size_t>(levelID) < flags.size() &&
+        flags[static_cast<std::size_t>(levelID)]) {
         manager->SwitchScreenToThis(names->LoadGameOrStartNewGameScreen.Get(), true);
         return;
     }

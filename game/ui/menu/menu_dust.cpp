@@ -39,7 +39,8 @@ engine::SceneObject* BuildMenuDust(engine::World& world, engine::SceneObject* ho
     engine::SceneObject* dust = world.CreateObject("MenuDustParticles", holder);
     auto* component = dust->AddComponent<MenuDust>();
     for (int i = 0; i < MenuDust::kSpecks; ++i) {
-        engine::SpriteRenderer* speck = ui::AddSpriteObject(world, "Speck", dust, "Textures/UI/Menu/Dust", {0, 0, kDustZ});
+        engine::SpriteRenderer* speck =
+            ui::AddSpriteObject(world, "Speck", dust, "Textures/UI/Menu/Dust", {0, 0, kDustZ});
         ui::FitSprite(speck, 0.18f + 0.1f * static_cast<float>(i % 3));
         component->specks_.push_back(speck);
     }

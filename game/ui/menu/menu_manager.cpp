@@ -185,7 +185,8 @@ void MenuManager::SceneTransitionFinished() {
         // Menu changes go to the primary file as well, so none is lost to an older primary.
         if (profile) profile->SaveGameData3AndPrimary();
         ShowPreferencesScreen();
-        if (PreferencesScreen* preferences = PreferencesScreen::Instance()) preferences->ShowCorrectDifficultyButton();
+        if (PreferencesScreen* preferences = PreferencesScreen::Instance())
+            preferences->ShowCorrectDifficultyButton();
     } else if (active == names->languagesScreen.Get()) {
         if (profile) profile->SaveGameData3AndPrimary();
         ShowLanguagesScreen();
@@ -220,7 +221,8 @@ void MenuManager::CheckIfThereIsSavedLevelsData() {
     BattleLevelSaver* saver = BattleLevelSaver::Instance();
     if (!saver) return;
     saver->TryToLoadData();
-    for (std::size_t level = 0; level < saver->loadLevelSaveWithoutErrors.size() && level < flags.size(); ++level)
+    for (std::size_t level = 0; level < saver->loadLevelSaveWithoutErrors.size() && level < flags.size();
+         ++level)
         if (!saver->loadLevelSaveWithoutErrors[level]) flags[level] = false;
 }
 
@@ -267,9 +269,9 @@ void MenuManager::TurnOffAllScreens() {
          {&names->battleScreen, &names->battleScreenTopMenuPanel, &names->battleScreenBotProductionPanel,
           &names->upgradePanel, &names->upgradePanel2, &names->botInfoPanel, &names->mainMenuScreen,
           &names->battleUIPanelsHolder, &names->battleScreenQuitToMenuPanel, &names->gameOverScreen,
-          &names->battleScreenPausePanel, &names->chooseWhatTurretToBuildtPanel, &names->battleScreenTurretPanel,
-          &names->turretInfoPanel, &names->battleScreenQuitGamePanel, &names->preferencesScreen,
-          &names->languagesScreen, &names->creditsScreen})
+          &names->battleScreenPausePanel, &names->chooseWhatTurretToBuildtPanel,
+          &names->battleScreenTurretPanel, &names->turretInfoPanel, &names->battleScreenQuitGamePanel,
+          &names->preferencesScreen, &names->languagesScreen, &names->creditsScreen})
         SetActive(*screen, false);
     SetActive(names->messagePanel, true);
     for (const engine::Ref<engine::SceneObject>* screen :
@@ -297,12 +299,15 @@ void MenuManager::GameOver() {
     if (BattleLevelCreator* creator = BattleLevelCreator::Instance()) creator->ClearManagers();
     auto& flags = profile->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel;
     const int level = battle->currentLevelID;
-    if (level >= 0 && static_cast<std::size_t>(level) < flags.size()) flags[static_cast<std::size_t>(level)] = false;
+    if (level >= 0 && static_cast<std::size_t>(level) < flags.size())
+        flags[static_cast<std::size_t>(level)] = false;
     RemoveScriptsFromBugsAndRobots();
     // A tutorial still on the battle goes with it (it starts again with the next new battle).
     if (TutorialManager* tutorial = TutorialManager::ExistingInstance()) tutorial->AbandonTutorial();
     const int score = battle->BattleScore();
-    const char* difficultyID = battle->levelDifficulty == 1 ? "easy" : battle->levelDifficulty == 2 ? "hard" : "medium";
+    const char* difficultyID = battle->levelDifficulty == 1   ? "easy"
+                               : battle->levelDifficulty == 2 ? "hard"
+                                                              : "medium";
     std::vector<int>* highScores = level_unlocks::HighScores(*profile, battle->levelDifficulty);
     SetTextOf(names->gameOverDifficultyText, T("difficulty") + ": " + T(difficultyID));
     SetTextOf(names->gameOverScoreText, T("score") + ": " + std::to_string(score));
@@ -346,7 +351,8 @@ void MenuManager::RemoveScriptsFromBugsAndRobots() {
     for (const auto& entry : battle->turretFoundationList)
         if (engine::SceneObject* object = entry.Get())
             if (auto* foundation = object->GetComponent<TurretFoundation>()) {
-                if (engine::SceneObject* turret = foundation->thisTurretObject.Get()) RemoveBehaviour<Turret>(*turret);
+                if (engine::SceneObject* turret = foundation->thisTurretObject.Get())
+                    RemoveBehaviour<Turret>(*turret);
                 RemoveBehaviour<TurretFoundation>(*object);
             }
 }
@@ -397,7 +403,8 @@ bool MenuManager::ResumeTheChosenLevel() {
 
 void MenuManager::LeaveBattleForTheMenu() {
     // A battle not built yet is never built behind the menu.
-    if (BattleLevelCreator* creator = BattleLevelCreator::ExistingInstance()) creator->CancelPendingCreation();
+    if (BattleLevelCreator* creator = BattleLevelCreator::ExistingInstance())
+        creator->CancelPendingCreation();
     ShowMenuScreen();
     // A tutorial not finished starts again with the next new battle.
     if (TutorialManager* tutorial = TutorialManager::ExistingInstance()) tutorial->AbandonTutorial();
@@ -416,7 +423,8 @@ void MenuManager::PlayAgain() {
 void MenuManager::BackToTheMenuAfterGameOver() { LeaveBattleForTheMenu(); }
 
 void MenuManager::BattleScoreReached(int score, int levelID) {
-    if (LevelUnlocks* unlocks = LevelUnlocks::Instance()) unlocks->CheckIfThisScoreOnThisLevelUnlocksOtherLevels(score, levelID);
+    if (LevelUnlocks* unlocks = LevelUnlocks::Instance())
+        unlocks->CheckIfThisScoreOnThisLevelUnlocksOtherLevels(score, levelID);
 }
 
 void MenuManager::ShowBattleScreen(int levelID) {

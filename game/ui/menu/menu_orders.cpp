@@ -131,8 +131,9 @@ std::optional<std::vector<MenuOrder>> ParseMenuOrders(std::string_view text, con
             if (!hasArgument) return fail(std::string(info->name) + " needs a number");
             std::optional<int> value = WholeNumber(argument, info->least, info->most);
             if (!value)
-                return fail(std::string(info->name) + " takes a whole number from " + std::to_string(info->least) +
-                            " to " + std::to_string(info->most) + ", not '" + argument + "'");
+                return fail(std::string(info->name) + " takes a whole number from " +
+                            std::to_string(info->least) + " to " + std::to_string(info->most) + ", not '" +
+                            argument + "'");
             order.number = *value;
         } else if (hasArgument) {
             return fail(std::string(info->name) + " takes no argument");
@@ -156,7 +157,8 @@ void MenuOrders::CarryOutDueOrders(double runSeconds) {
         return;
     }
     // Nothing can be pressed while the screen is black.
-    if (const MenuManager* manager = MenuManager::ExistingInstance(); manager && manager->TransitionIsRunning())
+    if (const MenuManager* manager = MenuManager::ExistingInstance();
+        manager && manager->TransitionIsRunning())
         return;
     while (next_ < orders_.size() && runSeconds + 1e-9 >= orders_[next_].seconds) {
         const MenuOrder& order = orders_[next_++];
@@ -187,13 +189,16 @@ std::string MenuOrders::CarryOut(const MenuOrder& order) {
         case MenuOrder::Verb::TAP_BUTTON: return TapNamed(order.name);
         case MenuOrder::Verb::CHOOSE_LEVEL: {
             const auto level = static_cast<std::size_t>(order.number);
-            engine::TouchArea* area = level < names->levelButtonArray.size() ? AreaOf(names->levelButtonArray[level]) : nullptr;
+            engine::TouchArea* area =
+                level < names->levelButtonArray.size() ? AreaOf(names->levelButtonArray[level]) : nullptr;
             return area ? Tap(area) : "the level's button is not on the screen shown";
         }
         case MenuOrder::Verb::RESUME_LEVEL: {
             const auto level = static_cast<std::size_t>(order.number);
-            engine::SceneObject* button = level < names->levelButtonArray.size() ? names->levelButtonArray[level].Get() : nullptr;
-            if (!button || !button->activeInHierarchy()) return "the level's button is not on the screen shown";
+            engine::SceneObject* button =
+                level < names->levelButtonArray.size() ? names->levelButtonArray[level].Get() : nullptr;
+            if (!button || !button->activeInHierarchy())
+                return "the level's button is not on the screen shown";
             auto* menuButton = button->GetComponent<MenuButton>();
             engine::TouchArea* area = menuButton ? AreaOf(menuButton->loadButton) : nullptr;
             return area ? Tap(area) : "the level offers no saved battle";
@@ -211,7 +216,8 @@ std::string MenuOrders::CarryOut(const MenuOrder& order) {
             LanguageScreen* languages = LanguageScreen::ExistingInstance();
             if (!languages || !languages->isActiveAndEnabled()) return "the language screen is not shown";
             const auto index = static_cast<std::size_t>(order.number - 10);
-            engine::TouchArea* area = index < languages->arrayOfTexts.size() ? AreaOf(languages->arrayOfTexts[index]) : nullptr;
+            engine::TouchArea* area =
+                index < languages->arrayOfTexts.size() ? AreaOf(languages->arrayOfTexts[index]) : nullptr;
             return area ? Tap(area) : "the language screen is not shown";
         }
         case MenuOrder::Verb::BACK:
@@ -229,7 +235,8 @@ std::string MenuOrders::TapNamed(const std::string& name) {
     const engine::TouchArea* best = nullptr;
     float bestZ = 0;
     world->FindObjectOfType<engine::TouchArea>([&](const engine::TouchArea& area) {
-        if (area.gameObject().name() != name || !area.isActiveAndEnabled() || area.IsCondemned()) return false;
+        if (area.gameObject().name() != name || !area.isActiveAndEnabled() || area.IsCondemned())
+            return false;
         const float z = area.transform().position().z;
         if (!best || z <= bestZ) {
             best = &area;

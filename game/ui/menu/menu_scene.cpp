@@ -23,7 +23,8 @@ constexpr float kHolderZ = 100;
 
 }  // namespace
 
-void BuildMenuScreens(engine::World& world, engine::SceneObject* camera, NamesHolder& names, const LinkTargets& links) {
+void BuildMenuScreens(engine::World& world, engine::SceneObject* camera, NamesHolder& names,
+                      const LinkTargets& links) {
     engine::SceneObject* holder = world.CreateObject("MenuScreens", camera);
     holder->transform().SetLocalPosition({0, 0, kHolderZ});
     names.menuScreensHolder = holder;

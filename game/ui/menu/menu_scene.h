@@ -10,6 +10,7 @@ namespace game {
 
 class NamesHolder;
 
-void BuildMenuScreens(engine::World& world, engine::SceneObject* camera, NamesHolder& names, const LinkTargets& links);
+void BuildMenuScreens(engine::World& world, engine::SceneObject* camera, NamesHolder& names,
+                      const LinkTargets& links);
 
 }  // namespace game

@@ -74,8 +74,9 @@ void PreferencesScreen::ShowCorrectDifficultyButton() {
     GameData* profile = GameData::Instance();
     engine::SceneObject* highlight = difficultyButtonBackground.Get();
     if (!profile || !highlight) return;
-    const engine::Ref<engine::SceneObject>& chosen =
-        profile->generalInt2 == 1 ? easyButton : profile->generalInt2 == 2 ? hardButton : mediumButton;
+    const engine::Ref<engine::SceneObject>& chosen = profile->generalInt2 == 1   ? easyButton
+                                                     : profile->generalInt2 == 2 ? hardButton
+                                                                                 : mediumButton;
     if (engine::SceneObject* button = chosen.Get()) {
         const engine::Vector3 at = button->transform().position();
         highlight->transform().SetPosition({at.x, at.y, highlight->transform().position().z});
@@ -85,15 +86,16 @@ void PreferencesScreen::ShowCorrectDifficultyButton() {
             field->SetText(TranslationData::Translate("languageName" + std::to_string(profile->languageID)));
 }
 
-engine::SceneObject* BuildPreferencesScreen(engine::World& world, engine::SceneObject* holder, NamesHolder& names) {
+engine::SceneObject* BuildPreferencesScreen(engine::World& world, engine::SceneObject* holder,
+                                            NamesHolder& names) {
     engine::SceneObject* screen = menu_ui::AddScreen(world, holder, "PreferencesScreen");
     names.preferencesScreen = screen;
     auto* preferences = screen->AddComponent<PreferencesScreen>();
     ui::AddSpriteObject(world, "Plate", screen, "Textures/UI/Menu/SidePlate", {0, 0, 0});
     menu_ui::AddTitle(world, screen, "preferences", kTitleY);
 
-    auto row = [&](const char* name, const char* icon, const char* textID, float y, void (PreferencesScreen::*operation)(),
-                   engine::Ref<engine::SceneObject>& box) {
+    auto row = [&](const char* name, const char* icon, const char* textID, float y,
+                   void (PreferencesScreen::*operation)(), engine::Ref<engine::SceneObject>& box) {
         engine::SceneObject* object = world.CreateObject(name, screen);
         object->transform().SetLocalPosition({0, y, -0.02f});
         object->AddComponent<engine::TouchArea>()->size = kRowTouch;
@@ -106,12 +108,15 @@ engine::SceneObject* BuildPreferencesScreen(engine::World& world, engine::SceneO
         box = &boxSprite->gameObject();
         BindButton(*object->AddComponent<BattleButton>(), *preferences, operation);
     };
-    row("Sound", "Textures/UI/Menu/IconSound", "sound", kSoundY, &PreferencesScreen::SoundButtonPressed, names.soundBox);
-    row("Music", "Textures/UI/Menu/IconMusic", "music", kMusicY, &PreferencesScreen::MusicButtonPressed, names.musicBox);
+    row("Sound", "Textures/UI/Menu/IconSound", "sound", kSoundY, &PreferencesScreen::SoundButtonPressed,
+        names.soundBox);
+    row("Music", "Textures/UI/Menu/IconMusic", "music", kMusicY, &PreferencesScreen::MusicButtonPressed,
+        names.musicBox);
 
-    menu_ui::AddTranslatedText(world, "DifficultyLabel", screen, "difficulty", {0, kDifficultyLabelY, -0.02f}, kRowEm);
-    engine::SpriteRenderer* highlight = ui::AddSpriteObject(world, "DifficultyHighlight", screen,
-                                                            "Textures/UI/Menu/ChoiceHighlight", {0, kDifficultyY, -0.015f});
+    menu_ui::AddTranslatedText(world, "DifficultyLabel", screen, "difficulty", {0, kDifficultyLabelY, -0.02f},
+                               kRowEm);
+    engine::SpriteRenderer* highlight = ui::AddSpriteObject(
+        world, "DifficultyHighlight", screen, "Textures/UI/Menu/ChoiceHighlight", {0, kDifficultyY, -0.015f});
     preferences->difficultyButtonBackground = &highlight->gameObject();
     struct Choice {
         const char* name;
@@ -119,9 +124,10 @@ engine::SceneObject* BuildPreferencesScreen(engine::World& world, engine::SceneO
         void (PreferencesScreen::*operation)();
         engine::Ref<engine::SceneObject> PreferencesScreen::*field;
     };
-    const Choice choices[] = {{"Easy", "easy", &PreferencesScreen::ClickOnEasy, &PreferencesScreen::easyButton},
-                              {"Medium", "medium", &PreferencesScreen::ClickOnMedium, &PreferencesScreen::mediumButton},
-                              {"Hard", "hard", &PreferencesScreen::ClickOnHard, &PreferencesScreen::hardButton}};
+    const Choice choices[] = {
+        {"Easy", "easy", &PreferencesScreen::ClickOnEasy, &PreferencesScreen::easyButton},
+        {"Medium", "medium", &PreferencesScreen::ClickOnMedium, &PreferencesScreen::mediumButton},
+        {"Hard", "hard", &PreferencesScreen::ClickOnHard, &PreferencesScreen::hardButton}};
     for (int i = 0; i < 3; ++i) {
         engine::SceneObject* button = world.CreateObject(choices[i].name, screen);
         button->transform().SetLocalPosition({kChoiceStep * static_cast<float>(i - 1), kDifficultyY, -0.02f});
@@ -134,11 +140,12 @@ engine::SceneObject* BuildPreferencesScreen(engine::World& world, engine::SceneO
     BindButton(*menu_ui::AddWideButton(world, screen, "Language", "Textures/UI/Menu/IconLanguage", "language",
                                        {0, kLanguageY, -0.02f}),
                *preferences, &PreferencesScreen::LanguageButtonPressed);
-    engine::TextField* languageName = ui::AddText(world, "LanguageName", screen, {0, kLanguageNameY, -0.02f}, kLanguageNameEm);
+    engine::TextField* languageName =
+        ui::AddText(world, "LanguageName", screen, {0, kLanguageNameY, -0.02f}, kLanguageNameEm);
     languageName->SetColor(menu_ui::kNoteText);
     preferences->languageNameText = &languageName->gameObject();
-    BattleButton* back =
-        menu_ui::AddWideButton(world, screen, "Back", "Textures/UI/Menu/IconBack", "back", {0, kBackY, -0.02f});
+    BattleButton* back = menu_ui::AddWideButton(world, screen, "Back", "Textures/UI/Menu/IconBack", "back",
+                                                {0, kBackY, -0.02f});
     BindButton(*back, *preferences, &PreferencesScreen::BackButtonPressed);
     back->gameObject().AddComponent<BackButton>();
     return screen;

@@ -34,6 +34,7 @@ private:
     void ChooseDifficulty(int difficulty, const char* analyticsEvent);
 };
 
-engine::SceneObject* BuildPreferencesScreen(engine::World& world, engine::SceneObject* holder, NamesHolder& names);
+engine::SceneObject* BuildPreferencesScreen(engine::World& world, engine::SceneObject* holder,
+                                            NamesHolder& names);
 
 }  // namespace game

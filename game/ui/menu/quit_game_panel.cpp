@@ -21,17 +21,19 @@ void QuitGamePanel::OKClicked() { engine::Application::Quit(); }
 
 void QuitGamePanel::CancelClicked() { gameObject().SetActive(false); }
 
-engine::SceneObject* BuildQuitGamePanel(engine::World& world, engine::SceneObject* holder, NamesHolder& names) {
+engine::SceneObject* BuildQuitGamePanel(engine::World& world, engine::SceneObject* holder,
+                                        NamesHolder& names) {
     engine::SceneObject* panel =
         ui::AddModalPanel(world, holder, "QuitGamePanel", "Textures/UI/QuitToMenuPanel", kPanelZ);
     auto* quit = panel->AddComponent<QuitGamePanel>();
     names.battleScreenQuitGamePanel = panel;
-    menu_ui::AddTranslatedText(world, "Question", panel, "quitGameQuestion", {0, kQuestionY, -0.01f}, kQuestionEm,
-                               engine::TextAnchor::MIDDLE_CENTER, kQuestionSymbols);
-    BindButton(*ui::AddIconButton(world, panel, "OK", "Textures/UI/MenuButtonOK", "ok", {kOkX, kButtonsY, -0.01f}),
-               *quit, &QuitGamePanel::OKClicked);
-    BattleButton* cancel =
-        ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel", "cancel", {kCancelX, kButtonsY, -0.01f});
+    menu_ui::AddTranslatedText(world, "Question", panel, "quitGameQuestion", {0, kQuestionY, -0.01f},
+                               kQuestionEm, engine::TextAnchor::MIDDLE_CENTER, kQuestionSymbols);
+    BindButton(
+        *ui::AddIconButton(world, panel, "OK", "Textures/UI/MenuButtonOK", "ok", {kOkX, kButtonsY, -0.01f}),
+        *quit, &QuitGamePanel::OKClicked);
+    BattleButton* cancel = ui::AddIconButton(world, panel, "Cancel", "Textures/UI/MenuButtonCancel", "cancel",
+                                             {kCancelX, kButtonsY, -0.01f});
     BindButton(*cancel, *quit, &QuitGamePanel::CancelClicked);
     cancel->gameObject().AddComponent<BackButton>();
     return panel;

@@ -14,6 +14,7 @@ public:
     void CancelClicked();
 };
 
-engine::SceneObject* BuildQuitGamePanel(engine::World& world, engine::SceneObject* holder, NamesHolder& names);
+engine::SceneObject* BuildQuitGamePanel(engine::World& world, engine::SceneObject* holder,
+                                        NamesHolder& names);
 
 }  // namespace game

@@ -43,9 +43,11 @@ engine::SceneObject* BuildRateGamePanel(engine::World& world, engine::SceneObjec
     names.rateGamePanel = panel;
     menu_ui::AddTranslatedText(world, "Question", panel, "rateQuestion", {0, kQuestionY, -0.01f}, kQuestionEm,
                                engine::TextAnchor::MIDDLE_CENTER, kQuestionSymbols);
-    BattleButton* yes = ui::AddIconButton(world, panel, "Yes", "Textures/UI/MenuButtonOK", "rateYes", {kYesX, kButtonsY, -0.01f});
+    BattleButton* yes = ui::AddIconButton(world, panel, "Yes", "Textures/UI/MenuButtonOK", "rateYes",
+                                          {kYesX, kButtonsY, -0.01f});
     BindButton(*yes, *rate, &RateGamePanel::RatePanelYesButton);
-    BattleButton* no = ui::AddIconButton(world, panel, "No", "Textures/UI/MenuButtonCancel", "rateNo", {kNoX, kButtonsY, -0.01f});
+    BattleButton* no = ui::AddIconButton(world, panel, "No", "Textures/UI/MenuButtonCancel", "rateNo",
+                                         {kNoX, kButtonsY, -0.01f});
     BindButton(*no, *rate, &RateGamePanel::RatePanelNoButton);
     no->gameObject().AddComponent<BackButton>();
     return panel;

@@ -19,7 +19,8 @@ constexpr float kBackY = -5.9f;
 
 }  // namespace
 
-engine::SceneObject* BuildSecondMenuScreen(engine::World& world, engine::SceneObject* holder, NamesHolder& names) {
+engine::SceneObject* BuildSecondMenuScreen(engine::World& world, engine::SceneObject* holder,
+                                           NamesHolder& names) {
     engine::SceneObject* screen = menu_ui::AddScreen(world, holder, "MenuScreen2");
     names.menuScreen2 = screen;
     ui::FitSprite(ui::AddSpriteObject(world, "Logo", screen, "Textures/UI/Menu/Logo", {0, kLogoY, -0.01f}),
@@ -27,12 +28,13 @@ engine::SceneObject* BuildSecondMenuScreen(engine::World& world, engine::SceneOb
     menu_ui::AddTitle(world, screen, "moreLevels", kTitleY);
     for (int level = 3; level < 5; ++level) {
         engine::SceneObject* place = world.CreateObject("LevelPlace" + std::to_string(level), screen);
-        place->transform().SetLocalPosition({0, kFirstCardY - kCardStep * static_cast<float>(level - 3), -0.02f});
+        place->transform().SetLocalPosition(
+            {0, kFirstCardY - kCardStep * static_cast<float>(level - 3), -0.02f});
         place->AddComponent<MenuButtonPlaceholder>()->levelID = level;
         names.levelButtonPlaceholderArray[static_cast<std::size_t>(level)] = place;
     }
-    BattleButton* back =
-        menu_ui::AddWideButton(world, screen, "Back", "Textures/UI/Menu/IconBack", "firstLevels", {0, kBackY, -0.02f});
+    BattleButton* back = menu_ui::AddWideButton(world, screen, "Back", "Textures/UI/Menu/IconBack",
+                                                "firstLevels", {0, kBackY, -0.02f});
     back->onTap = [] {
         if (MenuManager* manager = MenuManager::Instance()) manager->MenuSecondScreenBackButton();
     };

@@ -7,6 +7,7 @@ namespace game {
 
 class NamesHolder;
 
-engine::SceneObject* BuildSecondMenuScreen(engine::World& world, engine::SceneObject* holder, NamesHolder& names);
+engine::SceneObject* BuildSecondMenuScreen(engine::World& world, engine::SceneObject* holder,
+                                           NamesHolder& names);
 
 }  // namespace game

@@ -6,7 +6,8 @@
 namespace game {
 
 void Version::Awake() {
-    if (auto* field = GetComponent<engine::TextField>()) field->SetText("v." + engine::Application::Version());
+    if (auto* field = GetComponent<engine::TextField>())
+        field->SetText("v." + engine::Application::Version());
 }
 
 }  // namespace game

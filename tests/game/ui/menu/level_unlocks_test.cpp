@@ -24,7 +24,8 @@ protected:
     }
     std::vector<std::string> Messages() {
         std::vector<std::string> texts;
-        for (const game::MessageData& m : game::Messages::Instance()->pendingMessageList) texts.push_back(m.messageText);
+        for (const game::MessageData& m : game::Messages::Instance()->pendingMessageList)
+            texts.push_back(m.messageText);
         return texts;
     }
 };
@@ -52,16 +53,19 @@ TEST_F(LevelUnlocking, NextLevelToOpenAndWhetherALevelOpensAny) {
         int level, next;
     };
     const Case cases[] = {
-        {{0}, 0, 1},      {{0, 1}, 0, 99},       {{0, 1}, 1, 2},     {{0, 1, 2}, 1, 4},
-        {{0, 1, 2, 4}, 1, 99}, {{0, 1, 2}, 2, 3}, {{0}, 3, 99},       {{0}, 4, 99},
+        {{0}, 0, 1},           {{0, 1}, 0, 99},   {{0, 1}, 1, 2}, {{0, 1, 2}, 1, 4},
+        {{0, 1, 2, 4}, 1, 99}, {{0, 1, 2}, 2, 3}, {{0}, 3, 99},   {{0}, 4, 99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " with " << c.unlocked.size() << " open");
         Unlocked(c.unlocked);
-        EXPECT_EQ(game::LevelUnlocks::Instance()->GetNextLockedLevelIDThatShouldBeUnlockedByThisLevel(c.level), c.next);
+        EXPECT_EQ(
+            game::LevelUnlocks::Instance()->GetNextLockedLevelIDThatShouldBeUnlockedByThisLevel(c.level),
+            c.next);
     }
     for (int level = 0; level < 5; ++level)
-        EXPECT_EQ(game::LevelUnlocks::Instance()->CanOrCouldThisLevelUnlockOtherLevels(level), level <= 2) << level;
+        EXPECT_EQ(game::LevelUnlocks::Instance()->CanOrCouldThisLevelUnlockOtherLevels(level), level <= 2)
+            << level;
 }
 
 TEST_F(LevelUnlocking, ABattleReachingTheScoreOpensTheLevelAtOnceOnceWithItsMessageAndSave) {
@@ -98,7 +102,8 @@ TEST_F(LevelUnlocking, TheMenusOpenLevelsByTheBestHighScoreOfAnyDifficultyEachWi
         EXPECT_TRUE(game::level_unlocks::IsUnlocked(Profile(), 2));
         EXPECT_TRUE(game::level_unlocks::IsUnlocked(Profile(), 4));
         EXPECT_FALSE(game::level_unlocks::IsUnlocked(Profile(), 3));
-        EXPECT_EQ(Messages(), (std::vector<std::string>{"New level unlocked (Level 3)", "New level unlocked (Level 5)"}));
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{"New level unlocked (Level 3)", "New level unlocked (Level 5)"}));
     }
 }
 

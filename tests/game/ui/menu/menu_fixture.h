@@ -60,7 +60,9 @@ protected:
     game::GameData& Profile() { return *game::GameData::Instance(); }
     game::BattleData& Battle() { return *game::BattleData::Instance(); }
     std::string Shown() { return Manager().ActiveScreenName(); }
-    static bool On(const engine::Ref<engine::SceneObject>& object) { return object && object->activeInHierarchy(); }
+    static bool On(const engine::Ref<engine::SceneObject>& object) {
+        return object && object->activeInHierarchy();
+    }
 
     // Presses the button of that name under the object, as a tap on it would.
     void Press(engine::SceneObject* under, const std::string& name) {

@@ -168,12 +168,14 @@ TEST_F(MenuFlow, LevelButtonsShowLocksScoresAndTheResumeOfAReadableSaveOnly) {
     PressLevel(3);
     EXPECT_EQ(Manager().chosenLevelID, 3);
     EXPECT_EQ(Shown(), "mainMenuScreen");
-    EXPECT_TRUE(LevelButton(3).lockSign->GetComponent<engine::Animation>()->IsPlaying(game::MenuButton::kLockClip));
+    EXPECT_TRUE(
+        LevelButton(3).lockSign->GetComponent<engine::Animation>()->IsPlaying(game::MenuButton::kLockClip));
 
     // The flag of a saved battle with no readable file offers nothing.
     auto& flags = Profile().hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel;
     flags[0] = true;
-    engine::Storage::WriteFileAtomic(engine::Storage::PersistentDataPath() + "/levelProgress0.dat", "not a save");
+    engine::Storage::WriteFileAtomic(engine::Storage::PersistentDataPath() + "/levelProgress0.dat",
+                                     "not a save");
     Manager().SwitchScreenToThis(Names().mainMenuScreen.Get(), false);
     EXPECT_FALSE(flags[0]);
     EXPECT_FALSE(LevelButton(0).loadButton->activeSelf());
@@ -278,8 +280,8 @@ TEST_F(MenuFlow, TheBiteThatFellsTheLastBaseEndsTheBattleQuietly) {
     last->baseCurrentHP = 1;
     // A bug beside it, which goes for it and bites.
     const engine::Vector3 at = last->transform().position();
-    engine::SceneObject* bug =
-        world->Instantiate(*game::PrefabsAndTextures::Instance()->GetBugPrefabWithThisID(10), {at.x + 2, at.y, at.z});
+    engine::SceneObject* bug = world->Instantiate(
+        *game::PrefabsAndTextures::Instance()->GetBugPrefabWithThisID(10), {at.x + 2, at.y, at.z});
     bug->GetComponent<game::MainBugScript>()->Initiate();
     Battle().AddToEnemiesList(bug);
     engine::Debug::Clear();

@@ -65,7 +65,8 @@ TEST_F(SideScreens, ALinkWithoutATargetHasNoButtonAndOneWithATargetOpensIt) {
     game::LinkTargets targets;
     targets.supportMail = "help@example.org";
     targets.privacyPolicy = "https://example.org/privacy";
-    engine::SceneObject* credits = game::BuildCreditsScreen(*world, Names().menuScreensHolder.Get(), Names(), targets);
+    engine::SceneObject* credits =
+        game::BuildCreditsScreen(*world, Names().menuScreensHolder.Get(), Names(), targets);
     Press(credits, "Mail");
     Press(credits, "PrivacyPolicy");
     ASSERT_EQ(links.opened.size(), 2u);
@@ -74,8 +75,8 @@ TEST_F(SideScreens, ALinkWithoutATargetHasNoButtonAndOneWithATargetOpensIt) {
 }
 
 TEST_F(SideScreens, TheRatePanelAsksOnTheMainMenuAfterTwoMinutesWithLevelTwoOpenAndOnceOnly) {
-    engine::SceneObject* panel =
-        game::BuildRateGamePanel(*world, Names().menuScreensHolder.Get(), Names(), "https://example.org/store");
+    engine::SceneObject* panel = game::BuildRateGamePanel(*world, Names().menuScreensHolder.Get(), Names(),
+                                                          "https://example.org/store");
     struct Case {
         float seconds;
         bool levelTwoOpen, answered;
@@ -92,9 +93,9 @@ TEST_F(SideScreens, TheRatePanelAsksOnTheMainMenuAfterTwoMinutesWithLevelTwoOpen
         Manager().secondsTheGameIsTurnedOn = c.seconds;
         Profile().thisLevelIsUnlocked[1] = c.levelTwoOpen;
         Profile().generalBool1 = c.answered;
-        Manager().SwitchScreenToThis(std::string(c.screen) == "main" ? Names().mainMenuScreen.Get()
-                                                                     : Names().menuScreen2.Get(),
-                                     false);
+        Manager().SwitchScreenToThis(
+            std::string(c.screen) == "main" ? Names().mainMenuScreen.Get() : Names().menuScreen2.Get(),
+            false);
         EXPECT_EQ(panel->activeSelf(), c.asked);
     }
     // Yes opens the store, and the answer is on file at once.
