@@ -131,40 +131,41 @@ char32_t LowerCaseOf(char32_t c) {
     return c;
 }
 
-std::string ToUpperCase(std::string_view text, int languageID) {
-    const bool turkish = languageID == kTurkishLanguageID;
+namespace {
+
+// Each code point of the text mapped by 'map' (given the text, the point's start and its end);
+// bytes that are not UTF-8 pass as they are.
+template <class Map>
+std::string MapCodePoints(std::string_view text, Map map) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
         const char32_t c = DecodeUtf8Next(text, i);
-        if (c == kInvalidCodePoint) {
+        if (c == kInvalidCodePoint)
             out.push_back(text[start]);
-        } else {
-            AppendUtf8(out, turkish && c == U'i' ? U'\u0130' : UpperCaseOf(c));
-        }
+        else
+            AppendUtf8(out, map(c, start, i));
     }
     return out;
 }
 
+}  // namespace
+
+std::string ToUpperCase(std::string_view text, int languageID) {
+    const bool turkish = languageID == kTurkishLanguageID;
+    return MapCodePoints(text, [turkish](char32_t c, std::size_t, std::size_t) {
+        return turkish && c == U'i' ? U'\u0130' : UpperCaseOf(c);
+    });
+}
+
 std::string ToLowerCase(std::string_view text, int languageID) {
     const bool turkish = languageID == kTurkishLanguageID;
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t start = i;
-        const char32_t c = DecodeUtf8Next(text, i);
-        if (c == kInvalidCodePoint) {
-            out.push_back(text[start]);
-        } else if (turkish && c == U'I') {
-            AppendUtf8(out, U'\u0131');
-        } else if (c == kCapitalSigma && EndsWord(text, start, i)) {
-            AppendUtf8(out, kFinalSigma);
-        } else {
-            AppendUtf8(out, LowerCaseOf(c));
-        }
-    }
-    return out;
+    return MapCodePoints(text, [turkish, text](char32_t c, std::size_t start, std::size_t end) {
+        if (turkish && c == U'I') return U'\u0131';
+        if (c == kCapitalSigma && EndsWord(text, start, end)) return kFinalSigma;
+        return LowerCaseOf(c);
+    });
 }
 
 }  // namespace game

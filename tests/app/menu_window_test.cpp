@@ -136,32 +136,6 @@ engine::TouchArea* Named(engine::SceneObject* under, const std::string& name) {
     return nullptr;
 }
 
-// A player's data folder of the test's own, with no profile yet (a first launch).
-class FreshHome {
-public:
-    FreshHome() : home_(app_test::Temp("menu_window_home")) {
-        std::filesystem::remove_all(home_);
-        std::filesystem::create_directories(home_);
-        if (const char* was = std::getenv("XDG_DATA_HOME")) previous_ = was;
-        ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
-    }
-    ~FreshHome() {
-        engine::Storage::RestorePaths(before_);
-        if (previous_)
-            ::setenv("XDG_DATA_HOME", previous_->c_str(), 1);
-        else
-            ::unsetenv("XDG_DATA_HOME");
-        std::error_code ignored;
-        std::filesystem::remove_all(home_, ignored);
-    }
-    std::string Saves() const { return home_ + "/Tavrenhold"; }
-
-private:
-    engine::Storage::Paths before_ = engine::Storage::PathsAsSet();
-    std::string home_;
-    std::optional<std::string> previous_;
-};
-
 struct WindowRun {
     int code = 0;
     std::string errors;
@@ -190,7 +164,7 @@ WindowRun Play(app::PlayOptions options, const std::function<void(Fingers&)>& pl
 }
 
 TEST(MenuWindow, FromTheLaunchIntoABattleOutToTheMenuAndBackByItsResumeAndTheReplayAgrees) {
-    FreshHome home;
+    app_test::PlayersHome home("menu_window_home");
     const std::string replayFile = app_test::Temp("menu_window.replay");
     app::PlayOptions options;
     options.seed = 4242;
@@ -227,7 +201,7 @@ TEST(MenuWindow, FromTheLaunchIntoABattleOutToTheMenuAndBackByItsResumeAndTheRep
 }
 
 TEST(MenuWindow, ALostBattleShowsItsScoreOnTheGameOverScreenAndGoesBackToTheMenu) {
-    FreshHome home;
+    app_test::PlayersHome home("menu_window_home");
     app::PlayOptions options;
     options.seed = 7;
     options.frames = 900;

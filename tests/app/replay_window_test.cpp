@@ -142,35 +142,13 @@ private:
 
 // The player's data folder of this test (SDL's per-user folder follows XDG_DATA_HOME), with a
 // returning player's profile in it: the tutorial seen, so the pinch zooms.
-class PlayersFolder {
+class PlayersFolder : public app_test::PlayersHome {
 public:
-    PlayersFolder() : home_(app_test::Temp("replay_home")) {
-        std::filesystem::remove_all(home_);
-        std::filesystem::create_directories(home_ + "/Tavrenhold");
-        if (const char* was = std::getenv("XDG_DATA_HOME")) previous_ = was;
-        ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
-        engine::Storage::SetPersistentDataPath(home_ + "/Tavrenhold");
-        engine::Storage::SetDataPath(home_ + "/Tavrenhold/data");
+    PlayersFolder() : PlayersHome("replay_home") {
         engine::World world;
         game::GameData::Instance()->tutorialWasNotShownBefore = false;
         game::GameData::Instance()->SaveGameData1();
     }
-    ~PlayersFolder() {
-        // The window pointed the game's folders at this one; the tests after this find theirs.
-        engine::Storage::RestorePaths(before_);
-        if (previous_)
-            ::setenv("XDG_DATA_HOME", previous_->c_str(), 1);
-        else
-            ::unsetenv("XDG_DATA_HOME");
-        std::error_code ignored;
-        std::filesystem::remove_all(home_, ignored);
-    }
-    std::string Saves() const { return home_ + "/Tavrenhold"; }
-
-private:
-    engine::Storage::Paths before_ = engine::Storage::PathsAsSet();
-    std::string home_;
-    std::optional<std::string> previous_;
 };
 
 class ReplayOfAWindowBattle : public ::testing::Test {

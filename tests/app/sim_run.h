@@ -6,13 +6,17 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "engine/storage.h"
 
 namespace app_test {
 
@@ -93,5 +97,37 @@ inline SimRun RunSimWithFiles(std::vector<std::string> arguments, const std::str
     run.events = Read(events);
     return run;
 }
+
+// A player's data folder of the test's own (SDL's per-user folder follows XDG_DATA_HOME) for as
+// long as the object lives: a first launch's, with no profile in it yet. The game's folders and
+// XDG_DATA_HOME are given back when it goes.
+class PlayersHome {
+public:
+    explicit PlayersHome(const std::string& name) : home_(Temp(name)) {
+        std::filesystem::remove_all(home_);
+        std::filesystem::create_directories(home_ + "/Tavrenhold");
+        if (const char* was = std::getenv("XDG_DATA_HOME")) previous_ = was;
+        ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
+        engine::Storage::SetPersistentDataPath(Saves());
+        engine::Storage::SetDataPath(Saves() + "/data");
+    }
+    ~PlayersHome() {
+        engine::Storage::RestorePaths(before_);
+        if (previous_)
+            ::setenv("XDG_DATA_HOME", previous_->c_str(), 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+    PlayersHome(const PlayersHome&) = delete;
+    PlayersHome& operator=(const PlayersHome&) = delete;
+    std::string Saves() const { return home_ + "/Tavrenhold"; }
+
+private:
+    engine::Storage::Paths before_ = engine::Storage::PathsAsSet();
+    std::string home_;
+    std::optional<std::string> previous_;
+};
 
 }  // namespace app_test

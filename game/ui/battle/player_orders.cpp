@@ -134,16 +134,6 @@ std::string Quoted(std::string_view word) {
     return quoted;
 }
 
-// The screen pixel that shows a world point, when it is in the main camera's view.
-std::optional<engine::Vector2> OnScreen(engine::Vector3 world) {
-    engine::CameraView view = engine::Camera::MainView();
-    engine::Vector2 screen = view.WorldToScreenPoint(world);
-    if (screen.x >= 0 && screen.y >= 0 && screen.x < static_cast<float>(view.pixelWidth) &&
-        screen.y < static_cast<float>(view.pixelHeight))
-        return screen;
-    return std::nullopt;
-}
-
 // World points beyond this are certainly not on any map; it keeps the numbers sane.
 constexpr float kLargestCoordinate = 100000;
 
@@ -157,6 +147,15 @@ Bubble* ShownBubble(Accept accept) {
 }
 
 }  // namespace
+
+std::optional<engine::Vector2> OnScreen(engine::Vector3 world) {
+    engine::CameraView view = engine::Camera::MainView();
+    engine::Vector2 screen = view.WorldToScreenPoint(world);
+    if (screen.x >= 0 && screen.y >= 0 && screen.x < static_cast<float>(view.pixelWidth) &&
+        screen.y < static_cast<float>(view.pixelHeight))
+        return screen;
+    return std::nullopt;
+}
 
 const char* PlayerOrder::VerbName(Verb verb) {
     for (const VerbForm& form : kVerbs)

@@ -80,6 +80,10 @@ struct PlayerOrder {
     static const char* VerbName(Verb verb);
 };
 
+// The screen pixel that shows a world point, when it is in the main camera's view: where a
+// finger taps a control.
+std::optional<engine::Vector2> OnScreen(engine::Vector3 world);
+
 // Parses an orders file. On a line that cannot be parsed returns nothing and sets error to one
 // line naming the file's line.
 std::optional<std::vector<PlayerOrder>> ParsePlayerOrders(std::string_view text, const std::string& fileName,

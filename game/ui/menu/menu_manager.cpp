@@ -374,13 +374,18 @@ void MenuManager::CancelPendingClear() {
     pendingClear_ = 0;
 }
 
-void MenuManager::StartNewBattleOnTheChosenLevel() {
+bool MenuManager::CreateTheChosenLevel() {
     NamesHolder* names = NamesHolder::Instance();
     BattleLevelCreator* creator = BattleLevelCreator::Instance();
-    if (!names || !creator) return;
+    if (!names || !creator) return false;
     CancelPendingClear();
     creator->CreateLevel(chosenLevelID);
     SwitchScreenToThis(names->battleScreen.Get(), true);
+    return true;
+}
+
+void MenuManager::StartNewBattleOnTheChosenLevel() {
+    if (!CreateTheChosenLevel()) return;
     GameData* profile = GameData::Instance();
     if (profile && profile->tutorialWasNotShownBefore)
         if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->ShowTutorial();
@@ -411,14 +416,8 @@ void MenuManager::LeaveBattleForTheMenu() {
     ClearAllAfterDelay();
 }
 
-void MenuManager::PlayAgain() {
-    NamesHolder* names = NamesHolder::Instance();
-    BattleLevelCreator* creator = BattleLevelCreator::Instance();
-    if (!names || !creator) return;
-    CancelPendingClear();
-    creator->CreateLevel(chosenLevelID);
-    SwitchScreenToThis(names->battleScreen.Get(), true);
-}
+// A fresh battle, never the tutorial: the player has just lost one.
+void MenuManager::PlayAgain() { CreateTheChosenLevel(); }
 
 void MenuManager::BackToTheMenuAfterGameOver() { LeaveBattleForTheMenu(); }
 

@@ -80,6 +80,8 @@ public:
 private:
     // Ends a clearing still waiting: a battle started meanwhile must not be cleared by it.
     void CancelPendingClear();
+    // A new battle on chosenLevelID and the fade to it; false without the scene's managers.
+    bool CreateTheChosenLevel();
 
     engine::Ref<engine::SceneObject> activeScreen_;
     engine::RoutineId pendingClear_ = 0;

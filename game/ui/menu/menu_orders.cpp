@@ -51,15 +51,6 @@ std::optional<int> WholeNumber(const std::string& text, int least, int most) {
     return static_cast<int>(value);
 }
 
-std::optional<engine::Vector2> OnScreen(engine::Vector3 world) {
-    engine::CameraView view = engine::Camera::MainView();
-    engine::Vector2 screen = view.WorldToScreenPoint(world);
-    if (screen.x >= 0 && screen.y >= 0 && screen.x < static_cast<float>(view.pixelWidth) &&
-        screen.y < static_cast<float>(view.pixelHeight))
-        return screen;
-    return std::nullopt;
-}
-
 engine::TouchArea* AreaOf(const engine::Ref<engine::SceneObject>& object) {
     engine::SceneObject* o = object.Get();
     return o && o->activeInHierarchy() ? o->GetComponent<engine::TouchArea>() : nullptr;
