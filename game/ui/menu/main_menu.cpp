@@ -1,5 +1,6 @@
 #include "game/ui/menu/main_menu.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/animation/animation.h"
@@ -134,6 +135,17 @@ engine::SceneObject* BuildMainMenuScreen(engine::World& world, engine::SceneObje
         if (MenuManager* manager = MenuManager::Instance()) manager->MainScreenClickOnNextScreen();
     };
     names.morelevelsTextHolder = &more->gameObject();
+    // Once level 4 is open the hint swells the way to it twice.
+    auto hint = std::make_shared<engine::AnimationClip>();
+    hint->name = MainMenu::kMoreLevelsClip;
+    hint->length = 0.9f;
+    for (engine::AnimatedProperty axis :
+         {engine::AnimatedProperty::SCALE_X, engine::AnimatedProperty::SCALE_Y})
+        hint->curves.push_back(
+            {"", axis, {{0, 1}, {0.2f, 1.12f}, {0.45f, 1}, {0.65f, 1.08f}, {0.9f, 1}}, false});
+    auto* moreAnimation = more->gameObject().AddComponent<engine::Animation>();
+    moreAnimation->playAutomatically = false;
+    moreAnimation->AddClip(std::move(hint));
     struct Round {
         const char* name;
         const char* icon;

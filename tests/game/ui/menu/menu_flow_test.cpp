@@ -82,6 +82,24 @@ TEST_F(MenuFlow, AFirstLaunchShowsTheMainMenuAtOnceAndTheNextOneTheLastMenuScree
     EXPECT_EQ(engine::KeyValueStore::GetInt(game::MenuManager::kLastMenuScreen), 0);
 }
 
+TEST_F(MenuFlow, TheMainMenuHintsAtThePlayMarkEveryFiveSecondsThenAtTheWayToLevelFour) {
+    auto playing = [](const engine::Ref<engine::SceneObject>& object, const char* clip) {
+        return object->GetComponent<engine::Animation>()->IsPlaying(clip);
+    };
+    Frames(290);  // not yet five seconds
+    EXPECT_FALSE(playing(LevelButton(0).playButton, game::MenuButton::kPlayHintClip));
+    Frames(16);
+    EXPECT_TRUE(playing(LevelButton(0).playButton, game::MenuButton::kPlayHintClip));
+    // The highest open one of the first three.
+    Profile().thisLevelIsUnlocked[1] = Profile().thisLevelIsUnlocked[2] = true;
+    Manager().SwitchScreenToThis(Names().mainMenuScreen.Get(), false);
+    Frames(306);
+    EXPECT_TRUE(playing(LevelButton(2).playButton, game::MenuButton::kPlayHintClip));
+    Profile().thisLevelIsUnlocked[3] = true;
+    Frames(306);
+    EXPECT_TRUE(playing(Names().morelevelsTextHolder, "PlayPlay2"));
+}
+
 TEST_F(MenuFlow, TheFadeKeepsTheOldScreenUntilItsMiddleAndEverySwitchResetsZoomAndSpeed) {
     game::CameraAspectScript::Instance()->ChangeCameraZoom(2);
     engine::Time::SetTimeScale(0);
