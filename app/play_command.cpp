@@ -165,7 +165,7 @@ int PlayBattle(const PlayOptions& options, std::ostream& err,
                                              ? *options.record
                                              : game::NewReplayPath(folder, header.level, std::time(nullptr));
                 recorder = std::make_unique<game::ReplayRecorder>(world, header, path);
-                if (recorder->Recording()) engine::Debug::Log("replay: recording the battle to " + path);
+                if (recorder->Recording()) engine::Debug::Log("replay: recording to " + path);
                 if (!options.record) game::RemoveOldReplays(folder);
             }
             if (alsoBuild) alsoBuild(world);
