@@ -38,6 +38,8 @@ constexpr float kTextX = -1.2f;
 constexpr float kTitleY = 1.33f, kTitleEm = 0.75f;
 constexpr float kSubtitleY = 0.03f, kSubtitleEm = 0.5f;
 constexpr float kInfoY = -1.3f, kInfoEm = 0.34f;
+// The three high scores make the longest line of the card.
+constexpr float kScoresEm = 0.32f;
 constexpr int kInfoSymbols = 40;
 constexpr float kMarkX = 5.84f, kMarkY = 0, kPlaySize = 1.75f, kLockSize = 1.5f;
 constexpr float kResumeX = 5.84f, kResumeY = 1.85f, kResumeIcon = 1.05f;
@@ -133,7 +135,7 @@ void BuildLevelCard(SceneObject& root) {
     SceneObject* scores = world.CreateObject("HighScoreGroup", holder);
     button->highScoreGroup = scores;
     button->highScoreText =
-        &CardText(*scores, "HighScoreText", {kTextX, kInfoY, -0.01f}, kInfoEm)->gameObject();
+        &CardText(*scores, "HighScoreText", {kTextX, kInfoY, -0.01f}, kScoresEm)->gameObject();
 
     engine::SpriteRenderer* play = ui::AddSpriteObject(
         world, "PlayButton", holder, "Textures/UI/Menu/PlayButton", {kMarkX, kMarkY, -0.01f});
@@ -161,7 +163,7 @@ void BuildLevelCard(SceneObject& root) {
     engine::TextField* resume =
         ui::AddText(world, "Label", load, {-0.7f, 0, -0.01f}, 0.38f, engine::TextAnchor::MIDDLE_RIGHT);
     resume->SetColor({0.93f, 0.95f, 0.97f, 1});
-    resume->gameObject().AddComponent<TextController111>()->textCode = "resume";
+    resume->gameObject().AddComponent<TextController111>("resume");
     BindButton(*load->AddComponent<BattleButton>(), *button, &MenuButton::PressLoadLevelButton);
     button->loadButton = load;
     load->SetActive(false);
@@ -188,13 +190,14 @@ constexpr TutorialPanelLook kTutorialPanels[6] = {
     {"Textures/UI/Tutorial/Hand", false, true},   {"Textures/Robots/Miner", false, true},
     {"Textures/Robots/Fighter", false, true},     {"Textures/UI/BuildBasePopUp", false, false},
 };
-// The plate, 1400 x 700 art: the picture at the left, four lines of text, OK at the bottom right.
-// Above the middle of the view, where the first base stands.
+// The plate, 1400 x 700 art: the picture at the left, the text panel beside it, OK at its bottom
+// right. Above the middle of the view, where the first base stands.
 constexpr float kTutorialY = 5.5f;
 constexpr float kTutorialZ = ZPositions::battleInterface - 0.4f;
 constexpr float kTutorialPictureX = -4.9f, kTutorialPictureSize = 2.8f;
 constexpr float kTutorialTextX = -3.0f, kTutorialTextY = 0.55f, kTutorialTextEm = 0.42f;
-constexpr int kTutorialSymbols = 34;
+// Japanese wraps by characters at this / 1.2, each a full em wide: 22 of them fill the text panel.
+constexpr int kTutorialSymbols = 28;
 constexpr float kTutorialOkX = 5.3f, kTutorialOkY = -1.5f;
 constexpr engine::Color kTutorialBackdrop{0, 0, 0, 0.35f};
 
@@ -237,7 +240,7 @@ void BuildTutorialPanel(SceneObject& root, int number) {
                                           kTutorialTextEm, engine::TextAnchor::MIDDLE_LEFT);
     text->SetColor(ui::kTextOnDarkColor);
     text->gameObject().AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = kTutorialSymbols;
-    text->gameObject().AddComponent<TextController111>()->textCode = "tutorial" + std::to_string(number);
+    text->gameObject().AddComponent<TextController111>("tutorial" + std::to_string(number));
     if (look.arrow)
         ui::FitSprite(
             ui::AddSpriteObject(world, "Arrow", panel, "Textures/UI/Tutorial/ArrowDown", {0, -4.4f, -0.01f}),

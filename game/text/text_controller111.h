@@ -2,6 +2,7 @@
 // A text field whose text id is fixed in the scene: every time it is enabled it shows its text in
 // the current language, in the case the scene asks for, and has the object's Wrapping re-wrap it.
 #include <string>
+#include <utility>
 
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -15,6 +16,11 @@ public:
 
     std::string textCode;
     TextType textType = TextType::common;
+
+    TextController111() = default;
+    // With its id from the start: a controller added to an active object is enabled at once, and
+    // an id set after that would first be looked up empty.
+    explicit TextController111(std::string code) : textCode(std::move(code)) {}
 
     void Awake() override;
     void OnEnable() override { ShowTranslatedText(); }

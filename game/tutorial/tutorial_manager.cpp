@@ -6,6 +6,7 @@
 #include "game/core/names_holder.h"
 #include "game/core/prefabs_and_textures.h"
 #include "game/tutorial/tutorial_script.h"
+#include "game/ui/battle/bot_production_panel.h"
 
 namespace game {
 
@@ -29,7 +30,8 @@ void TutorialManager::ShowPanel(int panelNumber) {
     engine::Vector3 at = stored;
     if (panelNumber >= 3 && panelNumber <= 5)
         if (engine::SceneObject* production = names->battleScreenBotProductionPanel.Get())
-            at.y = production->transform().localPosition().y + kAboveProductionPanel;
+            at.y = production->transform().localPosition().y + BotProductionPanel::kShownCentreAboveOrigin +
+                   kAboveProductionPanel;
     panel->transform().SetLocalPosition(at);
     tutorialPanel = panel;
     BattleEvents::Emit("tutorialPanel", {{"number", panelNumber}});

@@ -12,7 +12,7 @@ namespace game {
 class TutorialManager : public SingletonMono<TutorialManager> {
 public:
     static constexpr int kPanels = 6;
-    // Panels 3 to 5 point at the production panel: they stand this far above its centre.
+    // Panels 3 to 5 point at the production panel: they stand this far above its centre as shown.
     static constexpr float kAboveProductionPanel = 7.6f;
 
     int number = 0;

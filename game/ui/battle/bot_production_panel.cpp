@@ -62,6 +62,7 @@ struct Layout {
     static constexpr float kHiddenSliderY = kOriginBelowEdge - kPanelSize.y / 2 - 1.2f;
     static constexpr float kSlideSeconds = 0.3f;
 };
+static_assert(Layout::kShownSliderY == BotProductionPanel::kShownCentreAboveOrigin);
 
 // The button's tint while its kind is affordable (the base sets it from then on).
 constexpr engine::Color kPlateColor{0.5803922f, 0.5686275f, 0.5372549f, 1.0f};

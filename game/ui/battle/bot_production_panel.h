@@ -16,6 +16,10 @@ class NamesHolder;
 
 class BotProductionPanel : public engine::Component {
 public:
+    // Shown, the panel's centre stands this far above its origin: the origin's depth below the
+    // view's bottom edge plus half the panel's height.
+    static constexpr float kShownCentreAboveOrigin = 25.84f + 4.6f / 2;
+
     bool panelIsShown = false;
     engine::Ref<engine::Animation> botProductionSlideUpOrDownAnimation;
 

@@ -32,8 +32,7 @@ engine::TextField* AddTranslated(engine::World& world, const char* name, engine:
     engine::TextField* text = ui::AddText(world, name, parent, {0, y, -0.01f}, em);
     text->SetColor(ui::kTextOnDarkColor);
     if (maxSymbols > 0) text->gameObject().AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = maxSymbols;
-    auto* controller = text->gameObject().AddComponent<TextController111>();
-    controller->textCode = id;
+    auto* controller = text->gameObject().AddComponent<TextController111>(id);
     controller->ShowTranslatedText();
     return text;
 }

@@ -22,6 +22,9 @@
 namespace game {
 namespace {
 
+// The counters' em: five-digit energy and ore, the robots and the score with the next level's
+// target share the row in every language.
+constexpr float kCounterEm = 0.42f;
 // Row 2 of the panel, below the counters: pause and quit at the left, the clock in the middle
 // with the frame rate small under it, the speed buttons at the right.
 constexpr float kRow2Below = 2.2f;
@@ -142,13 +145,13 @@ engine::SceneObject* BuildTopPanel(engine::World& world, engine::SceneObject* pa
                         {0, kTopEdge - 0.65f, 0.01f});
     const float row = kTopEdge - 0.6f, row2 = kTopEdge - kRow2Below;
     names.battleScreenTopPanelEnergyTextMesh =
-        AddText(world, "EnergyText", topPanel, {-7.7f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
+        AddText(world, "EnergyText", topPanel, {-7.7f, row, 0}, kCounterEm, engine::TextAnchor::MIDDLE_LEFT);
     names.battleScreenTopPanelOreTextMesh =
-        AddText(world, "OreText", topPanel, {-3.9f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
+        AddText(world, "OreText", topPanel, {-3.8f, row, 0}, kCounterEm, engine::TextAnchor::MIDDLE_LEFT);
     names.battleScreenTopPanelRobotsTextMesh =
-        AddText(world, "RobotsText", topPanel, {-0.5f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_LEFT);
+        AddText(world, "RobotsText", topPanel, {-0.3f, row, 0}, kCounterEm, engine::TextAnchor::MIDDLE_LEFT);
     names.battleScreenTopPanelScoreTextMesh =
-        AddText(world, "ScoreText", topPanel, {7.7f, row, 0}, 0.45f, engine::TextAnchor::MIDDLE_RIGHT);
+        AddText(world, "ScoreText", topPanel, {7.7f, row, 0}, kCounterEm, engine::TextAnchor::MIDDLE_RIGHT);
     // The clock and the frame rate on a dark plate of their own: below the strip lies the map.
     ui::FitSprite(ui::AddSpriteObject(world, "ClockPlate", topPanel, "Textures/UI/ClockPlate",
                                       {0, kTopEdge - kClockPlateBelow, 0.01f}),

@@ -24,8 +24,7 @@ engine::TextField* AddTranslatedText(engine::World& world, const char* name, eng
                                      const std::string& textID, engine::Vector3 at, float em,
                                      engine::TextAnchor anchor) {
     engine::TextField* text = AddText(world, name, parent, at, em, anchor);
-    auto* controller = text->gameObject().AddComponent<TextController111>();
-    controller->textCode = textID;
+    auto* controller = text->gameObject().AddComponent<TextController111>(textID);
     controller->ShowTranslatedText();
     return text;
 }

@@ -53,8 +53,7 @@ engine::TextField* AddTranslatedText(engine::World& world, const char* name, eng
     engine::TextField* text = ui::AddText(world, name, parent, at, em, anchor);
     text->SetColor(kLightText);
     if (maxSymbols > 0) text->gameObject().AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = maxSymbols;
-    auto* controller = text->gameObject().AddComponent<TextController111>();
-    controller->textCode = textID;
+    auto* controller = text->gameObject().AddComponent<TextController111>(textID);
     controller->ShowTranslatedText();
     return text;
 }

@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 constexpr float kQuestionY = 1.4f, kQuestionEm = 0.5f;
-constexpr int kQuestionSymbols = 34;
+// As the quit question: Japanese lines (this / 1.2 characters) stay on the plate.
+constexpr int kQuestionSymbols = 26;
 constexpr float kButtonsY = -1.0f, kYesX = -2.2f, kNoX = 2.2f;
 constexpr float kPanelZ = -1.1f;
 
