@@ -40,7 +40,10 @@ constexpr float kSubtitleY = 0.03f, kSubtitleEm = 0.5f;
 constexpr float kInfoY = -1.3f, kInfoEm = 0.34f;
 // The three high scores make the longest line of the card.
 constexpr float kScoresEm = 0.32f;
-constexpr int kInfoSymbols = 40;
+// Both lines wrap inside the card's dark box (x 576..1128 px, two lines high), clear of the slot:
+// the scores after "Medium: n |" when the numbers are long, what opens a level after its score.
+constexpr int kInfoSymbols = 26;
+constexpr int kScoresSymbols = 32;
 constexpr float kMarkX = 5.84f, kMarkY = 0, kPlaySize = 1.75f, kLockSize = 1.5f;
 constexpr float kResumeX = 5.84f, kResumeY = 1.85f, kResumeIcon = 1.05f;
 constexpr engine::Color kSubtitleColor{1.0f, 0.84f, 0.42f, 1};
@@ -136,6 +139,7 @@ void BuildLevelCard(SceneObject& root) {
     button->highScoreGroup = scores;
     button->highScoreText =
         &CardText(*scores, "HighScoreText", {kTextX, kInfoY, -0.01f}, kScoresEm)->gameObject();
+    button->highScoreText.Get()->AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = kScoresSymbols;
 
     engine::SpriteRenderer* play = ui::AddSpriteObject(
         world, "PlayButton", holder, "Textures/UI/Menu/PlayButton", {kMarkX, kMarkY, -0.01f});

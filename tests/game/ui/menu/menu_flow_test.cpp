@@ -3,6 +3,7 @@
 // and the clearing of a battle that was left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/animation/animation.h"
@@ -41,6 +42,12 @@ protected:
     }
     std::string TextOf(const engine::Ref<engine::SceneObject>& object) {
         return object ? object->GetComponent<engine::TextField>()->text() : "";
+    }
+    // The same read as one line: the card wraps its long lines inside its box.
+    std::string LineOf(const engine::Ref<engine::SceneObject>& object) {
+        std::string text = TextOf(object);
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
     }
     // A new battle of level 0 from its button, on the battle screen and ready.
     void StartLevel0() {
@@ -180,7 +187,7 @@ TEST_F(MenuFlow, LevelButtonsShowLocksScoresAndTheResumeOfAReadableSaveOnly) {
         SCOPED_TRACE(level);
         EXPECT_FALSE(LevelButton(level).playButton->activeSelf());
         EXPECT_TRUE(LevelButton(level).lockSign->activeSelf());
-        EXPECT_EQ(TextOf(LevelButton(level).unlockReaurementText), requirement[level]);
+        EXPECT_EQ(LineOf(LevelButton(level).unlockReaurementText), requirement[level]);
     }
     // A locked level only shakes its lock, but becomes the chosen one.
     PressLevel(3);
@@ -202,7 +209,7 @@ TEST_F(MenuFlow, LevelButtonsShowLocksScoresAndTheResumeOfAReadableSaveOnly) {
     Profile().thisLevelHighScore[0] = 22;
     Profile().achievementsIntArray2[0] = 33;
     Manager().SwitchScreenToThis(Names().mainMenuScreen.Get(), false);
-    EXPECT_EQ(TextOf(LevelButton(0).highScoreText), "Easy: 11 | Medium: 22 | Hard: 33");
+    EXPECT_EQ(LineOf(LevelButton(0).highScoreText), "Easy: 11 | Medium: 22 | Hard: 33");
 }
 
 TEST_F(MenuFlow, AFirstBattleComesWithTheTutorialAndASavedOneIsOfferedAndResumedWithout) {
