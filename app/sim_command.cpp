@@ -38,6 +38,28 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // An orders file is a script written by hand or by a tool; anything this large is a mistake.
 constexpr std::size_t kLargestOrdersFile = 16u << 20;
 
+// Reads and parses a script of orders ('what' names it in the error line) into 'into'. 0 when
+// it was read (or none was asked for), else the exit code after one line on err: 1 for a file
+// that cannot be read, 2 for a line that cannot be parsed.
+template <class Order, class Parse>
+int ReadScript(const std::optional<std::string>& path, const char* what, Parse parse,
+               std::vector<Order>& into, std::ostream& err) {
+    if (!path) return 0;
+    std::string error;
+    std::optional<std::string> text = engine::Storage::ReadFile(*path, kLargestOrdersFile, &error);
+    if (!text) {
+        err << "sim: cannot read the " << what << " " << *path << ": " << error << '\n';
+        return 1;
+    }
+    auto parsed = parse(*text, *path, error);
+    if (!parsed) {
+        err << "sim: " << error << '\n';
+        return 2;
+    }
+    into = std::move(*parsed);
+    return 0;
+}
+
 }  // namespace
 
 int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
@@ -47,37 +69,10 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
     std::vector<game::PlayerOrder> orders;
-    if (options.orders) {
-        std::string error;
-        std::optional<std::string> text =
-            engine::Storage::ReadFile(*options.orders, kLargestOrdersFile, &error);
-        if (!text) {
-            err << "sim: cannot read the orders " << *options.orders << ": " << error << '\n';
-            return 1;
-        }
-        auto parsed = game::ParsePlayerOrders(*text, *options.orders, error);
-        if (!parsed) {
-            err << "sim: " << error << '\n';
-            return 2;
-        }
-        orders = std::move(*parsed);
-    }
     std::vector<game::MenuOrder> menuOrders;
-    if (options.menuScript) {
-        std::string error;
-        std::optional<std::string> text =
-            engine::Storage::ReadFile(*options.menuScript, kLargestOrdersFile, &error);
-        if (!text) {
-            err << "sim: cannot read the menu script " << *options.menuScript << ": " << error << '\n';
-            return 1;
-        }
-        auto parsed = game::ParseMenuOrders(*text, *options.menuScript, error);
-        if (!parsed) {
-            err << "sim: " << error << '\n';
-            return 2;
-        }
-        menuOrders = std::move(*parsed);
-    }
+    if (int code = ReadScript(options.orders, "orders", game::ParsePlayerOrders, orders, err)) return code;
+    if (int code = ReadScript(options.menuScript, "menu script", game::ParseMenuOrders, menuOrders, err))
+        return code;
     platform::NullServices services;
     engine::Application::SetServices(&services);
     if (options.dataDir) engine::Storage::SetPersistentDataPath(*options.dataDir);

@@ -240,11 +240,10 @@ void BuildTutorialPanel(SceneObject& root, int number) {
     engine::SpriteRenderer* picture =
         ui::AddSpriteObject(world, "Picture", panel, look.picture, {kTutorialPictureX, 0.3f, -0.01f});
     ui::FitSprite(picture, kTutorialPictureSize);
-    engine::TextField* text = ui::AddText(world, "Text", panel, {kTutorialTextX, kTutorialTextY, -0.01f},
-                                          kTutorialTextEm, engine::TextAnchor::MIDDLE_LEFT);
-    text->SetColor(ui::kTextOnDarkColor);
-    text->gameObject().AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = kTutorialSymbols;
-    text->gameObject().AddComponent<TextController111>("tutorial" + std::to_string(number));
+    ui::AddTranslatedText(world, "Text", panel, "tutorial" + std::to_string(number),
+                          {kTutorialTextX, kTutorialTextY, -0.01f}, kTutorialTextEm,
+                          engine::TextAnchor::MIDDLE_LEFT, kTutorialSymbols)
+        ->SetColor(ui::kTextOnDarkColor);
     if (look.arrow)
         ui::FitSprite(
             ui::AddSpriteObject(world, "Arrow", panel, "Textures/UI/Tutorial/ArrowDown", {0, -4.4f, -0.01f}),

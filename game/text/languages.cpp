@@ -9,4 +9,14 @@ int CurrentLanguageID() {
     return profile ? profile->languageID : kEnglishLanguageID;
 }
 
+engine::FontScript FontScriptOf(int languageID) {
+    switch (languageID) {
+        case kKoreanLanguageID: return engine::FontScript::KOREAN;
+        case kJapaneseLanguageID: return engine::FontScript::JAPANESE;
+        case kChineseSimplifiedLanguageID: return engine::FontScript::CHINESE_SIMPLIFIED;
+        case kChineseTraditionalLanguageID: return engine::FontScript::CHINESE_TRADITIONAL;
+        default: return engine::FontScript::DEFAULT;
+    }
+}
+
 }  // namespace game

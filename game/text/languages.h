@@ -4,12 +4,15 @@
 #include <array>
 #include <string_view>
 
+#include "engine/render/font_preference.h"
+
 namespace game {
 
+// Each language's own name is a text of the translation file ("languageName" and the id), the same
+// in every column.
 struct Language {
     int languageID;
     std::string_view englishName;
-    std::string_view nativeName;
 };
 
 inline constexpr int kEnglishLanguageID = 10;
@@ -23,22 +26,22 @@ inline constexpr int kTurkishLanguageID = 25;
 // In languageID order, the order of the language screen. Column 18 holds Czech in this game; no
 // system language picks it by default, the player chooses it on the language screen.
 inline constexpr std::array<Language, 16> kLanguages{{
-    {10, "English", "English"},
-    {11, "Russian", "Русский"},
-    {12, "French", "Français"},
-    {13, "German", "Deutsch"},
-    {14, "Portuguese", "Português"},
-    {15, "Italian", "Italiano"},
-    {16, "Spanish", "Español"},
-    {17, "Polish", "Polski"},
-    {kCzechLanguageID, "Czech", "Čeština"},
-    {19, "Korean", "한국어"},
-    {20, "Japanese", "日本語"},
-    {21, "Chinese (simplified)", "简体中文"},
-    {22, "Chinese (traditional)", "繁體中文"},
-    {23, "Dutch", "Nederlands"},
-    {24, "Swedish", "Svenska"},
-    {25, "Turkish", "Türkçe"},
+    {10, "English"},
+    {11, "Russian"},
+    {12, "French"},
+    {13, "German"},
+    {14, "Portuguese"},
+    {15, "Italian"},
+    {16, "Spanish"},
+    {17, "Polish"},
+    {kCzechLanguageID, "Czech"},
+    {19, "Korean"},
+    {20, "Japanese"},
+    {21, "Chinese (simplified)"},
+    {22, "Chinese (traditional)"},
+    {23, "Dutch"},
+    {24, "Swedish"},
+    {25, "Turkish"},
 }};
 
 static_assert(kLanguages.front().languageID == kEnglishLanguageID &&
@@ -46,5 +49,9 @@ static_assert(kLanguages.front().languageID == kEnglishLanguageID &&
 
 // The profile's language, or English while there is no profile (tests and tools without a scene).
 int CurrentLanguageID();
+
+// The face the language's Han characters take (Japanese, Korean and the two Chinese scripts draw
+// them differently); the default for every other language.
+engine::FontScript FontScriptOf(int languageID);
 
 }  // namespace game

@@ -9,9 +9,7 @@
 #include "game/core/level_unlock_rules.h"
 #include "game/core/names_holder.h"
 #include "game/core/z_positions.h"
-#include "game/text/text_controller111.h"
 #include "game/text/translation_data.h"
-#include "game/text/wrapping.h"
 #include "game/ui/battle/back_button.h"
 #include "game/ui/battle/build_menu_building.h"
 #include "game/ui/battle/ui_building.h"
@@ -29,11 +27,9 @@ constexpr float kPanelZ = ZPositions::battleInterface - 0.6f;
 
 engine::TextField* AddTranslated(engine::World& world, const char* name, engine::SceneObject* parent,
                                  const char* id, float y, float em, int maxSymbols) {
-    engine::TextField* text = ui::AddText(world, name, parent, {0, y, -0.01f}, em);
+    engine::TextField* text = ui::AddTranslatedText(world, name, parent, id, {0, y, -0.01f}, em,
+                                                    engine::TextAnchor::MIDDLE_CENTER, maxSymbols);
     text->SetColor(ui::kTextOnDarkColor);
-    if (maxSymbols > 0) text->gameObject().AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = maxSymbols;
-    auto* controller = text->gameObject().AddComponent<TextController111>(id);
-    controller->ShowTranslatedText();
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_loader.h"
 #include "game/text/text_controller111.h"
+#include "game/text/wrapping.h"
 
 namespace game::ui {
 
@@ -22,8 +23,10 @@ engine::TextField* AddText(engine::World& world, const char* name, engine::Scene
 
 engine::TextField* AddTranslatedText(engine::World& world, const char* name, engine::SceneObject* parent,
                                      const std::string& textID, engine::Vector3 at, float em,
-                                     engine::TextAnchor anchor) {
+                                     engine::TextAnchor anchor, int maxSymbols) {
     engine::TextField* text = AddText(world, name, parent, at, em, anchor);
+    // The wrapping first: the text controller wraps what it shows.
+    if (maxSymbols > 0) text->gameObject().AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = maxSymbols;
     auto* controller = text->gameObject().AddComponent<TextController111>(textID);
     controller->ShowTranslatedText();
     return text;

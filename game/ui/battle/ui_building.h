@@ -17,10 +17,12 @@ engine::TextField* AddText(engine::World& world, const char* name, engine::Scene
                            engine::TextAnchor anchor = engine::TextAnchor::MIDDLE_CENTER);
 
 // The same showing the text of 'textID' in the current language, read again each time the
-// field is enabled (its panel shown), so a change of language reaches it.
+// field is enabled (its panel shown), so a change of language reaches it; wrapped to lines of at
+// most maxSymbols symbols when that is above 0.
 engine::TextField* AddTranslatedText(engine::World& world, const char* name, engine::SceneObject* parent,
                                      const std::string& textID, engine::Vector3 at, float em = 0.2f,
-                                     engine::TextAnchor anchor = engine::TextAnchor::MIDDLE_CENTER);
+                                     engine::TextAnchor anchor = engine::TextAnchor::MIDDLE_CENTER,
+                                     int maxSymbols = 0);
 
 // A child object showing the sprite at 'path' (nothing when the file is missing).
 engine::SpriteRenderer* AddSpriteObject(engine::World& world, const char* name, engine::SceneObject* parent,

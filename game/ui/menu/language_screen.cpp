@@ -4,6 +4,7 @@
 
 #include "engine/input/touch_area.h"
 #include "game/core/names_holder.h"
+#include "game/text/languages.h"
 #include "game/ui/battle/back_button.h"
 #include "game/ui/battle/ui_building.h"
 #include "game/ui/menu/language_button.h"
@@ -13,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr int kFirstLanguage = 10, kLanguages = 16, kPerColumn = 8;
+constexpr std::size_t kPerColumn = 8;
 constexpr float kTitleY = 8.6f;
 constexpr float kColumnX = 3.4f, kFirstY = 6.6f, kStep = 1.6f, kEntryEm = 0.5f;
 constexpr engine::Vector2 kEntryTouch{6.2f, 1.55f};
@@ -37,8 +38,8 @@ engine::SceneObject* BuildLanguageScreen(engine::World& world, engine::SceneObje
     engine::SpriteRenderer* marker = ui::AddSpriteObject(
         world, "SelectionSprite", screen, "Textures/UI/Menu/LanguageMarker", {0, kFirstY, -0.015f});
     languages->selectionSprite = &marker->gameObject();
-    for (int i = 0; i < kLanguages; ++i) {
-        const int id = kFirstLanguage + i;
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        const int id = kLanguages[i].languageID;
         engine::SceneObject* entry = world.CreateObject("Language" + std::to_string(id), screen);
         const float x = i < kPerColumn ? -kColumnX : kColumnX;
         entry->transform().SetLocalPosition(

@@ -7,6 +7,7 @@
 #include "game/core/game_data.h"
 #include "game/text/translation_data.h"
 #include "game/ui/battle/messages.h"
+#include "game/ui/battle/pause_panel.h"
 
 namespace game {
 namespace {
@@ -21,18 +22,9 @@ void Unlock(GameData& profile, int levelID) {
 void LevelUnlocks::CheckForAllLevelUnlocks() {
     GameData* profile = GameData::Instance();
     if (!profile) return;
-    for (int source = 0; source < level_unlocks::kLevelCount; ++source) {
-        const int best = level_unlocks::BestScore(*profile, source);
-        for (int target = 0; target < level_unlocks::kLevelCount; ++target) {
-            const auto j = static_cast<std::size_t>(target);
-            if (profile->levelIDToUnlockThisLevel[j] != source ||
-                level_unlocks::IsUnlocked(*profile, target) ||
-                best < profile->scoreRequirementToUnlockThisLevel[j])
-                continue;
-            Unlock(*profile, target);
-            ShowUnlockMessageForThisLevelAndPlayUnlockSound(target);
-        }
-    }
+    // Each level's best high score, of any difficulty, as if a battle had just reached it.
+    for (int source = 0; source < level_unlocks::kLevelCount; ++source)
+        CheckIfThisScoreOnThisLevelUnlocksOtherLevels(level_unlocks::BestScore(*profile, source), source);
 }
 
 void LevelUnlocks::CheckIfThisScoreOnThisLevelUnlocksOtherLevels(int score, int levelID) {
@@ -50,8 +42,8 @@ void LevelUnlocks::CheckIfThisScoreOnThisLevelUnlocksOtherLevels(int score, int 
 
 void LevelUnlocks::ShowUnlockMessageForThisLevelAndPlayUnlockSound(int levelID) {
     MessageData message;
-    message.messageText = TranslationData::Translate("newLevelUnlocked") + " (" +
-                          TranslationData::Translate("level") + " " + std::to_string(levelID + 1) + ")";
+    message.messageText =
+        TranslationData::Translate("newLevelUnlocked") + " (" + PausePanel::LevelText(levelID) + ")";
     if (Messages* messages = Messages::Instance()) messages->ShowMessage(message);
     SoundAndMusic::Play(&SoundAndMusic::NewLevelUnlock);
     if (GameData* profile = GameData::Instance()) profile->SaveGameData1();

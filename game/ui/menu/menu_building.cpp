@@ -4,8 +4,6 @@
 
 #include "engine/input/touch_area.h"
 #include "engine/render/sprite_loader.h"
-#include "game/text/text_controller111.h"
-#include "game/text/wrapping.h"
 #include "game/ui/battle/build_menu_building.h"
 #include "game/ui/battle/ui_building.h"
 
@@ -49,12 +47,8 @@ engine::SceneObject* AddScreen(engine::World& world, engine::SceneObject* holder
 engine::TextField* AddTranslatedText(engine::World& world, const char* name, engine::SceneObject* parent,
                                      const std::string& textID, engine::Vector3 at, float em,
                                      engine::TextAnchor anchor, int maxSymbols) {
-    // The wrapping first: the text controller wraps what it shows.
-    engine::TextField* text = ui::AddText(world, name, parent, at, em, anchor);
+    engine::TextField* text = ui::AddTranslatedText(world, name, parent, textID, at, em, anchor, maxSymbols);
     text->SetColor(kLightText);
-    if (maxSymbols > 0) text->gameObject().AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = maxSymbols;
-    auto* controller = text->gameObject().AddComponent<TextController111>(textID);
-    controller->ShowTranslatedText();
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/prefabs_and_textures.h"
 #include "game/text/sharp_text_on_start.h"
 #include "game/text/translation_data.h"
+#include "game/ui/battle/pause_panel.h"
 #include "game/ui/menu/menu_manager.h"
 
 namespace game {
@@ -54,7 +55,7 @@ void MenuButton::LoadProperBackgroundPicture() {
 void MenuButton::RefreshButton() {
     GameData* profile = GameData::Instance();
     if (!profile) return;
-    SetText(levelText, T("level") + " " + std::to_string(levelID + 1));
+    SetText(levelText, PausePanel::LevelText(levelID));
     const std::string subtitle = T("subtitleText" + std::to_string(levelID));
     SetText(subTitleText, subtitle);
     SetText(subTitleTextShadow, subtitle);

@@ -30,12 +30,14 @@
 #include "game/persistence/battle_level_saver.h"
 #include "game/robots/main_robot_movement.h"
 #include "game/robots/main_robot_script.h"
+#include "game/text/languages.h"
 #include "game/text/translation_data.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/battle/build_price_pop_up.h"
 #include "game/ui/battle/camera_aspect_script.h"
 #include "game/ui/battle/message_panel.h"
 #include "game/ui/battle/messages.h"
+#include "game/ui/battle/pause_panel.h"
 #include "game/ui/battle/sign_to_object.h"
 #include "game/ui/menu/black_object_for_transitions.h"
 #include "game/ui/menu/language_screen.h"
@@ -52,16 +54,6 @@ namespace {
 constexpr float kRatePanelAfterSeconds = 120;
 
 std::string T(const char* id) { return TranslationData::Translate(id); }
-
-engine::FontScript FontScriptOfLanguage(int languageID) {
-    switch (languageID) {
-        case 19: return engine::FontScript::KOREAN;
-        case 20: return engine::FontScript::JAPANESE;
-        case 21: return engine::FontScript::CHINESE_SIMPLIFIED;
-        case 22: return engine::FontScript::CHINESE_TRADITIONAL;
-        default: return engine::FontScript::DEFAULT;
-    }
-}
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (engine::SceneObject* o = object.Get()) o->SetActive(active);
@@ -155,24 +147,26 @@ void MenuManager::SceneTransitionFinished() {
     TurnMusicOnOrOff();
     GameData* profile = GameData::Instance();
     // Han characters in the face of the language shown (the texts are re-read as the screen shows).
-    if (profile) engine::FontPreference::SetScript(FontScriptOfLanguage(profile->languageID));
+    if (profile) engine::FontPreference::SetScript(FontScriptOf(profile->languageID));
     TurnOffAllScreens();
     active->SetActive(true);
     // The notices show on every screen: under the top panel in a battle, at the top of a menu.
     PlaceMessagePanelFor(*names, active == names->battleScreen.Get());
-    if (active == names->mainMenuScreen.Get()) {
+    // Both menu screens: the camera back at the middle, the dust drifting.
+    auto menuBackdrop = [names] {
         if (engine::SceneObject* holder = names->cameraHolder.Get()) holder->transform().SetLocalPosition({});
         if (engine::SceneObject* dust = names->menuDustParticles.Get(); dust && !dust->activeSelf())
             dust->SetActive(true);
+    };
+    if (active == names->mainMenuScreen.Get()) {
+        menuBackdrop();
         if (secondsTheGameIsTurnedOn > kRatePanelAfterSeconds && profile &&
             level_unlocks::IsUnlocked(*profile, 1) && !profile->generalBool1 && names->rateGamePanel.Get())
             names->rateGamePanel->SetActive(true);
         active->SetActive(true);
         ShowMainMenuScreen();
     } else if (active == names->menuScreen2.Get()) {
-        if (engine::SceneObject* holder = names->cameraHolder.Get()) holder->transform().SetLocalPosition({});
-        if (engine::SceneObject* dust = names->menuDustParticles.Get(); dust && !dust->activeSelf())
-            dust->SetActive(true);
+        menuBackdrop();
         if (LevelUnlocks* unlocks = LevelUnlocks::Instance()) unlocks->CheckForAllLevelUnlocks();
         RefreshLevelButtonsOnAllScreens();
     } else if (active == names->battleScreen.Get()) {
@@ -245,7 +239,7 @@ void MenuManager::ShowLanguagesScreen() {
     LanguageScreen* screen = LanguageScreen::Instance();
     GameData* profile = GameData::Instance();
     if (!screen || !profile) return;
-    int index = profile->languageID - 10;
+    int index = profile->languageID - kEnglishLanguageID;
     if (index < 0) index = 0;
     engine::SceneObject* marker = screen->selectionSprite.Get();
     if (!marker || static_cast<std::size_t>(index) >= screen->arrayOfTexts.size()) return;
@@ -305,11 +299,8 @@ void MenuManager::GameOver() {
     // A tutorial still on the battle goes with it (it starts again with the next new battle).
     if (TutorialManager* tutorial = TutorialManager::ExistingInstance()) tutorial->AbandonTutorial();
     const int score = battle->BattleScore();
-    const char* difficultyID = battle->levelDifficulty == 1   ? "easy"
-                               : battle->levelDifficulty == 2 ? "hard"
-                                                              : "medium";
     std::vector<int>* highScores = level_unlocks::HighScores(*profile, battle->levelDifficulty);
-    SetTextOf(names->gameOverDifficultyText, T("difficulty") + ": " + T(difficultyID));
+    SetTextOf(names->gameOverDifficultyText, PausePanel::DifficultyText(battle->levelDifficulty));
     SetTextOf(names->gameOverScoreText, T("score") + ": " + std::to_string(score));
     bool newHighScore = false;
     if (highScores && level >= 0 && static_cast<std::size_t>(level) < highScores->size()) {

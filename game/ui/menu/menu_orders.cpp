@@ -1,5 +1,6 @@
 #include "game/ui/menu/menu_orders.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -70,6 +71,9 @@ const char* MenuOrder::VerbName(Verb verb) {
 std::optional<std::vector<MenuOrder>> ParseMenuOrders(std::string_view text, const std::string& fileName,
                                                       std::string& error) {
     std::vector<MenuOrder> orders;
+    // The battle's lines go to the battle's parser in one piece, every other line left empty, so
+    // that its orders and its errors keep their line numbers.
+    std::string battleLines;
     std::istringstream lines{std::string(text)};
     std::string line;
     int number = 0;
@@ -77,6 +81,7 @@ std::optional<std::vector<MenuOrder>> ParseMenuOrders(std::string_view text, con
     while (std::getline(lines, line)) {
         ++number;
         const std::string whole = line;
+        battleLines += '\n';
         if (std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::istringstream words(line);
         std::string secondsText, verbText;
@@ -97,17 +102,9 @@ std::optional<std::vector<MenuOrder>> ParseMenuOrders(std::string_view text, con
         order.seconds = seconds;
         order.line = number;
         if (!info) {
-            // A battle order: its own parser, on this line at its own line number.
-            std::string battleError;
-            auto parsed = ParsePlayerOrders(std::string(static_cast<std::size_t>(number - 1), '\n') + whole,
-                                            fileName, battleError);
-            if (!parsed) {
-                error = battleError;
-                return std::nullopt;
-            }
-            if (parsed->empty()) continue;
+            // A battle order, filled in by the battle's parser below.
+            battleLines.insert(battleLines.size() - 1, whole);
             order.verb = MenuOrder::Verb::BATTLE;
-            order.battleOrder = parsed->front();
             orders.push_back(std::move(order));
             continue;
         }
@@ -130,6 +127,16 @@ std::optional<std::vector<MenuOrder>> ParseMenuOrders(std::string_view text, con
             return fail(std::string(info->name) + " takes no argument");
         }
         orders.push_back(std::move(order));
+    }
+    std::optional<std::vector<PlayerOrder>> battle = ParsePlayerOrders(battleLines, fileName, error);
+    if (!battle) return std::nullopt;
+    // The battle's parser takes every line it is given or refuses the file: one order a battle
+    // line, in line order.
+    auto next = battle->begin();
+    for (MenuOrder& order : orders) {
+        if (order.verb != MenuOrder::Verb::BATTLE) continue;
+        assert(next != battle->end() && next->line == order.line);
+        order.battleOrder = *next++;
     }
     return orders;
 }
