@@ -9,34 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "game/text/languages.h"
+
 namespace translation_file {
 
-struct Language {
-    int id;  // the profile's languageID, which is also the table column
-    const char* name;
-};
-inline constexpr Language kLanguages[] = {
-    {10, "English"},
-    {11, "Russian"},
-    {12, "French"},
-    {13, "German"},
-    {14, "Portuguese"},
-    {15, "Italian"},
-    {16, "Spanish"},
-    {17, "Polish"},
-    {18, "Czech"},
-    {19, "Korean"},
-    {20, "Japanese"},
-    {21, "Chinese (simplified)"},
-    {22, "Chinese (traditional)"},
-    {23, "Dutch"},
-    {24, "Swedish"},
-    {25, "Turkish"},
-};
+// The game's own list of its languages: the file must hold a column for each.
+using game::Language;
+inline constexpr const auto& kLanguages = game::kLanguages;
 inline constexpr int kFieldsPerLine = 2 + static_cast<int>(std::size(kLanguages));
 
 // Field index of a language's text.
-constexpr std::size_t FieldOf(const Language& language) { return static_cast<std::size_t>(language.id - 8); }
+constexpr std::size_t FieldOf(const Language& language) {
+    return static_cast<std::size_t>(language.languageID - 8);
+}
 
 struct Line {
     int number = 0;  // from 1, as an editor shows it

@@ -16,16 +16,6 @@ namespace {
 
 using engine::FontScript;
 
-FontScript ScriptOf(int languageID) {
-    switch (languageID) {
-        case 19: return FontScript::KOREAN;
-        case 20: return FontScript::JAPANESE;
-        case 21: return FontScript::CHINESE_SIMPLIFIED;
-        case 22: return FontScript::CHINESE_TRADITIONAL;
-        default: return FontScript::DEFAULT;
-    }
-}
-
 // "U+00E9 (é)": the character's number and the character.
 std::string Describe(char32_t ch) {
     char name[16];
@@ -74,7 +64,7 @@ TEST(TranslationGlyphsTest, EveryCharacterOfEveryLanguageHasAGlyphInItsFontChain
         platform::sdl::SdlText& text = offscreen.renderer().text();
         ASSERT_TRUE(text.HasFonts()) << "no font file installed (fonts-noto-cjk, fonts-dejavu-core)";
         for (const auto& language : translation_file::kLanguages) {
-            if (ScriptOf(language.id) != script) continue;
+            if (game::FontScriptOf(language.languageID) != script) continue;
             for (const auto& line : lines) {
                 const std::size_t field = translation_file::FieldOf(language);
                 if (field >= line.fields.size()) continue;  // the format check reports short lines
@@ -83,7 +73,8 @@ TEST(TranslationGlyphsTest, EveryCharacterOfEveryLanguageHasAGlyphInItsFontChain
                     if (ch == U'\n') continue;
                     ++checked;
                     EXPECT_TRUE(ch != 0xFFFD && text.HasGlyph(ch))
-                        << language.name << ", " << line.id() << ": " << Describe(ch) << " is not drawn";
+                        << language.englishName << ", " << line.id() << ": " << Describe(ch)
+                        << " is not drawn";
                 }
             }
         }

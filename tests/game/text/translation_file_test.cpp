@@ -83,7 +83,7 @@ TEST_F(TranslationFileTest, EveryLineHasAnIdANoteAndATextInEveryLanguage) {
         EXPECT_FALSE(line.id().empty()) << "line " << line.number << " has no id";
         for (const auto& language : kLanguages)
             EXPECT_FALSE(line.fields[FieldOf(language)].empty())
-                << line.id() << " has no " << language.name << " text";
+                << line.id() << " has no " << language.englishName << " text";
     }
 }
 
@@ -104,9 +104,9 @@ TEST_F(TranslationFileTest, ForcedLineBreaksAreKeptWhereTextsWrapAtSpaces) {
         const int english = CountWord(' ' + line.fields[2] + ' ', "%%");
         textsWithBreaks += english > 0;
         for (const auto& language : kLanguages) {
-            if (!wrapsAtSpaces(language.id)) continue;
+            if (!wrapsAtSpaces(language.languageID)) continue;
             EXPECT_EQ(CountWord(' ' + line.fields[FieldOf(language)] + ' ', "%%"), english)
-                << line.id() << " in " << language.name;
+                << line.id() << " in " << language.englishName;
         }
     }
     EXPECT_GT(textsWithBreaks, 0) << "the tutorial's first panel has a forced break";
@@ -114,10 +114,11 @@ TEST_F(TranslationFileTest, ForcedLineBreaksAreKeptWhereTextsWrapAtSpaces) {
 
 TEST_F(TranslationFileTest, LanguageNamesReadTheSameInEveryLanguage) {
     for (const auto& language : kLanguages) {
-        const auto* line = Find("languageName" + std::to_string(language.id));
-        ASSERT_NE(line, nullptr) << "no name for " << language.name;
+        const auto* line = Find("languageName" + std::to_string(language.languageID));
+        ASSERT_NE(line, nullptr) << "no name for " << language.englishName;
         for (const auto& other : kLanguages)
-            EXPECT_EQ(line->fields[FieldOf(other)], line->fields[2]) << line->id() << " in " << other.name;
+            EXPECT_EQ(line->fields[FieldOf(other)], line->fields[2])
+                << line->id() << " in " << other.englishName;
     }
 }
 
@@ -193,7 +194,8 @@ TEST_F(TranslationFileTest, EveryIdTheGameAsksForHasALine) {
         for (const auto& language : kLanguages) {
             const std::string& text = line->fields[FieldOf(language)];
             const bool colon = !text.empty() && (text.back() == ':' || text.ends_with("\xEF\xBC\x9A"));
-            EXPECT_FALSE(colon) << a.id << " in " << language.name << " ends with a colon before \": \"";
+            EXPECT_FALSE(colon) << a.id << " in " << language.englishName
+                                << " ends with a colon before \": \"";
         }
     }
 }
