@@ -17,6 +17,7 @@
 #include "engine/storage.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "game/autopilot/autopilot.h"
 #include "game/core/battle_data.h"
 #include "game/core/battle_events.h"
 #include "game/core/names_holder.h"
@@ -121,6 +122,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         if (options.events) events.emplace();
         game::PlayerOrders player(std::move(orders), input);
         game::MenuOrders hands(std::move(menuOrders), input);
+        std::optional<game::Autopilot> autopilot;
+        if (options.autopilot)
+            autopilot.emplace(game::AutopilotStyle{options.autopilotSkill, options.autopilotFighting});
         if (options.demo) {
             engine::demo::BuildDemoScene(world);
         } else {
@@ -175,6 +179,10 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         for (; ran < frames && !failed && !engine::Application::QuitRequested(); ++ran) {
             if (playing) {
                 if (ran == 0) saveWhenDue();
+                // The autopilot looks again once its last orders are carried out.
+                if (autopilot && player.Finished())
+                    for (game::PlayerOrder& order : autopilot->Decide(battle->timeSinceRoundStart))
+                        player.Append(std::move(order));
                 player.CarryOutDueOrders(battle->timeSinceRoundStart);
             }
             if (scripted) hands.CarryOutDueOrders(static_cast<double>(ran) * kFrameSeconds);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "game/autopilot/autopilot.h"
+
 namespace app {
 namespace {
 
@@ -43,6 +45,10 @@ void PrintSimHelp(std::ostream& out) {
            "  --orders F      carry out the player's orders of F (lines SECONDS VERB ARGS, see\n"
            "                  docs/sim.md) as taps on the battle's controls\n"
            "  --events F      write what happens in the battle to F, one JSON object a line\n"
+           "  --autopilot     let the built-in player play the battle, through the same taps\n"
+           "  --autopilot-skill N  its skill, 0 (a beginner) to 3 (default 3)\n"
+           "  --autopilot-fighting K  what it fights with: all (default), fighters, defenders\n"
+           "                  or cannons\n"
            "  --menu-script F start on the menus, as the game does, and carry out the player's\n"
            "                  hands of F from the launch on (lines SECONDS VERB ARGS: menu verbs\n"
            "                  such as tap-button NAME, choose-level L, back, and the battle's)\n"
@@ -164,6 +170,14 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
              o.screenshotAt = s;
              return true;
          }},
+        {"--autopilot-skill",
+         [&](const std::string& v) {
+             return ParseNumber(v, o.autopilotSkill) &&
+                    o.autopilotSkill >= game::AutopilotStyle::kLowestSkill &&
+                    o.autopilotSkill <= game::AutopilotStyle::kHighestSkill;
+         }},
+        {"--autopilot-fighting",
+         [&](const std::string& v) { return game::ParseAutopilotFighting(v, o.autopilotFighting); }},
         {"--view",
          [&](const std::string& v) {
              if (v == "camera" || v == "map") {
@@ -185,6 +199,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         {"--help", [&] { o.help = true; }},
         {"-h", [&] { o.help = true; }},
         {"--demo", [&] { o.demo = true; }},
+        {"--autopilot", [&] { o.autopilot = true; }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -256,6 +271,19 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     }
     if (o.orders && !o.HasBattle()) {
         error = "sim: --orders needs --level or --resume (a --menu-script carries battle orders itself)";
+        return std::nullopt;
+    }
+    for (const char* part : {"--autopilot-skill", "--autopilot-fighting"})
+        if (!o.autopilot && std::find(given.begin(), given.end(), part) != given.end()) {
+            error = std::string("sim: ") + part + " needs --autopilot";
+            return std::nullopt;
+        }
+    if (o.autopilot && !(o.level || o.resume)) {
+        error = "sim: --autopilot needs --level or --resume";
+        return std::nullopt;
+    }
+    if (o.autopilot && o.orders) {
+        error = "sim: --autopilot and --orders do not go together (the autopilot gives the orders)";
         return std::nullopt;
     }
     if (o.events && !o.HasGame()) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/autopilot/autopilot.h"
+
 namespace app {
 
 struct SimOptions {
@@ -45,6 +47,10 @@ struct SimOptions {
     // A script of the player's hands from the launch on: the run starts on the menus, as the
     // game does, and the script's taps choose the screens and the battles.
     std::optional<std::string> menuScript;
+    // The built-in player plays the battle, at this skill, fighting with this.
+    bool autopilot = false;
+    int autopilotSkill = game::AutopilotStyle::kHighestSkill;
+    game::AutopilotFighting autopilotFighting = game::AutopilotFighting::ALL;
 
     // A battle is played: a new one, a resumed one, or a replayed one.
     bool HasBattle() const { return level.has_value() || resume.has_value() || replay.has_value(); }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/input/input.h"
@@ -250,6 +252,48 @@ std::optional<std::vector<PlayerOrder>> ParsePlayerOrders(std::string_view text,
     return orders;
 }
 
+std::string FormatPlayerOrder(const PlayerOrder& order) {
+    const VerbForm* form = nullptr;
+    for (const VerbForm& s : kVerbs)
+        if (s.verb == order.verb) form = &s;
+    if (!form) return "?";
+    // Shortest text that reads back to the same value.
+    auto number = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", value);
+        for (int digits = 1; digits <= 17; ++digits) {
+            char shorter[32];
+            std::snprintf(shorter, sizeof shorter, "%.*g", digits, value);
+            if (std::strtod(shorter, nullptr) == value) return std::string(shorter);
+        }
+        return std::string(text);
+    };
+    std::string text = number(order.seconds) + " " + form->name;
+    auto add = [&](const std::string& word) { text += " " + word; };
+    switch (form->form) {
+        case Form::NONE: break;
+        case Form::POINT:
+            add(number(order.point.x));
+            add(number(order.point.y));
+            break;
+        case Form::SEGMENT:
+            for (float v : {order.point.x, order.point.y, order.point2.x, order.point2.y}) add(number(v));
+            break;
+        case Form::AMOUNT: add(number(order.value)); break;
+        case Form::NUMBER: add(std::to_string(order.number)); break;
+        case Form::NUMBER_AND_KIND:
+            add(std::to_string(order.number));
+            add(std::to_string(order.kind));
+            break;
+        case Form::NUMBER_AND_ACTION:
+            add(std::to_string(order.number));
+            for (const ActionName& a : kActions)
+                if (a.action == order.action) add(a.name);
+            break;
+    }
+    return text;
+}
+
 PlayerOrders::PlayerOrders(std::vector<PlayerOrder> orders, engine::InputSystem& input)
     : orders_(std::move(orders)), input_(input) {}
 
@@ -266,13 +310,11 @@ void PlayerOrders::CarryOutDueOrders(double battleTime) {
     while (next_ < orders_.size() && battleTime + 1e-9 >= orders_[next_].seconds) {
         const PlayerOrder& order = orders_[next_++];
         std::string refusal = CarryOut(order);
-        if (refusal.empty())
-            BattleEvents::Emit("orderDone",
-                               {{"line", order.line}, {"verb", PlayerOrder::VerbName(order.verb)}});
-        else
-            BattleEvents::Emit(
-                "orderRefused",
-                {{"line", order.line}, {"verb", PlayerOrder::VerbName(order.verb)}, {"reason", refusal}});
+        std::vector<EventField> fields{{"line", order.line}, {"verb", PlayerOrder::VerbName(order.verb)}};
+        // An order no file holds (the autopilot's) says in full what it was.
+        if (order.line == 0) fields.emplace_back("order", FormatPlayerOrder(order));
+        if (!refusal.empty()) fields.emplace_back("reason", refusal);
+        BattleEvents::Emit(refusal.empty() ? "orderDone" : "orderRefused", fields);
         // The orders after a gesture or a wait find the screen as it left it.
         if (!gestureFrames_.empty() || waitFrames_ > 0) return;
     }

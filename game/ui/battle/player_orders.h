@@ -57,6 +57,7 @@ struct PlayerOrder {
     // The buttons of the turret panel.
     enum class PanelAction { CANCEL, DESTROY, UPGRADE, INFO };
     double seconds = 0;
+    // The line of the orders file; 0 for an order made while the battle runs (the autopilot's).
     int line = 0;
     Verb verb = Verb::TAP;
     // TAP and FOCUS: a world point; DRAG: where the finger goes down, in screen pixels (origin
@@ -88,6 +89,10 @@ std::optional<engine::Vector2> OnScreen(engine::Vector3 world);
 // line naming the file's line.
 std::optional<std::vector<PlayerOrder>> ParsePlayerOrders(std::string_view text, const std::string& fileName,
                                                           std::string& error);
+
+// The order as a line of an orders file ("12.5 produce 2"): ParsePlayerOrders reads it back to
+// the same order.
+std::string FormatPlayerOrder(const PlayerOrder& order);
 
 class PlayerOrders {
 public:
