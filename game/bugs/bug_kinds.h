@@ -52,18 +52,21 @@ inline constexpr std::array<BugKind, 21> kBugKinds = [] {
         {10, L::STANDARD, M::WALKING, 6, 1, 3, 1.5f, 0.30f, "biter", "hatchling biter"},
         // Twice the bite of a hatchling, still one fighter's prey.
         {11, L::STANDARD, M::WALKING, 10, 2, 4, 1.6f, 0.30f, "biter", "young biter"},
-        // A handful of them is a real drain on a base (15 hp a second from five).
+        // A handful of them is a real drain on a base (20 hp a second from five), and a lone fighter
+        // needs 15 blows: the late waves' biters are a match for a group.
         {12, L::STANDARD, M::WALKING, 30, 4, 6, 1.7f, 0.35f, "biter", "grown biter"},
-        // The fastest walker: four of them eat a base in under half a minute.
+        // The fastest walker and the hardest biter: four of them eat a base in a quarter of a minute.
         {13, L::STANDARD, M::WALKING, 50, 7, 8, 1.8f, 0.40f, "biter", "elder biter"},
         // The armoured line turns on the robot that hurts it and is slower and sturdier: even a 20
         // outlasts a lone level-0 fighter (10 blows against its 3 bites), so it takes a group.
         {20, L::STANDARD_RETALIATING, M::WALKING, 20, 2, 6, 1.00f, 0.20f, "shell", "shield beetle"},
         // The backbone of the middle waves: four of them bite a base for 12 a second.
         {21, L::STANDARD_RETALIATING, M::WALKING, 30, 3, 8, 0.95f, 0.20f, "shell", "bronze beetle"},
-        // The staple of the generated waves: a basic group of them takes a base in under a minute.
+        // The staple of the generated waves from the thirteenth on, where the colony is grown: so
+        // it is the strongest of the line but one, and a basic group of them takes a base in a
+        // quarter of a minute. An army that keeps ahead of the waves costs its energy.
         {22, L::STANDARD_RETALIATING, M::WALKING, 110, 7, 11, 0.90f, 0.15f, "shell", "studded beetle"},
-        // The slowest and heaviest of the line, and the richest corpse of it.
+        // The slowest and heaviest of the line, the core of the hard groups, and the richest corpse.
         {23, L::STANDARD_RETALIATING, M::WALKING, 180, 11, 16, 0.80f, 0.15f, "shell", "horned beetle"},
         // The sleeper lies in the fog near the bases: a prize for the first scouts, rich in energy,
         // that two fresh fighters can take (and one alone cannot) before it reaches a base.
@@ -71,15 +74,15 @@ inline constexpr std::array<BugKind, 21> kBugKinds = [] {
         // Exploders are slow and frail, so turrets or a quick group pop them on the way; a blast at a
         // base (about 2 units off) costs it 60 % of the attack: 24 here, and kills a fighter close by.
         {40, L::EXPLODING, M::EXPLODING, 10, 40, 5, 0.80f, 0.20f, "bomb", "glow tick"},
-        // A 36-point blast at a base.
+        // A 48-point blast at a base.
         {41, L::EXPLODING, M::EXPLODING, 14, 80, 8, 0.85f, 0.20f, "bomb", "triple tick"},
-        // A 54-point blast: an eighth of a base.
+        // A 72-point blast: a sixth of a base.
         {42, L::EXPLODING, M::EXPLODING, 20, 120, 12, 0.90f, 0.20f, "bomb", "brood tick"},
         // Wasps never bite bases: they land short of one and hunt robots, faster than most robots.
         // A level-0 rocket (8 a shot) downs a 50.
-        {50, L::WASP, M::WASP, 5, 1, 2, 1.4f, 0.50f, "wasp", "drone wasp"},
+        {50, L::WASP, M::WASP, 5, 1, 2, 1.8f, 0.50f, "wasp", "drone wasp"},
         // Harries loaders: a fresh one falls to five stings.
-        {51, L::WASP, M::WASP, 7, 1, 3, 1.9f, 0.50f, "wasp", "worker wasp"},
+        {51, L::WASP, M::WASP, 8, 2, 3, 1.9f, 0.50f, "wasp", "worker wasp"},
         // Outlasts one rocket.
         {52, L::WASP, M::WASP, 12, 2, 5, 2.0f, 0.50f, "wasp", "soldier wasp"},
         // A swarm of five strips a base of its young robots.
