@@ -66,6 +66,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--json", help="also write every battle's result to this file")
     parser.add_argument("--only", help="play only these cells, e.g. 'medium autopilot,hard autopilot'")
+    parser.add_argument("--require", help="fail only on these goals, LEVEL:GOAL separated by commas; goals: "
+                        "unlock, idle, hard, easy, beginner, restricted (default: every goal)")
     a = parser.parse_args()
     levels = [int(l) for l in a.levels.split()]
     seeds = range(1, a.seeds + 1)
@@ -110,19 +112,19 @@ def main():
                         ok = reached * 10 >= 8 * n
                         goals.append(f"{score} (opens {opens}) in {reached}/{n} {'ok' if ok else 'MISSED'}")
                         if not ok:
-                            failures.append(f"level {level}: {score} reached in {reached}/{n}")
+                            failures.append((level, "unlock", f"level {level}: {score} reached in {reached}/{n}"))
             if player == "idle":
                 for played, score, opens in UNLOCKS:
                     if played == level:
                         reached = sum(r["score"] >= score for r in rs)
                         goals.append(f"{score} in {reached}/{n} {'ok' if reached == 0 else 'MISSED'}")
                         if reached:
-                            failures.append(f"level {level}: an idle player reached {score}")
+                            failures.append((level, "idle", f"level {level}: an idle player reached {score}"))
                 if level == 0:
                     late = [r for r in rs if not r["lost"] or r["wave"] >= IDLE_LAST_WAVE]
                     goals.append(f"lost before wave {IDLE_LAST_WAVE} {'ok' if not late else 'MISSED'}")
                     if late:
-                        failures.append(f"level 0: an idle colony lived to wave {IDLE_LAST_WAVE}")
+                        failures.append((level, "idle", f"level 0: an idle colony lived to wave {IDLE_LAST_WAVE}"))
             if player == "autopilot" and difficulty != "medium":
                 t, s = med(cell, "time") / med(medium, "time"), med(cell, "score") / max(1, med(medium, "score"))
                 if difficulty == "hard":
@@ -132,23 +134,32 @@ def main():
                     ok = t > 1 or s > 1
                     goals.append(f"time x{t:.2f}, score x{s:.2f} (more) {'ok' if ok else 'MISSED'}")
                 if not ok:
-                    failures.append(f"level {level}: {difficulty} against medium: time x{t:.2f}, score x{s:.2f}")
+                    failures.append((level, difficulty, f"level {level}: {difficulty} against medium: time x{t:.2f}, score x{s:.2f}"))
             if player == "beginner":
                 alive = sum(r["time"] >= BEGINNER_SECONDS for r in rs)
                 ok = alive == n
                 goals.append(f"first {BEGINNER_WAVES} waves lived through in {alive}/{n} {'ok' if ok else 'MISSED'}")
                 if not ok:
-                    failures.append(f"level {level}: a beginner fell in the first waves in {n - alive}/{n}")
+                    failures.append((level, "beginner", f"level {level}: a beginner fell in the first waves in {n - alive}/{n}"))
             if player.endswith("only"):
                 ok = med(cell, "score") <= med(medium, "score")
                 goals.append(f"not above the full autopilot {'ok' if ok else 'MISSED'}")
                 if not ok:
-                    failures.append(f"level {level}: {player} beat the full autopilot")
+                    failures.append((level, "restricted", f"level {level}: {player} beat the full autopilot"))
             lost = sum(r["lost"] for r in rs)
             print(f"| {level} | {player} | {difficulty} | {med(cell, 'time'):.0f} | {lost}/{n} | "
                   f"{med(cell, 'wave'):g} | {med(cell, 'score'):g} | {'; '.join(goals)} |")
     if failures:
-        print("\nMissed: " + "; ".join(failures))
+        print("\nMissed: " + "; ".join(text for _, _, text in failures))
+    if a.require:
+        required = {tuple(g.strip().split(":")) for g in a.require.split(",")}
+        failures = [f for f in failures if (str(f[0]), f[1]) in required]
+        if failures:
+            print("Required goals missed: " + "; ".join(text for _, _, text in failures))
+            return 1
+        print("Every required goal is met.")
+        return 0
+    if failures:
         return 1
     print("\nEvery goal is met.")
     return 0
