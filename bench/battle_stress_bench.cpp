@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "game/bugs/main_bug_script.h"
 #include "game/core/object_search.h"
 #include "game/defences/bullet.h"
 #include "game/defences/rocket.h"
