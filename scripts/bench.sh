@@ -11,9 +11,9 @@ window_frames=${WINDOW_FRAMES:-600}
 
 scripts/setup.sh scripts/packages-run.txt scripts/packages-test.txt
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release >&2
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target battle_stress_bench
+cmake --build --preset bench --target battle_stress_bench >&2
 
 exe=build/release/app/tavrenhold
 work=$(mktemp -d)
@@ -56,17 +56,17 @@ row "level-0 battle headless: game time / wall time" ">= 500x" \
 
 echo "== b. the armed stress battle: logic and draw list per frame" >&2
 "build/bench/bench/battle_stress_bench" \
-    --benchmark_filter='^BM_ArmedStressBattle(Frame|LogicOnly)$' \
+    --benchmark_filter='^BM_ArmedStressBattle(Frame|LogicOnly)/' \
     --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv >"$work/b.csv" 2>"$work/b.err" || { cat "$work/b.err" >&2; exit 1; }
-median() {  # median NAME: real time in ms of NAME's median row
-    awk -F, -v n="\"$1_median\"" '$1 == n { printf "%.3f", $3 }' "$work/b.csv"
+median() {  # median NAME: real time in ms of NAME's median row ("NAME/iterations:600_median")
+    awk -F, -v n="\"$1/" 'index($1, n) == 1 && $1 ~ /_median"$/ { printf "%.3f", $3 }' "$work/b.csv"
 }
 frame_ms=$(median BM_ArmedStressBattleFrame)
 logic_ms=$(median BM_ArmedStressBattleLogicOnly)
 row "stress battle, armed: logic + draw list per frame" "<= 2 ms" \
     "$frame_ms ms (logic alone $logic_ms ms)" \
-    "\`battle_stress_bench --benchmark_filter='^BM_ArmedStressBattle(Frame|LogicOnly)\$' --benchmark_repetitions=$repetitions\`, medians; 400 robots, 300 bugs, 25 turrets, 600 frames a repetition"
+    "\`battle_stress_bench --benchmark_filter='^BM_ArmedStressBattle(Frame\\|LogicOnly)/' --benchmark_repetitions=$repetitions\`, medians; 400 robots, 300 bugs, 25 turrets, 600 frames a repetition"
 
 echo "== c. peak memory of the stress battle headless" >&2
 /usr/bin/time -f %M -o "$work/c.kb" "$exe" sim --stress --seconds 30 >&2
@@ -104,7 +104,9 @@ row "stress battle in a window: peak resident memory beyond the GL driver" "<= 1
     "\`xvfb-run ... /usr/bin/time -f %M tavrenhold play --stress --frames $window_frames\` (540 x 960), less the Rss of Mesa's and LLVM's mappings in /proc/PID/smaps near the end"
 
 echo
-echo "Measured $(date -u +%Y-%m-%d) at $(git rev-parse --short HEAD) on $(nproc) cores of $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)."
+commit=$(git rev-parse --short HEAD)
+git diff --quiet HEAD || commit="$commit with uncommitted changes"
+echo "Measured $(date -u +%Y-%m-%d) at $commit on $(nproc) cores of $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)."
 echo
 echo "| Figure | Goal | Measured | How |"
 echo "|---|---|---|---|"
