@@ -77,6 +77,7 @@ row "stress battle headless: peak resident memory" "<= 64 MB" "$((headless_kb / 
 echo "== d. peak memory of the stress battle in a window (Xvfb, Mesa's OpenGL on the CPU)" >&2
 # The window runs under Xvfb; its smaps are copied every quarter second while it runs, so the
 # last copy is of the battle near its end.
+# shellcheck disable=SC2016  # the inner shell expands its own arguments
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1200x2000x24 +extension GLX" \
     sh -c '/usr/bin/time -f %M -o "$1/d.kb" "$2" play --stress --frames "$3" --frame-stats &
            echo $! >"$1/d.pid"; wait $!' _ "$work" "$exe" "$window_frames" >&2 &
@@ -90,7 +91,11 @@ while kill -0 "$runner" 2>/dev/null; do
     fi
     sleep 0.25
 done
-wait "$runner"
+wait "$runner" || { echo "bench: the window run failed (see above)" >&2; exit 1; }
+if [[ ! -s $work/d.kb || ! -s $work/d.smaps ]]; then
+    echo "bench: the window run left no peak memory or no copy of its smaps" >&2
+    exit 1
+fi
 window_kb=$(cat "$work/d.kb")
 # The driver's part: what the mappings of Mesa's libraries (and LLVM, which compiles its
 # shaders, with the libraries only LLVM and Mesa pull in) hold resident.
