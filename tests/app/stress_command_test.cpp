@@ -1,6 +1,7 @@
 // `sim --stress` and `play --stress`: the benchmarks' stress battle from the command line. Its
-// state file shows the armed fight of its full size, it is built from seed 1 unless told, and
-// it takes none of the options that would make or change another battle.
+// state file shows the armed fight of its full size, it is built from seed 1 unless told, the
+// window records no replay of it, and it takes none of the options that would make or change
+// another battle.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +65,21 @@ TEST(StressCommand, SimRunsTheArmedFightOfItsFullSizeFromSeedOneUnlessTold) {
     // The set-up runs at speed 1; the run's one frame at speed 3 is three frames of battle time.
     EXPECT_EQ(otherState["speed"], 3);
     EXPECT_NEAR(otherState["time"].get<double>() - state["time"].get<double>(), 2.0 / 60, 1e-3);
+}
+
+TEST(StressCommand, PlayShowsTheSameFightInAWindowAndRecordsNoReplay) {
+    app_test::PlayersHome home("stress_window");
+    const std::string state = app_test::Temp("stress_window.json");
+    CliRun play = Call({"play", "--stress", "--frames", "2", "--state-json", state});
+    ASSERT_EQ(play.code, 0) << play.err;
+    const nlohmann::json parsed = nlohmann::json::parse(app_test::Read(state));
+    EXPECT_EQ(parsed["seed"], 1);
+    // A window's frame lasts as long as it took (up to a third of a second), so its two frames
+    // may be many of the fight's steps.
+    EXPECT_GE(parsed["robots"].size(), 300u);
+    EXPECT_EQ(parsed["turrets"].size(), 25u);
+    for (const auto& entry : std::filesystem::directory_iterator(home.Saves()))
+        EXPECT_NE(entry.path().extension(), ".replay") << entry.path();
 }
 
 TEST(StressCommand, OptionsOfOtherBattlesGiveOneLineAndExitTwo) {
