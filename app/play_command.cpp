@@ -240,10 +240,16 @@ int ShowReplay(const PlayOptions& options, std::ostream& err,
     return failed ? 1 : 0;
 }
 
-// The stress battle in a window. Nothing is recorded: a replay could not rebuild it.
+// The stress battle in a window. Nothing is recorded: a replay could not rebuild it. Its pauses
+// save as the game does, into a folder of their own: it must never become the player's level 0.
 int PlayStress(const PlayOptions& options, std::ostream& err,
                const std::function<void(engine::World&)>& alsoBuild) {
     const std::uint64_t seed = options.seed.value_or(game::kStressSeed);
+    ScratchDataFolder scratch;
+    if (scratch.path().empty()) {
+        err << "play: " << scratch.error() << '\n';
+        return 1;
+    }
     bool ready = false, failed = false;
     platform::sdl::WindowOptions window = Window(options);
     window.title = "Tavrenhold: stress battle";
@@ -251,6 +257,7 @@ int PlayStress(const PlayOptions& options, std::ostream& err,
     const int code = platform::sdl::RunWindow(
         window,
         [&](engine::World& world) {
+            scratch.Install();
             ready = game::StressBattle(world, game::kStressTurrets, seed).ready();
             if (alsoBuild) alsoBuild(world);
         },
