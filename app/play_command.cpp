@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "game/core/battle_data.h"
 #include "game/level/battle_state_json.h"
+#include "game/level/stress_battle.h"
 #include "game/replay/replay_folder.h"
 #include "game/replay/replay_player.h"
 #include "game/replay/replay_recorder.h"
@@ -37,6 +38,8 @@ void PrintPlayHelp(std::ostream& out) {
            "  --no-record     record no replay\n"
            "  --replay F      show the replay F instead of a battle played by hand\n"
            "  --state-json F  write the battle state as JSON to F when the window closes\n"
+           "  --stress        the stress battle of the benchmarks: 400 robots, 300 bugs and 25\n"
+           "                  turrets firing (seed 1 unless --seed says), recorded nowhere\n"
            "  --demo          the renderer's demo scene instead of the game\n"
            "  --frames N      close after N frames\n"
            "  --frame-stats   on closing, print the median, 90th and 99th percentile frame time and\n"
@@ -72,6 +75,8 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
         }
         if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--stress") {
+            o.stress = true;
         } else if (a == "--frame-stats") {
             o.frameStats = true;
         } else if (a == "--no-record") {
@@ -114,6 +119,10 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
         conflict =
             "--replay takes the battle from its file and records nothing: --level, --difficulty, "
             "--seed, --record and --no-record do not go with it";
+    if (o.stress && (o.demo || o.record || o.replay || levelGiven || difficultyGiven))
+        conflict =
+            "--stress is a battle of its own, recorded nowhere: --level, --difficulty, --demo, --record "
+            "and --replay do not go with it";
     if (conflict) {
         error = std::string("play: ") + conflict;
         return std::nullopt;
@@ -231,6 +240,36 @@ int ShowReplay(const PlayOptions& options, std::ostream& err,
     return failed ? 1 : 0;
 }
 
+// The stress battle in a window. Nothing is recorded: a replay could not rebuild it. Its pauses
+// save as the game does, into a folder of their own: it must never become the player's level 0.
+int PlayStress(const PlayOptions& options, std::ostream& err,
+               const std::function<void(engine::World&)>& alsoBuild) {
+    const std::uint64_t seed = options.seed.value_or(game::kStressSeed);
+    ScratchDataFolder scratch;
+    if (scratch.path().empty()) {
+        err << "play: " << scratch.error() << '\n';
+        return 1;
+    }
+    bool ready = false, failed = false;
+    platform::sdl::WindowOptions window = Window(options);
+    window.title = "Tavrenhold: stress battle";
+    window.beforeClose = [&](engine::World&) { failed = !WriteState(options.stateJson, seed, err); };
+    const int code = platform::sdl::RunWindow(
+        window,
+        [&](engine::World& world) {
+            scratch.Install();
+            ready = game::StressBattle(world, game::kStressTurrets, seed).ready();
+            if (alsoBuild) alsoBuild(world);
+        },
+        err);
+    if (code != 0) return code;
+    if (!ready) {
+        err << "play: the stress battle did not become ready\n";
+        return 1;
+    }
+    return failed ? 1 : 0;
+}
+
 }  // namespace
 
 #endif
@@ -239,6 +278,7 @@ int RunPlay(const PlayOptions& options, std::ostream& err,
             const std::function<void(engine::World&)>& alsoBuild) {
 #if TAVRENHOLD_HAVE_SDL
     if (options.replay) return ShowReplay(options, err, alsoBuild);
+    if (options.stress) return PlayStress(options, err, alsoBuild);
     if (!options.demo) return PlayBattle(options, err, alsoBuild);
     platform::sdl::WindowOptions window = Window(options);
     return platform::sdl::RunWindow(

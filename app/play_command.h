@@ -22,6 +22,8 @@ struct PlayOptions {
     std::int64_t frames = -1;           // close after this many frames; negative runs until closed
     bool frameStats = false;
     bool demo = false;
+    // The stress battle of the benchmarks (game/level/stress_battle.h), recorded nowhere.
+    bool stress = false;
     // The replay file: a chosen one, or (unset) a new one beside the level saves.
     std::optional<std::string> record;
     bool noRecord = false;

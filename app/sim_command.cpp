@@ -23,6 +23,7 @@
 #include "game/core/names_holder.h"
 #include "game/level/battle_runner.h"
 #include "game/level/battle_state_json.h"
+#include "game/level/stress_battle.h"
 #include "game/persistence/battle_level_saver.h"
 #include "game/persistence/battle_resume.h"
 #include "game/replay/battle_checksum.h"
@@ -90,6 +91,10 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     std::size_t objects = 0, components = 0;
     double gameTime = 0;
     int creationFrames = 0;
+    int stressFrames = 0;
+    // The stress battle is always built from a known state: seed 1 unless told otherwise.
+    const std::optional<std::uint64_t> seed =
+        options.stress ? options.seed.value_or(game::kStressSeed) : options.seed;
     std::optional<double> resumedAt;
     bool failed = false;
     {
@@ -127,6 +132,13 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             autopilot.emplace(game::AutopilotStyle{options.autopilotSkill, options.autopilotFighting});
         if (options.demo) {
             engine::demo::BuildDemoScene(world);
+        } else if (options.stress) {
+            game::StressBattle stress(world, game::kStressTurrets, *seed);
+            stressFrames = stress.setUpFrames();
+            if (!stress.ready()) {
+                err << "sim: the stress battle did not become ready\n";
+                failed = true;
+            }
         } else {
             game::BuildGameScene(world);
         }
@@ -218,7 +230,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         }
         if (options.stateJson && !failed) {
             std::string error;
-            if (!game::WriteBattleStateJson(*options.stateJson, options.seed, &error)) {
+            if (!game::WriteBattleStateJson(*options.stateJson, seed, &error)) {
                 err << "sim: cannot write the battle state: " << error << '\n';
                 failed = true;
             }
@@ -246,6 +258,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     if (options.level && creationFrames > 0)
         out << ", level " << *options.level << " difficulty " << options.difficulty << " ready after "
             << creationFrames << " frames";
+    if (options.stress && stressFrames > 0)
+        out << ", stress battle of " << game::kStressRobots << " robots, " << game::kStressBugs
+            << " bugs and " << game::kStressTurrets << " turrets ready after " << stressFrames << " frames";
     if (options.resume && resumedAt) {
         std::snprintf(line, sizeof line, ", level %d resumed at %.2f s of battle time", *options.resume,
                       *resumedAt);

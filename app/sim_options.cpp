@@ -60,6 +60,8 @@ void PrintSimHelp(std::ostream& out) {
            "  --view V        what the screenshot shows: camera, map (the whole map of a battle,\n"
            "                  the default with --level), or a size WxH in pixels (default 540x960,\n"
            "                  1120x1120 for the map); may be given twice\n"
+           "  --stress        the stress battle of the benchmarks instead of a level: 400 robots,\n"
+           "                  300 bugs and 25 turrets firing (seed 1 unless --seed says)\n"
            "  --demo          the renderer's demo scene instead of the game\n"
            "  --help          this text\n";
 }
@@ -200,6 +202,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         {"-h", [&] { o.help = true; }},
         {"--demo", [&] { o.demo = true; }},
         {"--autopilot", [&] { o.autopilot = true; }},
+        {"--stress", [&] { o.stress = true; }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -222,6 +225,19 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         given.push_back(a);
         if (!it->second(value)) {
             error = "sim: bad value '" + value + "' for " + a;
+            return std::nullopt;
+        }
+    }
+    if (o.stress) {
+        // The stress battle is made one way only; no other battle, script or save goes with it.
+        for (const char* other : {"--level", "--resume", "--difficulty", "--replay", "--menu-script",
+                                  "--orders", "--events", "--save-at"}) {
+            if (std::find(given.begin(), given.end(), other) == given.end()) continue;
+            error = std::string("sim: ") + other + " does not go with --stress";
+            return std::nullopt;
+        }
+        if (o.demo) {
+            error = "sim: --demo and --stress do not go together";
             return std::nullopt;
         }
     }

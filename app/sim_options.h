@@ -51,9 +51,11 @@ struct SimOptions {
     bool autopilot = false;
     int autopilotSkill = game::AutopilotStyle::kHighestSkill;
     game::AutopilotFighting autopilotFighting = game::AutopilotFighting::ALL;
+    // The stress battle the benchmarks measure (game/level/stress_battle.h) instead of a level.
+    bool stress = false;
 
-    // A battle is played: a new one, a resumed one, or a replayed one.
-    bool HasBattle() const { return level.has_value() || resume.has_value() || replay.has_value(); }
+    // A battle is played: a new one, a resumed one, a replayed one or the stress battle.
+    bool HasBattle() const { return level.has_value() || resume.has_value() || replay.has_value() || stress; }
     // The run has a battle, or the menus that start one.
     bool HasGame() const { return HasBattle() || menuScript.has_value(); }
 

@@ -8,12 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "bench/stress_battle.h"
+#include "engine/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "game/bugs/main_bug_script.h"
 #include "game/core/object_search.h"
 #include "game/defences/bullet.h"
 #include "game/defences/rocket.h"
+#include "game/level/stress_battle.h"
 #include "game/ui/battle/message_data.h"
 #include "game/ui/battle/messages.h"
 #include "game/ui/battle/sign_script.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-using bench::kFrame;
+constexpr float kFrame = 1.0f / 60.0f;
 
 struct StressBattle {
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
@@ -33,13 +35,14 @@ struct StressBattle {
     bool ready = false;
 
     explicit StressBattle(int turrets = 0) {
+        engine::Debug::SetEchoToStderr(false);
         engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-        bench::StressBattle setUp(*world, turrets);
+        game::StressBattle setUp(*world, turrets);
         ready = setUp.ready();
         if (ready) battle = &setUp.battle();
     }
 
-    std::size_t Count(const game::ObjectList& list) const { return bench::StressBattle::Count(list); }
+    std::size_t Count(const game::ObjectList& list) const { return game::StressBattle::Count(list); }
 };
 
 void Report(benchmark::State& state, const StressBattle& stress, std::size_t robotsBefore,
@@ -86,7 +89,7 @@ void RunStressBattle(benchmark::State& state, bool drawList) {
 // The same fight with 25 turrets firing among the bugs; the mean number of shells and rockets
 // in flight is sampled every tenth frame (outside the timing).
 void RunArmedStressBattle(benchmark::State& state, bool drawList) {
-    StressBattle stress(bench::kTurrets);
+    StressBattle stress(game::kStressTurrets);
     if (!stress.ready) {
         state.SkipWithError("battle not ready");
         return;
@@ -109,7 +112,7 @@ void RunArmedStressBattle(benchmark::State& state, bool drawList) {
         state.ResumeTiming();
     }
     Report(state, stress, robotsBefore, bugsBefore);
-    state.counters["turrets"] = bench::kTurrets;
+    state.counters["turrets"] = game::kStressTurrets;
     state.counters["rocketsInFlight"] = samples ? rockets / samples : 0;
     state.counters["shellsInFlight"] = samples ? shells / samples : 0;
 }
@@ -132,7 +135,7 @@ BENCHMARK(BM_ArmedStressBattleLogicOnly)->Unit(benchmark::kMillisecond)->Iterati
 // little (the zoom button shows), a message on its panel and more queued, the production panel
 // up. The panels that stop the battle are left shut: under them nothing runs to measure.
 void BM_ArmedStressBattleFrameWithTheInterfaceBusy(benchmark::State& state) {
-    StressBattle stress(bench::kTurrets);
+    StressBattle stress(game::kStressTurrets);
     if (!stress.ready) {
         state.SkipWithError("battle not ready");
         return;
@@ -191,7 +194,7 @@ BENCHMARK(BM_StressBattleDrawList)->Unit(benchmark::kMillisecond)->Iterations(60
 // texture changes a frame takes (the median over the run), and the time of build, submit and
 // rasterising together.
 void BM_ArmedStressBattleRender(benchmark::State& state) {
-    StressBattle stress(bench::kTurrets);
+    StressBattle stress(game::kStressTurrets);
     if (!stress.ready) {
         state.SkipWithError("battle not ready");
         return;

@@ -11,7 +11,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "bench/stress_battle.h"
+#include "engine/log.h"
+#include "game/level/stress_battle.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace {
@@ -33,7 +34,10 @@ void BM_ArmedStressBattleWindowFrame(benchmark::State& state) {
     for (auto _ : state) {
         int status = platform::sdl::RunWindow(
             options,
-            [&ready](engine::World& world) { ready = bench::StressBattle(world, bench::kTurrets).ready(); },
+            [&ready](engine::World& world) {
+                engine::Debug::SetEchoToStderr(false);
+                ready = game::StressBattle(world, game::kStressTurrets).ready();
+            },
             err);
         if (status != 0 || !ready) {
             state.SkipWithError(status != 0 ? err.str().c_str() : "battle not ready");

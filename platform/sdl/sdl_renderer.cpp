@@ -1,10 +1,8 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "engine/log.h"
@@ -12,6 +10,7 @@
 #include "engine/render/mesh_holder.h"
 #include "engine/render/text_field.h"
 #include "engine/storage.h"
+#include "platform/sdl/png_texture.h"
 #include "platform/sdl/sdl_text.h"
 
 namespace platform::sdl {
@@ -134,10 +133,7 @@ SDL_Texture* LoadTexture(SDL_Renderer* renderer, const std::string& file) {
         why = engine::ImageLimits::CheckPngHeader(*bytes, width, height);
     }
     if (why.empty()) {
-        static_assert(engine::ImageLimits::kMaxFileBytes <= INT_MAX, "SDL sizes memory in int");
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        if (SDL_Texture* tex = rw ? IMG_LoadTextureTyped_RW(renderer, rw, 1, "PNG") : nullptr) return tex;
-        why = IMG_GetError();
+        if (SDL_Texture* tex = LoadPngTexture(renderer, *bytes, why)) return tex;
     }
     engine::Debug::LogError("image " + file + " not loaded: " + why + "; drawn as nothing");
     return nullptr;
