@@ -30,28 +30,17 @@ summary_field() {  # summary_field LINE frames|seconds|ms
     esac
 }
 
-echo "== a. a level-0 battle headless, to its end" >&2
-full=(sim --level 0 --seed 1 --autopilot --frames 100000000)
+echo "== a. a level-0 battle played by the autopilot headless, to its end" >&2
+# To its loss, or to the hour of battle time the balance table gives every battle.
+full=(sim --level 0 --seed 1 --autopilot --seconds 3600)
 how="\`tavrenhold ${full[*]}\`"
-set +e
-line=$("$exe" "${full[@]}" 2>"$work/a.err")
-code=$?
-set -e
-if [[ $code -eq 2 ]] && grep -q "unknown option '--autopilot'" "$work/a.err"; then
-    # The built-in player is not in this build yet: the colony stands idle until it falls.
-    full=(sim --level 0 --seed 1 --frames 100000000)
-    how="\`tavrenhold ${full[*]}\` (this build has no --autopilot: an idle colony, played to its loss)"
-    line=$("$exe" "${full[@]}" 2>"$work/a.err")
-elif [[ $code -ne 0 ]]; then
-    cat "$work/a.err" >&2
-    exit 1
-fi
+line=$("$exe" "${full[@]}" 2>"$work/a.err") || { cat "$work/a.err" >&2; exit 1; }
 echo "$line" >&2
 frames=$(summary_field "$line" frames)
 game=$(summary_field "$line" seconds)
 wall=$(summary_field "$line" ms)
 ratio=$(awk -v g="$game" -v w="$wall" 'BEGIN { printf "%.0f", g / (w / 1000) }')
-row "level-0 battle headless: game time / wall time" ">= 500x" \
+row "level-0 battle, autopilot, headless: game time / wall time" ">= 500x" \
     "${ratio}x ($game s of game time, $frames frames, in $wall ms)" "$how, its summary line"
 
 echo "== b. the armed stress battle: logic and draw list per frame" >&2

@@ -150,8 +150,8 @@ std::vector<PlayerOrder> Autopilot::Decide(double battleTime) {
     BattleData* battle = BattleData::ExistingInstance();
     // Nothing to do before the battle is ready, after it is lost, or while a panel stops it (its
     // controls are covered; the player reads the panel first).
-    if (!battle || !battle->battleIsActive || battle->gameOver || !ModalPanel::Shown().empty()) return orders;
-    if (battleTime + 1e-9 < nextLook_) return orders;
+    if (!battle || !battle->battleIsActive || battle->gameOver || battleTime + 1e-9 < nextLook_) return orders;
+    if (!ModalPanel::Shown().empty()) return orders;
     nextLook_ = battleTime + kSkills[static_cast<std::size_t>(style_.skill)].secondsBetweenLooks;
 
     Look look;
