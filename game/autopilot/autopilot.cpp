@@ -49,9 +49,9 @@ struct Skill {
     const char* idea;
 };
 constexpr std::array<Skill, AutopilotStyle::kHighestSkill + 1> kSkills{{
-    {8.0, 1, 1, 0.6, false, false, false, false,
-     "a beginner: now and then makes a robot and buys a base it passes"},
-    {4.0, 2, 2, 1.0, true, true, false, false, "has found the upgrades and the crates"},
+    {8.0, 1, 1, 0.6, false, true, false, false,
+     "a beginner: now and then makes a robot, taps a crate, buys a base it passes"},
+    {4.0, 2, 2, 1.0, true, true, false, false, "has found the upgrades"},
     {2.0, 3, 2, 1.5, true, true, true, true, "builds turrets and traps and commands the fighters"},
     {1.0, 4, 3, 2.0, true, true, true, true, "a seasoned player: keeps ahead of the waves"},
 }};
@@ -71,10 +71,14 @@ constexpr int kMostBuilders = 3;
 // the waves grow with the robots alive).
 constexpr int kFewestFighting = 2, kMostFighting = 80;
 // Fighters roam and hunt, and for their price hit twice as hard as defenders (health times bite
-// per energy squared); defenders stand by the bases. A mixed army keeps this many defenders a
-// built base, at most a quarter of it, and the rest fighters.
-constexpr int kDefendersPerBase = 2;
+// per energy squared): the army the threat asks for is fighters. Defenders stand by the bases:
+// while a base is bitten or hurt, one of the army a built base is a defender, no more than a
+// quarter of it (rounded up: the first pair is a hunter and a guard).
+constexpr int kDefendersPerBase = 1;
 constexpr double kMostDefenderShare = 0.25;
+// An upgrade of a robot kind is worth its full weight once this many robots of the kind work,
+// less for fewer.
+constexpr double kRobotsForAFullUpgrade = 5;
 // A robot short in the army counts this many times one short in the economy: a base lost costs
 // more than a slower income.
 constexpr double kArmyWeight = 1.5;
@@ -353,9 +357,8 @@ bool Autopilot::Upgrade(const Look& look, std::vector<PlayerOrder>& orders) {
             choices.push_back(
                 {PlayerOrder::Verb::UPGRADE_ROBOT, kind,
                  BotData::botUpgradePrice[static_cast<std::size_t>(kind)][static_cast<std::size_t>(level)],
-                 kind == kMiner                          ? 2.0
-                 : kind == kFighter || kind == kDefender ? 1.5
-                                                         : 1.0});
+                 (kind == kMiner ? 2.0 : kind == kFighter || kind == kDefender ? 1.5 : 1.0) *
+                     std::min(1.0, look.robots[static_cast<std::size_t>(kind)] / kRobotsForAFullUpgrade)});
     }
     // Turret upgrades are on sale only on the levels with turret foundations.
     if (look.level == 1 || look.level == 2)
@@ -455,8 +458,11 @@ bool Autopilot::Produce(const Look& look, std::vector<PlayerOrder>& orders) {
     for (const BaseView& base : look.bases) builtBases += base.built ? 1 : 0;
     switch (style_.fighting) {
         case AutopilotFighting::ALL:
-            want[kDefender] =
-                std::min(kDefendersPerBase * builtBases, static_cast<int>(fighting * kMostDefenderShare));
+            // Guards only once a base has been bitten: as a standing army they are the worse buy.
+            want[kDefender] = look.anyBaseUnderAttack || look.anyBaseHurt
+                                  ? std::min(kDefendersPerBase * builtBases,
+                                             static_cast<int>(std::ceil(fighting * kMostDefenderShare)))
+                                  : 0;
             want[kFighter] = fighting - want[kDefender];
             break;
         case AutopilotFighting::FIGHTERS: want[kFighter] = fighting; break;

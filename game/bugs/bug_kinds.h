@@ -49,9 +49,9 @@ inline constexpr std::array<BugKind, 21> kBugKinds = [] {
     return std::array<BugKind, 21>{{
         // Small fast biters that stay on the base they bite, rising in strength.
         // A lone 10 dies to one fighter in three blows and takes a quarter percent of a base a second.
-        {10, L::STANDARD, M::WALKING, 6, 1, 3, 1.5f, 0.30f, "biter", "hatchling biter"},
+        {10, L::STANDARD, M::WALKING, 6, 1, 5, 1.5f, 0.30f, "biter", "hatchling biter"},
         // Twice the bite of a hatchling, still one fighter's prey.
-        {11, L::STANDARD, M::WALKING, 10, 2, 4, 1.6f, 0.30f, "biter", "young biter"},
+        {11, L::STANDARD, M::WALKING, 10, 2, 6, 1.6f, 0.30f, "biter", "young biter"},
         // A handful of them is a real drain on a base (20 hp a second from five), and a lone fighter
         // needs 15 blows: the late waves' biters are a match for a group.
         {12, L::STANDARD, M::WALKING, 30, 4, 6, 1.7f, 0.35f, "biter", "grown biter"},
@@ -59,9 +59,9 @@ inline constexpr std::array<BugKind, 21> kBugKinds = [] {
         {13, L::STANDARD, M::WALKING, 50, 7, 8, 1.8f, 0.40f, "biter", "elder biter"},
         // The armoured line turns on the robot that hurts it and is slower and sturdier: even a 20
         // outlasts a lone level-0 fighter (10 blows against its 3 bites), so it takes a group.
-        {20, L::STANDARD_RETALIATING, M::WALKING, 20, 2, 6, 1.00f, 0.20f, "shell", "shield beetle"},
+        {20, L::STANDARD_RETALIATING, M::WALKING, 20, 2, 8, 1.00f, 0.20f, "shell", "shield beetle"},
         // The backbone of the middle waves: four of them bite a base for 12 a second.
-        {21, L::STANDARD_RETALIATING, M::WALKING, 30, 3, 8, 0.95f, 0.20f, "shell", "bronze beetle"},
+        {21, L::STANDARD_RETALIATING, M::WALKING, 30, 3, 10, 0.95f, 0.20f, "shell", "bronze beetle"},
         // The staple of the generated waves from the thirteenth on, where the colony is grown: so
         // it is the strongest of the line but one, and a basic group of them takes a base in a
         // quarter of a minute. An army that keeps ahead of the waves costs its energy.
@@ -82,16 +82,16 @@ inline constexpr std::array<BugKind, 21> kBugKinds = [] {
         // A level-0 rocket (8 a shot) downs a 50.
         {50, L::WASP, M::WASP, 5, 1, 2, 1.8f, 0.50f, "wasp", "drone wasp"},
         // Harries loaders: a fresh one falls to five stings.
-        {51, L::WASP, M::WASP, 8, 2, 3, 1.9f, 0.50f, "wasp", "worker wasp"},
+        {51, L::WASP, M::WASP, 6, 1, 3, 1.9f, 0.50f, "wasp", "worker wasp"},
         // Outlasts one rocket.
-        {52, L::WASP, M::WASP, 12, 2, 5, 2.0f, 0.50f, "wasp", "soldier wasp"},
+        {52, L::WASP, M::WASP, 10, 1, 5, 2.0f, 0.50f, "wasp", "soldier wasp"},
         // A swarm of five strips a base of its young robots.
         {53, L::WASP, M::WASP, 18, 3, 7, 2.1f, 0.50f, "wasp", "hornet"},
         // Kills a fresh fighter in two stings.
         {54, L::WASP, M::WASP, 26, 4, 9, 2.2f, 0.50f, "wasp", "queen's guard"},
         // The last level opens with a quick runner that bites back, so its very first bug punishes a
         // lone fighter; as fast as a biter, so it is at a base before the defence forms.
-        {60, L::STANDARD_RETALIATING, M::WALKING, 12, 2, 6, 1.6f, 0.40f, "runner", "runner"},
+        {60, L::STANDARD_RETALIATING, M::WALKING, 10, 1, 6, 1.6f, 0.40f, "runner", "runner"},
         // The level's common raider from wave 3 on: a 21's bite at a 12's speed.
         {61, L::STANDARD_RETALIATING, M::WALKING, 22, 3, 9, 1.7f, 0.45f, "runner", "crested runner"},
         // Rides with the medium groups: an exploder too quick to be shot down on the way (a 42-point
