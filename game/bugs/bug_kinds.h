@@ -61,7 +61,7 @@ inline constexpr std::array<BugKind, 21> kBugKinds = [] {
         // outlasts a lone level-0 fighter (10 blows against its 3 bites), so it takes a group.
         {20, L::STANDARD_RETALIATING, M::WALKING, 20, 2, 8, 1.00f, 0.20f, "shell", "shield beetle"},
         // The backbone of the middle waves: four of them bite a base for 12 a second.
-        {21, L::STANDARD_RETALIATING, M::WALKING, 30, 3, 10, 0.95f, 0.20f, "shell", "bronze beetle"},
+        {21, L::STANDARD_RETALIATING, M::WALKING, 36, 3, 10, 0.95f, 0.20f, "shell", "bronze beetle"},
         // The staple of the generated waves from the thirteenth on, where the colony is grown: so
         // it is the strongest of the line but one, and a basic group of them takes a base in a
         // quarter of a minute. An army that keeps ahead of the waves costs its energy.
@@ -81,7 +81,7 @@ inline constexpr std::array<BugKind, 21> kBugKinds = [] {
         // Wasps never bite bases: they land short of one and hunt robots, faster than most robots.
         // A level-0 rocket (8 a shot) downs a 50.
         {50, L::WASP, M::WASP, 5, 1, 2, 1.8f, 0.50f, "wasp", "drone wasp"},
-        // Harries loaders: a fresh one falls to five stings.
+        // Harries loaders: a fresh one falls to ten stings, so the early swarms cost a few.
         {51, L::WASP, M::WASP, 6, 1, 3, 1.9f, 0.50f, "wasp", "worker wasp"},
         // Outlasts one rocket.
         {52, L::WASP, M::WASP, 10, 1, 5, 2.0f, 0.50f, "wasp", "soldier wasp"},
@@ -89,8 +89,9 @@ inline constexpr std::array<BugKind, 21> kBugKinds = [] {
         {53, L::WASP, M::WASP, 18, 3, 7, 2.1f, 0.50f, "wasp", "hornet"},
         // Kills a fresh fighter in two stings.
         {54, L::WASP, M::WASP, 26, 4, 9, 2.2f, 0.50f, "wasp", "queen's guard"},
-        // The last level opens with a quick runner that bites back, so its very first bug punishes a
-        // lone fighter; as fast as a biter, so it is at a base before the defence forms.
+        // The last level opens with a quick runner that bites back, so its very first bug costs a lone
+        // fresh fighter its life for the kill; as fast as a biter, so it is at a base before the
+        // defence forms.
         {60, L::STANDARD_RETALIATING, M::WALKING, 10, 1, 6, 1.6f, 0.40f, "runner", "runner"},
         // The level's common raider from wave 3 on: a 21's bite at a 12's speed.
         {61, L::STANDARD_RETALIATING, M::WALKING, 22, 3, 9, 1.7f, 0.45f, "runner", "crested runner"},

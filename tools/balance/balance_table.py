@@ -61,7 +61,8 @@ def main():
     parser.add_argument("--binary", default="build/release/app/tavrenhold")
     parser.add_argument("--seeds", type=int, default=10, help="battles per cell (seeds 1 to N)")
     parser.add_argument("--levels", default="0 1 2 3 4")
-    parser.add_argument("--cap", type=float, default=3600, help="seconds of battle time at most")
+    parser.add_argument("--cap", type=float, default=7200,
+                        help="seconds of battle time at most (two hours: most battles end before)")
     parser.add_argument("--speed", type=int, default=3)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--json", help="also write every battle's result to this file")
