@@ -45,6 +45,9 @@ struct SimOptions {
     // A script of the player's hands from the launch on: the run starts on the menus, as the
     // game does, and the script's taps choose the screens and the battles.
     std::optional<std::string> menuScript;
+    // A lost battle is not the end of the run: its game-over screen's Play again is tapped and
+    // the run goes on in the new battle of the same level and difficulty (app/play_again.h).
+    bool playAgain = false;
 
     // A battle is played: a new one, a resumed one, or a replayed one.
     bool HasBattle() const { return level.has_value() || resume.has_value() || replay.has_value(); }
