@@ -32,13 +32,17 @@ std::vector<double> LostAt(const std::string& events) {
     return times;
 }
 
-// An idle colony on level 0 at speed 3 falls after about 510 s; 1100 s play three battles.
-std::vector<std::string> IdleRun(const std::string& seconds) {
-    return {"--level", "0", "--seed", "1", "--speed", "3", "--seconds", seconds, "--play-again"};
+// An idle colony on level 0 at speed 3 falls after about 510 s; 1100 s play three battles. Each
+// run starts from a first launch's data folder of its own, which its game-over screens then save.
+std::vector<std::string> IdleRun(const std::string& seconds, const std::string& tag) {
+    const std::string data = Temp(tag + "_data");
+    std::filesystem::remove_all(data);
+    return {"--level",   "0",     "--seed",     "1",  "--speed",     "3",
+            "--seconds", seconds, "--data-dir", data, "--play-again"};
 }
 
 TEST(PlayAgain, ALostBattleIsPlayedAgainUntilTheTimeIsUsedUpWithItsEventsAndChecksumsAfresh) {
-    SimRun run = RunSimWithFiles(IdleRun("1100"), "again");
+    SimRun run = RunSimWithFiles(IdleRun("1100", "again"), "again");
     ASSERT_EQ(run.code, 0) << run.err;
     const std::vector<double> lost = LostAt(run.events);
     ASSERT_EQ(lost.size(), 2u) << run.out;
@@ -82,12 +86,14 @@ TEST(PlayAgain, ALostBattleIsPlayedAgainUntilTheTimeIsUsedUpWithItsEventsAndChec
     ASSERT_TRUE(std::regex_search(run.out, summed, std::regex(", ([0-9.]+) s battle time"))) << run.out;
     EXPECT_NEAR(std::stod(summed[1]), lost[0] + lost[1] + state["time"].get<double>(), 0.01);
 
-    SimRun again = RunSimWithFiles(IdleRun("1100"), "again_repeat");
+    // The same data folder afresh: in this process the profile's second spare copy stays where
+    // the first run put it, under that folder.
+    SimRun again = RunSimWithFiles(IdleRun("1100", "again"), "again_repeat");
     EXPECT_EQ(again.state, run.state);
     EXPECT_EQ(again.events, run.events);
 
     // Without the option the run ends on the frame that lost, its line as it always was.
-    std::vector<std::string> once = IdleRun("1100");
+    std::vector<std::string> once = IdleRun("1100", "again_once");
     once.pop_back();
     SimRun single = RunSimWithFiles(once, "again_once");
     ASSERT_EQ(single.code, 0) << single.err;
@@ -99,12 +105,13 @@ TEST(PlayAgain, ALostBattleIsPlayedAgainUntilTheTimeIsUsedUpWithItsEventsAndChec
 TEST(PlayAgain, TheOrdersArePlayedInTheFirstBattleOnly) {
     // An order due between the first battle's fall and the second's is never reached by the
     // first; the second would reach it if the orders went on there.
-    const std::vector<double> lost = LostAt(RunSimWithFiles(IdleRun("1100"), "orders_probe").events);
+    const std::vector<double> lost =
+        LostAt(RunSimWithFiles(IdleRun("1100", "orders_probe"), "orders_probe").events);
     ASSERT_EQ(lost.size(), 2u);
     ASSERT_LT(lost[0] + 1, lost[1]) << "seed 1 no longer gives a longer second battle: pick another";
     const std::string orders = Temp("first_battle_orders.txt");
     std::ofstream(orders) << "1 focus-base 0\n" << (lost[0] + lost[1]) / 2 << " produce 0\n";
-    std::vector<std::string> arguments = IdleRun("1100");
+    std::vector<std::string> arguments = IdleRun("1100", "orders");
     arguments.insert(arguments.end(), {"--orders", orders});
     SimRun run = RunSimWithFiles(arguments, "orders");
     ASSERT_EQ(run.code, 0) << run.err;
