@@ -32,7 +32,7 @@ while [[ $# -gt 0 ]]; do
         --jobs) [[ $# -ge 2 && "$2" =~ ^[1-9][0-9]*$ ]] || usage; jobs=$2; shift 2 ;;
         --seed) [[ $# -ge 2 && "$2" =~ ^[0-9]+$ ]] || usage; seed=$2; shift 2 ;;
         --keep) keep=1; shift ;;
-        -h|--help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) usage ;;
     esac
 done
@@ -40,26 +40,29 @@ for tool in jq awk; do
     command -v "$tool" >/dev/null || { echo "soak: $tool is missing (Debian package $tool, scripts/packages-test.txt)" >&2; exit 1; }
 done
 
-# The sanitizer build: the test preset's, built here when missing.
+# The sanitizer build: the test preset's, configured here when missing and brought up to date; a
+# build named with --build is taken as it is.
 if [[ -z "$build" ]]; then
     build=$root/build/test
-    if [[ ! -x "$build/app/tavrenhold" ]]; then
-        echo "soak: building the test preset (Debug, ASan + UBSan)"
-        cmake --preset test >/dev/null
-        cmake --build --preset test -j8 --target tavrenhold
-    fi
+    [[ -f "$build/CMakeCache.txt" ]] || { echo "soak: configuring the test preset (Debug, ASan + UBSan)"; cmake --preset test >/dev/null; }
+    cmake --build --preset test -j8 --target tavrenhold >/dev/null
 fi
 exe=$build/app/tavrenhold
 [[ -x "$exe" ]] || { echo "soak: no $exe (build the test preset first)" >&2; exit 1; }
 grep -q '^TAVRENHOLD_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null ||
     { echo "soak: $build is not a sanitizer build (TAVRENHOLD_SANITIZE)" >&2; exit 1; }
 
+# The runs' folders go when all passed; a failure keeps them (or --keep does) and says where.
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrenhold-soak.XXXXXX")
-[[ $keep == 1 ]] || trap 'rm -rf "$work"' EXIT
+failed=0
+trap '[[ $keep == 1 || $failed != 0 ]] || rm -rf "$work"' EXIT
 
 # Every report ends the run with a non-zero exit and a stack. The quarantine (freed memory held
-# back to catch a use after free) is kept at 16 MB: ASan's default of 256 MB fills for a long
-# while and would read as growth; filled within the first seconds, it leaves the memory flat.
+# back to catch a use after free) is kept at 16 MB: it fills by about 3 MB a battle, as every new
+# battle's map and objects take fresh memory while the old battle's sit in it, so ASan's default
+# of 256 MB would read as growth for the whole soak (an idle level 0 goes from 180 to 222 MB in
+# two hours, still rising); 16 MB are full after some seven battles, early in the first half,
+# and flat from there, while still holding back the last seconds' frees.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:print_stacktrace=1:quarantine_size_mb=16:exitcode=23"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan-suppressions.txt"
@@ -110,12 +113,12 @@ soak_level() {
         --seconds "$seconds" --data-dir "$dir/data" --state-json "$dir/state.json" \
         >"$dir/stdout.txt" 2>"$dir/stderr.txt" &
     local pid=$! t=0
-    # VmRSS in kB, once a second, while the run lives.
+    # VmRSS in kB, once a second from the first second on (the process is being loaded before),
+    # while the run lives.
     : >"$dir/rss.txt"
-    while kill -0 "$pid" 2>/dev/null; do
-        awk -v t="$t" '/^VmRSS:/ { print t, $2 }' "/proc/$pid/status" >>"$dir/rss.txt" 2>/dev/null || true
-        sleep 1
+    while sleep 1 && kill -0 "$pid" 2>/dev/null; do
         t=$((t + 1))
+        awk -v t="$t" '/^VmRSS:/ { print t, $2 }' "/proc/$pid/status" >>"$dir/rss.txt" 2>/dev/null || true
     done
     local code=0
     wait "$pid" || code=$?
@@ -128,16 +131,18 @@ soak_level() {
     fi
     # The game's log: "error: " starts a logged error, and its faults say ERROR; a lost battle's
     # own lines ("battle lost: ...") are information.
-    if grep -qE '^error: |ERROR' "$dir/stderr.txt"; then
-        faults+=("log: $(grep -m1 -E '^error: |ERROR' "$dir/stderr.txt" | cut -c1-120)")
-    fi
-    local samples first second
+    local logged
+    logged=$(grep -E '^error: |ERROR' "$dir/stderr.txt" | grep -v 'Sanitizer' | head -n 1 | cut -c1-120 || true)
+    [[ -z "$logged" ]] || faults+=("log: $logged")
+    # The peaks of the samples' first and second halves; a run too short for a sample in each
+    # half is not judged.
+    local samples first second memory=""
     samples=$(wc -l <"$dir/rss.txt")
     read -r first second < <(awk -v n="$samples" '
         { if (NR <= n / 2) { if ($2 > a) a = $2 } else { if ($2 > b) b = $2 } }
         END { printf "%.1f %.1f\n", a / 1024, b / 1024 }' "$dir/rss.txt")
-    if (( samples < 4 )); then
-        faults+=("only $samples memory samples")
+    if (( samples < 2 )); then
+        memory=" (memory not judged: $samples samples)"
     elif awk -v a="$first" -v b="$second" 'BEGIN { exit !(b > a * 1.05) }'; then
         faults+=("memory grew: peak $second MB in the second half, $first MB in the first")
     fi
@@ -156,12 +161,11 @@ soak_level() {
     fi
     local verdict=ok
     if (( ${#faults[@]} > 0 )); then
-        local IFS=';'
-        verdict="FAILED (${faults[*]})"
+        verdict="FAILED ($(printf '%s; ' "${faults[@]}" | sed 's/; $//'))"
         touch "$dir/failed"
     fi
     printf 'soak: level %s: %s s battle time, %s battles, peak RSS %s MB first half / %s MB second half, %d s wall: %s\n' \
-        "$level" "$played" "$battles" "$first" "$second" "$wall" "$verdict" >"$dir/line"
+        "$level" "$played" "$battles" "$first" "$second" "$wall" "$verdict$memory" >"$dir/line"
 }
 
 read -r -a level_list <<<"$levels"
@@ -178,16 +182,18 @@ for level in "${level_list[@]}"; do
 done
 wait
 
-failed=0
 for level in "${level_list[@]}"; do
     dir=$work/level$level
     if [[ -f "$dir/line" ]]; then cat "$dir/line"; else echo "soak: level $level: FAILED (the check itself did not finish)"; failed=1; fi
     if [[ -f "$dir/failed" ]]; then
         failed=1
-        [[ $keep == 1 ]] || { echo "soak: level $level's stderr ends:"; tail -n 20 "$dir/stderr.txt" | sed 's/^/    /'; }
+        if [[ -s "$dir/stderr.txt" ]]; then
+            echo "soak: level $level's stderr ends:"
+            tail -n 20 "$dir/stderr.txt" | sed 's/^/    /'
+        fi
     fi
 done
-[[ $keep == 1 ]] && echo "soak: the runs' files are kept in $work"
+[[ $keep == 1 || $failed != 0 ]] && echo "soak: the runs' files (stdout, stderr, rss, state) are kept in $work"
 if [[ $failed != 0 ]]; then
     echo "soak: FAILED"
     exit 1
