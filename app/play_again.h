@@ -2,8 +2,8 @@
 // `sim --play-again`: a lost battle does not end the run. When the game-over screen shows, its
 // Play again button is tapped through the engine's input, as a finger would tap it, and the run
 // goes on in the new battle the game makes of the same level and difficulty; once that battle is
-// ready it gets the run's speed, as the first battle got it. Whatever plays the battle shown (the
-// orders, a built-in player) finds the new battle there.
+// ready it gets the run's speed, as the first battle got it. Whatever plays the battle shown (a
+// built-in player) finds the new battle there; the orders file is the first battle's.
 #include <string>
 
 #include "game/ui/menu/menu_orders.h"
