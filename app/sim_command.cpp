@@ -8,6 +8,7 @@
 
 #include "app/event_lines.h"
 #include "app/offscreen_view.h"
+#include "app/play_again.h"
 #include "app/replay_command.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
@@ -96,6 +97,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     const std::optional<std::uint64_t> seed =
         options.stress ? options.seed.value_or(game::kStressSeed) : options.seed;
     std::optional<double> resumedAt;
+    std::optional<int> battles;
+    double battleSeconds = 0;
     bool failed = false;
     {
         // The game's screen is a phone's unless the camera itself is photographed at another
@@ -187,15 +190,19 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         game::NamesHolder* names = game::NamesHolder::ExistingInstance();
         // The events carry a checksum of the battle every 10 s, as a replay's file does.
         game::BattleChecksums checksums;
+        std::optional<PlayAgain> again;
+        if (playing && options.playAgain) again.emplace(input, options.speed);
         std::int64_t ran = 0;
         for (; ran < frames && !failed && !engine::Application::QuitRequested(); ++ran) {
             if (playing) {
                 if (ran == 0) saveWhenDue();
-                // The autopilot looks again once its last orders are carried out.
+                // The autopilot looks again once its last orders are carried out, and plays every
+                // battle of the run; the orders of a file are the first battle's.
                 if (autopilot && player.Finished())
                     for (game::PlayerOrder& order : autopilot->Decide(battle->timeSinceRoundStart))
                         player.Append(std::move(order));
-                player.CarryOutDueOrders(battle->timeSinceRoundStart);
+                if (autopilot || !again || again->Battles() == 1)
+                    player.CarryOutDueOrders(battle->timeSinceRoundStart);
             }
             if (scripted) hands.CarryOutDueOrders(static_cast<double>(ran) * kFrameSeconds);
             world.Frame(kFrameSeconds);
@@ -203,10 +210,19 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             if (playing) saveWhenDue();
             if (view && !shot && options.screenshotAt && world.time().time + 1e-9 >= *options.screenshotAt)
                 takeShot(world);
-            // A lost battle is over: the run ends on the frame that lost it. So does a battle the
-            // player left for the menus. A menu script goes on to whatever its taps choose next.
+            if (again) {
+                if (std::string why = again->AfterFrame(); !why.empty()) {
+                    err << "sim: " << why << '\n';
+                    failed = true;
+                    ++ran;
+                    break;
+                }
+            }
+            // A lost battle is over: the run ends on the frame that lost it, unless it is played
+            // again. So does a battle the player left for the menus. A menu script goes on to
+            // whatever its taps choose next.
             const bool battleLeft = names && names->battleScreen && !names->battleScreen->activeSelf();
-            if (playing && (battle->gameOver || battleLeft)) {
+            if (playing && ((battle->gameOver && !again) || battleLeft)) {
                 ++ran;
                 break;
             }
@@ -246,6 +262,10 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         objects = world.LiveObjectCount();
         components = world.LiveComponentCount();
         gameTime = world.time().time;
+        if (again) {
+            battles = again->Battles();
+            battleSeconds = again->BattleSeconds();
+        }
     }
     engine::Application::SetServices(nullptr);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -264,6 +284,10 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     if (options.resume && resumedAt) {
         std::snprintf(line, sizeof line, ", level %d resumed at %.2f s of battle time", *options.resume,
                       *resumedAt);
+        out << line;
+    }
+    if (battles) {
+        std::snprintf(line, sizeof line, ", %d battles, %.2f s battle time", *battles, battleSeconds);
         out << line;
     }
     out << '\n';

@@ -55,6 +55,9 @@ void PrintSimHelp(std::ostream& out) {
            "  --replay F      play back the replay F (a battle recorded in a window) instead of a\n"
            "                  battle made here, all its frames unless --frames says fewer; exits 1\n"
            "                  when it parts from its recording or was cut off\n"
+           "  --play-again    when the battle is lost, tap Play again on the game-over screen and\n"
+           "                  go on in a new battle of the same level and difficulty (the orders\n"
+           "                  apply to the first battle); the summary then counts the battles\n"
            "  --screenshot F  write a PNG of the view to F (drawn offscreen, no display needed)\n"
            "  --screenshot-at T  take it at T seconds of game time (default: at the end)\n"
            "  --view V        what the screenshot shows: camera, map (the whole map of a battle,\n"
@@ -203,6 +206,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         {"--demo", [&] { o.demo = true; }},
         {"--autopilot", [&] { o.autopilot = true; }},
         {"--stress", [&] { o.stress = true; }},
+        {"--play-again", [&] { o.playAgain = true; }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -304,6 +308,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     }
     if (o.events && !o.HasGame()) {
         error = "sim: --events needs --level, --resume or --menu-script";
+        return std::nullopt;
+    }
+    if (o.playAgain && !o.level && !o.resume) {
+        error = "sim: --play-again needs --level or --resume";
         return std::nullopt;
     }
     if (o.viewMode == SimOptions::ViewMode::MAP && !o.HasBattle()) {

@@ -53,6 +53,9 @@ struct SimOptions {
     game::AutopilotFighting autopilotFighting = game::AutopilotFighting::ALL;
     // The stress battle the benchmarks measure (game/level/stress_battle.h) instead of a level.
     bool stress = false;
+    // A lost battle is not the end of the run: its game-over screen's Play again is tapped and
+    // the run goes on in the new battle of the same level and difficulty (app/play_again.h).
+    bool playAgain = false;
 
     // A battle is played: a new one, a resumed one, a replayed one or the stress battle.
     bool HasBattle() const { return level.has_value() || resume.has_value() || replay.has_value() || stress; }

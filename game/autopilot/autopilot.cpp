@@ -154,6 +154,9 @@ std::vector<PlayerOrder> Autopilot::Decide(double battleTime) {
     BattleData* battle = BattleData::ExistingInstance();
     // Nothing to do before the battle is ready, after it is lost, or while a panel stops it (its
     // controls are covered; the player reads the panel first).
+    // A battle time that went back is a new battle (played again): judge it afresh.
+    if (battleTime + 1e-9 < lastBattleTime_) *this = Autopilot(style_);
+    lastBattleTime_ = battleTime;
     if (!battle || !battle->battleIsActive || battle->gameOver || battleTime + 1e-9 < nextLook_) return orders;
     if (!ModalPanel::Shown().empty()) return orders;
     nextLook_ = battleTime + kSkills[static_cast<std::size_t>(style_.skill)].secondsBetweenLooks;

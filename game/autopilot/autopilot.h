@@ -70,6 +70,7 @@ private:
     double strongestWave_ = 0;
     int wavesSeen_ = -1;
     double lastCommand_ = -1e9;
+    double lastBattleTime_ = 0;
 };
 
 }  // namespace game

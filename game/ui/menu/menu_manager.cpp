@@ -68,8 +68,11 @@ void SetTextOf(const engine::Ref<engine::SceneObject>& object, const std::string
 template <class C>
 void RemoveBehaviour(engine::SceneObject& object) {
     if (C* component = object.GetComponent<C>()) {
-        // Off at once: the component itself goes at the end of the frame.
+        // Off at once, its routines too: one due later in this frame would still act on the lost
+        // battle (a builder's step raising a base after the game over). The component itself
+        // goes at the end of the frame.
         component->SetEnabled(false);
+        component->StopAllRoutines();
         object.world().Destroy(component);
     }
 }

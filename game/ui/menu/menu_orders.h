@@ -54,11 +54,13 @@ public:
     // Carries out every order due at this many seconds of the run; call before each frame.
     void CarryOutDueOrders(double runSeconds);
     bool Finished() const { return next_ >= orders_.size() && !battle_.Busy(); }
+    // Taps the shown control of that name as tap-button does, now: "" when the finger went down
+    // and up on it (it acts in the coming frame), else why not. No event is told.
+    std::string TapNamed(const std::string& name);
 
 private:
     // Empty when done; otherwise why the game refused it.
     std::string CarryOut(const MenuOrder& order);
-    std::string TapNamed(const std::string& name);
     std::string Tap(engine::TouchArea* area);
 
     std::vector<MenuOrder> orders_;

@@ -17,6 +17,7 @@
 #include "game/core/prefabs_and_textures.h"
 #include "game/fog/cloud_manager.h"
 #include "game/level/battle_level_creator.h"
+#include "game/robots/builder_script.h"
 #include "game/robots/main_robot_script.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/battle/camera_aspect_script.h"
@@ -315,6 +316,31 @@ TEST_F(MenuFlow, TheBiteThatFellsTheLastBaseEndsTheBattleQuietly) {
     Frames(2);
     // Its behaviour went with the battle; nothing of it runs on.
     EXPECT_EQ(engine::Debug::Count("couldn't be started"), 0u);
+}
+
+TEST_F(MenuFlow, ARobotAtWorkWhenTheBattleIsLostDoesNoMoreOfIt) {
+    StartLevel0();
+    game::BaseScript& home = *Battle().baseList[0]->GetComponent<game::BaseScript>();
+    game::BaseScript& raised = *Battle().baseList[1]->GetComponent<game::BaseScript>();
+    // A builder raising the second base, one step from done, that step due in the coming frame.
+    raised.baseIsBought = true;
+    raised.baseIsBuilt = false;
+    raised.baseCurrentHP = raised.baseMaxHp - 1;
+    home.PlaceRobotOfThisType(4);
+    auto* builder = Battle().GetListOfRobotObjects().back()->GetComponent<game::BuilderScript>();
+    ASSERT_TRUE(builder);
+    Frames(1);
+    builder->targetBase = &raised.gameObject();
+    builder->thisBuilderState = game::BuilderScript::BuilderState::BUILDING_OR_REPAIRING_BASE;
+    builder->StartRoutine(builder->TryToGiveTargetBaseHealingPointsAfterDelayCoroutine(0));
+    events.events.clear();
+    // The only built base falls between two frames: the battle is lost.
+    home.TryToTakeDamage(100000);
+    ASSERT_TRUE(On(Names().gameOverScreen));
+    Frames(2);
+    // The battlefield froze with the game over: the step did not run on the removed behaviour
+    // (the bases' own behaviour is gone too, so the events tell).
+    EXPECT_TRUE(events.OfType("baseBuilt").empty());
 }
 
 TEST_F(MenuFlow, PlayingAgainStartsAFreshBattleOnTheSameLevelEvenAfterAResumedOne) {
