@@ -49,7 +49,7 @@ inline constexpr std::array<BugKind, 21> kBugKinds = [] {
     return std::array<BugKind, 21>{{
         // Small fast biters that stay on the base they bite, rising in strength.
         // A lone 10 dies to one fighter in three blows and takes a quarter percent of a base a second.
-        {10, L::STANDARD, M::WALKING, 6, 1, 5, 1.5f, 0.30f, "biter", "hatchling biter"},
+        {10, L::STANDARD, M::WALKING, 6, 1, 3, 1.5f, 0.30f, "biter", "hatchling biter"},
         // Twice the bite of a hatchling, still one fighter's prey.
         {11, L::STANDARD, M::WALKING, 10, 2, 6, 1.6f, 0.30f, "biter", "young biter"},
         // A handful of them is a real drain on a base (20 hp a second from five), and a lone fighter
