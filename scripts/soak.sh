@@ -155,8 +155,10 @@ soak_level() {
         verdict="FAILED ($(printf '%s; ' "${faults[@]}" | sed 's/; $//'))"
         touch "$dir/failed"
     fi
-    printf 'soak: level %s: %s s battle time, %s battles, peak RSS %s MB first half / %s MB second half, %d s wall: %s\n' \
-        "$level" "$played" "$battles" "$first" "$second" "$wall" "$verdict$memory" >"$dir/line"
+    local plural=s
+    [[ $battles == 1 ]] && plural=
+    printf 'soak: level %s: %s s battle time, %s battle%s, peak RSS %s MB first half / %s MB second half, %d s wall: %s\n' \
+        "$level" "$played" "$battles" "$plural" "$first" "$second" "$wall" "$verdict$memory" >"$dir/line"
 }
 
 read -r -a level_list <<<"$levels"

@@ -79,6 +79,9 @@ constexpr double kMostDefenderShare = 0.25;
 // An upgrade of a robot kind is worth its full weight once this many robots of the kind work,
 // less for fewer.
 constexpr double kRobotsForAFullUpgrade = 5;
+// On level 2 wasps hunt the robots and the turrets shoot them first: the turrets carry the
+// defence, and the robot army is kept to this share of what it would be.
+constexpr double kWaspLevelArmyShare = 0.5;
 // A robot short in the army counts this many times one short in the economy: a base lost costs
 // more than a slower income.
 constexpr double kArmyWeight = 1.5;
@@ -157,7 +160,8 @@ std::vector<PlayerOrder> Autopilot::Decide(double battleTime) {
     // A battle time that went back is a new battle (played again): judge it afresh.
     if (battleTime + 1e-9 < lastBattleTime_) *this = Autopilot(style_);
     lastBattleTime_ = battleTime;
-    if (!battle || !battle->battleIsActive || battle->gameOver || battleTime + 1e-9 < nextLook_) return orders;
+    if (!battle || !battle->battleIsActive || battle->gameOver || battleTime + 1e-9 < nextLook_)
+        return orders;
     if (!ModalPanel::Shown().empty()) return orders;
     nextLook_ = battleTime + kSkills[static_cast<std::size_t>(style_.skill)].secondsBetweenLooks;
 
@@ -295,16 +299,17 @@ bool Autopilot::BuyTurret(const Look& look, std::vector<PlayerOrder>& orders) {
     if (found < 0) return false;
     const auto& bought = look.turretsBought;
     // Generators pay for themselves many times over (ore is score, energy is robots): two ore
-    // generators for every energy generator. The robots do the fighting; only the cannon-only
-    // colony builds cannons, and on level 2, where wasps hunt the robots, every other foundation
-    // gets a shooter (turrets shoot wasps first), launchers and cannons in turn.
+    // generators for every energy generator. The robots do the fighting, except on level 2, where
+    // wasps hunt the robots: there every other foundation gets a cannon (turrets shoot wasps
+    // first; a cannon's shells deal three times a launcher's rockets). The cannon-only colony puts
+    // a cannon on every other foundation.
     const int shooters = bought[kCannon] + bought[kRocketLauncher];
     const int generators = bought[kOreGenerator] + bought[kEnergyGenerator];
     int kind = bought[kEnergyGenerator] * 2 < bought[kOreGenerator] - 1 ? kEnergyGenerator : kOreGenerator;
     if (style_.fighting == AutopilotFighting::CANNONS) {
         if (shooters <= generators) kind = kCannon;
     } else if (style_.fighting == AutopilotFighting::ALL && look.level == 2 && shooters <= generators) {
-        kind = bought[kRocketLauncher] > bought[kCannon] ? kCannon : kRocketLauncher;
+        kind = kCannon;
     }
     PlayerOrder order = MakeOrder(PlayerOrder::Verb::BUY_TURRET, found, kind);
     orders.push_back(order);
@@ -360,7 +365,9 @@ bool Autopilot::Upgrade(const Look& look, std::vector<PlayerOrder>& orders) {
             choices.push_back(
                 {PlayerOrder::Verb::UPGRADE_ROBOT, kind,
                  BotData::botUpgradePrice[static_cast<std::size_t>(kind)][static_cast<std::size_t>(level)],
-                 (kind == kMiner ? 2.0 : kind == kFighter || kind == kDefender ? 1.5 : 1.0) *
+                 (kind == kMiner                          ? 2.0
+                  : kind == kFighter || kind == kDefender ? 1.5
+                                                          : 1.0) *
                      std::min(1.0, look.robots[static_cast<std::size_t>(kind)] / kRobotsForAFullUpgrade)});
     }
     // Turret upgrades are on sale only on the levels with turret foundations.
@@ -451,7 +458,8 @@ bool Autopilot::Produce(const Look& look, std::vector<PlayerOrder>& orders) {
         covered += look.turretsBuilt[static_cast<std::size_t>(kind)] * TurretData::turretMaxHP *
                    TurretData::turretAttack[static_cast<std::size_t>(kind)][static_cast<std::size_t>(
                        look.battle->turretLevel[static_cast<std::size_t>(kind)])];
-    const double threat = std::max(0.0, skill.fightingMargin * NextWaveThreat(look) - covered);
+    const double margin = skill.fightingMargin * (look.level == 2 ? kWaspLevelArmyShare : 1.0);
+    const double threat = std::max(0.0, margin * NextWaveThreat(look) - covered);
     int fighting = static_cast<int>(std::ceil(std::sqrt(threat / strength)));
     fighting = std::clamp(fighting, kFewestFighting, kMostFighting);
     // Before the first wave a single bug at most comes: one hunter is enough, the energy goes

@@ -80,15 +80,15 @@ inline constexpr std::array<BugKind, 21> kBugKinds = [] {
         {42, L::EXPLODING, M::EXPLODING, 20, 120, 12, 0.90f, 0.20f, "bomb", "brood tick"},
         // Wasps never bite bases: they land short of one and hunt robots, faster than most robots.
         // A level-0 rocket (8 a shot) downs a 50.
-        {50, L::WASP, M::WASP, 5, 1, 2, 1.8f, 0.50f, "wasp", "drone wasp"},
+        {50, L::WASP, M::WASP, 4, 1, 2, 1.8f, 0.50f, "wasp", "drone wasp"},
         // Harries loaders: a fresh one falls to ten stings, so the early swarms cost a few.
-        {51, L::WASP, M::WASP, 6, 1, 3, 1.9f, 0.50f, "wasp", "worker wasp"},
+        {51, L::WASP, M::WASP, 5, 1, 3, 1.9f, 0.50f, "wasp", "worker wasp"},
         // Outlasts one rocket.
-        {52, L::WASP, M::WASP, 10, 1, 5, 2.0f, 0.50f, "wasp", "soldier wasp"},
+        {52, L::WASP, M::WASP, 8, 1, 5, 2.0f, 0.50f, "wasp", "soldier wasp"},
         // A swarm of five strips a base of its young robots.
-        {53, L::WASP, M::WASP, 18, 3, 7, 2.1f, 0.50f, "wasp", "hornet"},
+        {53, L::WASP, M::WASP, 14, 2, 7, 2.1f, 0.50f, "wasp", "hornet"},
         // Kills a fresh fighter in two stings.
-        {54, L::WASP, M::WASP, 26, 4, 9, 2.2f, 0.50f, "wasp", "queen's guard"},
+        {54, L::WASP, M::WASP, 20, 3, 9, 2.2f, 0.50f, "wasp", "queen's guard"},
         // The last level opens with a quick runner that bites back, so its very first bug costs a lone
         // fresh fighter its life for the kill; as fast as a biter, so it is at a base before the
         // defence forms.
