@@ -49,10 +49,10 @@ struct Skill {
     const char* idea;
 };
 constexpr std::array<Skill, AutopilotStyle::kHighestSkill + 1> kSkills{{
-    {8.0, 1, 1, 0.6, false, true, false, false,
-     "a beginner: now and then makes a robot, taps a crate, buys a base it passes"},
-    {4.0, 2, 2, 1.0, true, true, false, false, "has found the upgrades"},
-    {2.0, 3, 2, 1.5, true, true, true, true, "builds turrets and traps and commands the fighters"},
+    {8.0, 1, 1, 0.6, false, true, true, false,
+     "a beginner: now and then makes a robot or taps what offers itself: a crate, a price bubble"},
+    {4.0, 2, 2, 1.0, true, true, true, false, "has found the upgrades"},
+    {2.0, 3, 2, 1.5, true, true, true, true, "commands the fighters on the last level"},
     {1.0, 4, 3, 2.0, true, true, true, true, "a seasoned player: keeps ahead of the waves"},
 }};
 

@@ -112,8 +112,8 @@ TEST(Autopilot, SkillAndFightingKindShapeThePlay) {
             EXPECT_GT(cannons, 0);
         else
             EXPECT_EQ(cannons, 0) << c.name;
-        // A beginner leaves the foundations alone; the others put generators on them.
-        EXPECT_EQ(turrets == 0, std::string(c.name) == "beginner") << c.name;
+        // Every style but the slow beginner has put generators on the foundations by then.
+        if (std::string(c.name) != "beginner") EXPECT_GT(turrets, 0) << c.name;
     }
     // A beginner looks at the battle less often and does less.
     EXPECT_LT(orders["beginner"] * 2, orders["full"]);
