@@ -113,7 +113,9 @@ TEST(Autopilot, SkillAndFightingKindShapeThePlay) {
         else
             EXPECT_EQ(cannons, 0) << c.name;
         // Every style but the slow beginner has put generators on the foundations by then.
-        if (std::string(c.name) != "beginner") EXPECT_GT(turrets, 0) << c.name;
+        if (std::string(c.name) != "beginner") {
+            EXPECT_GT(turrets, 0) << c.name;
+        }
     }
     // A beginner looks at the battle less often and does less.
     EXPECT_LT(orders["beginner"] * 2, orders["full"]);
