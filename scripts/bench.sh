@@ -31,7 +31,7 @@ summary_field() {  # summary_field LINE frames|seconds|ms
 }
 
 echo "== a. a level-0 battle played by the autopilot headless, to its end" >&2
-# To its loss, or to the hour of battle time the balance table gives every battle.
+# To its loss, or for an hour of battle time.
 full=(sim --level 0 --seed 1 --autopilot --seconds 3600)
 how="\`tavrenhold ${full[*]}\`"
 line=$("$exe" "${full[@]}" 2>"$work/a.err") || { cat "$work/a.err" >&2; exit 1; }
