@@ -233,7 +233,7 @@ void Autopilot::Plan(const Look& look, double battleTime, std::vector<PlayerOrde
     const auto room = [&] { return static_cast<int>(orders.size()) < skill.ordersPerLook; };
     // A base under attack needs fighters first; everything else can wait a look.
     if (look.anyBaseUnderAttack && room()) Produce(look, orders);
-    if (skill.opensContainers && room()) OpenContainer(look, orders);
+    if (skill.opensContainers && room()) OpenContainer(orders);
     if (room()) BuyBase(look, orders);
     if (skill.buildsDefences && room()) BuyTurret(look, orders);
     if (skill.buildsDefences && room()) BuyTrap(look, orders);
@@ -249,10 +249,14 @@ namespace {
 constexpr int kColonyForDefences = 5;
 constexpr int kEnergyForEarlyDefences = 80;
 
-bool ColonyIsUnderWay(const Autopilot::Look& look) {
+}  // namespace
+
+bool Autopilot::ColonyIsUnderWay(const Look& look) {
     return look.robots[kLoader] + look.robots[kMiner] >= kColonyForDefences ||
            look.energy > kEnergyForEarlyDefences;
 }
+
+namespace {
 
 PlayerOrder MakeOrder(PlayerOrder::Verb verb, int number = 0, int kind = 0) {
     PlayerOrder order;
@@ -264,7 +268,7 @@ PlayerOrder MakeOrder(PlayerOrder::Verb verb, int number = 0, int kind = 0) {
 
 }  // namespace
 
-bool Autopilot::OpenContainer(const Look&, std::vector<PlayerOrder>& orders) {
+bool Autopilot::OpenContainer(std::vector<PlayerOrder>& orders) {
     std::vector<engine::SceneObject*> containers = LiveContainers();
     for (std::size_t i = 0; i < containers.size(); ++i) {
         const auto* container = containers[i]->GetComponent<ContainerBase>();
@@ -422,12 +426,7 @@ bool Autopilot::CommandFighters(const Look& look, double battleTime, std::vector
 }
 
 double Autopilot::NextWaveThreat(const Look& look) {
-    const double now = look.bugHealth * look.bugBite;
-    if (look.wave != wavesSeen_) {
-        // A new wave came (or the first look): judge it from the bugs awake from now on.
-        wavesSeen_ = look.wave;
-    }
-    strongestWave_ = std::max(strongestWave_, now);
+    strongestWave_ = std::max(strongestWave_, look.bugHealth * look.bugBite);
     return std::max(kFirstWaveThreat, strongestWave_ * kWaveGrowth);
 }
 

@@ -49,12 +49,11 @@ public:
     // Give them all before the next call (PlayerOrders::Append), and call again once they are done.
     std::vector<PlayerOrder> Decide(double battleTime);
 
+private:
     // The battle as the player sees it at one look.
     struct Look;
-
-private:
     void Plan(const Look& look, double battleTime, std::vector<PlayerOrder>& orders);
-    bool OpenContainer(const Look& look, std::vector<PlayerOrder>& orders);
+    bool OpenContainer(std::vector<PlayerOrder>& orders);
     bool BuyBase(const Look& look, std::vector<PlayerOrder>& orders);
     bool BuyTurret(const Look& look, std::vector<PlayerOrder>& orders);
     bool BuyTrap(const Look& look, std::vector<PlayerOrder>& orders);
@@ -63,12 +62,13 @@ private:
     bool Produce(const Look& look, std::vector<PlayerOrder>& orders);
     // The threat the next wave is expected to bring (health times bite of the whole wave).
     double NextWaveThreat(const Look& look);
+    // Far enough on to spend on turrets and traps.
+    static bool ColonyIsUnderWay(const Look& look);
 
     AutopilotStyle style_;
     double nextLook_ = 0;
-    // The strongest wave seen so far, and the wave count when it was judged.
+    // The threat of the strongest wave seen so far.
     double strongestWave_ = 0;
-    int wavesSeen_ = -1;
     double lastCommand_ = -1e9;
     double lastBattleTime_ = 0;
 };

@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 #include "engine/input/input.h"
@@ -257,16 +255,10 @@ std::string FormatPlayerOrder(const PlayerOrder& order) {
     for (const VerbForm& s : kVerbs)
         if (s.verb == order.verb) form = &s;
     if (!form) return "?";
-    // Shortest text that reads back to the same value.
+    // The shortest text that reads back to the same value.
     auto number = [](double value) {
         char text[32];
-        std::snprintf(text, sizeof text, "%.17g", value);
-        for (int digits = 1; digits <= 17; ++digits) {
-            char shorter[32];
-            std::snprintf(shorter, sizeof shorter, "%.*g", digits, value);
-            if (std::strtod(shorter, nullptr) == value) return std::string(shorter);
-        }
-        return std::string(text);
+        return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
     };
     std::string text = number(order.seconds) + " " + form->name;
     auto add = [&](const std::string& word) { text += " " + word; };
