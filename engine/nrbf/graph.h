@@ -165,7 +165,8 @@ public:
     const ArrayShape& ShapeOf(const Object& object) const { return arrays[object.info]; }
     std::uint64_t Slot(const Object& object, std::size_t i) const { return slots[object.first + i]; }
     std::span<const std::uint8_t> RawElements(const Object& object) const {
-        return {bytes.data() + object.first, object.count * PrimitiveSize(object.primitive)};
+        return {bytes.data() + object.first,
+                static_cast<std::size_t>(object.count * PrimitiveSize(object.primitive))};
     }
 };
 

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <SDL_mixer.h>
+#include <emscripten.h>
+#endif
+
 #ifdef TAVRENHOLD_SANITIZE
 #include <dlfcn.h>
 #include <link.h>
@@ -82,7 +87,89 @@ double ThreadCpuMs() {
     return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
 }
 
+// Without vsync, or with a target below the display's usual 60, holds the frame rate near the
+// game's target instead of spinning. frameStart is the counter when the frame's work began.
+void PaceFrame(bool vsync, Uint64 frameStart, Uint64 frequency) {
+    const int target = engine::Application::TargetFrameRate();
+#ifdef __EMSCRIPTEN__
+    // The browser paces the frames with the display; a lower target skips display frames.
+    (void)vsync;
+    (void)frameStart;
+    (void)frequency;
+    static int interval = 1;
+    const int wanted = std::max(1, 60 / std::max(1, target));
+    if (wanted != interval) {
+        interval = wanted;
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
+    }
+#else
+    if (!vsync || target < 60) {
+        const double interval = 1.0 / target;
+        double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(frequency);
+        if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+    }
+#endif
+}
+
+#ifdef __EMSCRIPTEN__
+struct BrowserFrames {
+    std::function<bool()> step;
+    std::function<void()> close;
+    bool started = false;
+    bool ended = false;
+};
+
+BrowserFrames& TheBrowserFrames() {
+    static BrowserFrames frames;
+    return frames;
+}
+
+void BrowserFrame(void*) {
+    BrowserFrames& frames = TheBrowserFrames();
+    if (frames.ended) return;
+    if (frames.step()) {
+        if (!frames.started) {
+            frames.started = true;
+            MAIN_THREAD_EM_ASM({
+                if (Module["gameStarted"]) Module["gameStarted"]();
+            });
+        }
+        return;
+    }
+    frames.ended = true;
+    emscripten_cancel_main_loop();
+    frames.close();
+    // Nothing runs after the last frame; the sounds stop and the page says the game has ended.
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    SDL_PauseAudio(1);
+    MAIN_THREAD_EM_ASM({
+        if (Module["persistSaves"]) Module["persistSaves"]();
+        if (Module["onGameEnded"]) Module["onGameEnded"]();
+    });
+}
+
+[[noreturn]] void RunBrowserFrames(std::function<bool()> step, std::function<void()> close) {
+    BrowserFrames& frames = TheBrowserFrames();
+    frames.step = std::move(step);
+    frames.close = std::move(close);
+    // 0: at the display's rate (requestAnimationFrame); 1: unwind the caller's JavaScript but
+    // keep its stack, whose objects the frames go on using.
+    emscripten_set_main_loop_arg(BrowserFrame, nullptr, 0, 1);
+    __builtin_unreachable();
+}
+#endif
+
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page calls this when it is being hidden: the browser gives a hidden page no frames, and
+// this one lets the game see the hidden window (and pause and save) before it is put away.
+extern "C" EMSCRIPTEN_KEEPALIVE void tavrenhold_frame_now() {
+    if (TheBrowserFrames().started) BrowserFrame(nullptr);
+}
+#endif
 
 double FrameStats::Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
@@ -166,11 +253,15 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
             Uint64 frequency = SDL_GetPerformanceFrequency();
             Uint64 previous = SDL_GetPerformanceCounter();
             bool fullscreen = false;
-            for (std::int64_t frame = 0; options.maxFrames < 0 || frame < options.maxFrames; ++frame) {
+            std::int64_t frame = 0;
+            // One frame; false once the run is over.
+            auto step = [&]() -> bool {
+                if (options.maxFrames >= 0 && frame >= options.maxFrames) return false;
+                ++frame;
                 const double cpuStart = ThreadCpuMs();
                 const Uint64 workStart = SDL_GetPerformanceCounter();
                 SdlEventResult r = events.Pump(viewport);
-                if (r.quit || engine::Application::QuitRequested()) break;
+                if (r.quit || engine::Application::QuitRequested()) return false;
                 if (r.toggleFullscreen) {
                     fullscreen = !fullscreen;
                     SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -184,7 +275,7 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
                 auto seconds =
                     static_cast<float>(static_cast<double>(now - previous) / static_cast<double>(frequency));
                 previous = now;
-                if (options.driveFrames && !options.driveFrames(world, seconds)) break;
+                if (options.driveFrames && !options.driveFrames(world, seconds)) return false;
                 world.Frame(seconds);
                 RenderStats drawn = drawer.Submit(builder.Build(world));
                 SDL_RenderPresent(renderer.get());
@@ -196,18 +287,22 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
                     stats->drawCalls.push_back(drawn.batches);
                     stats->textureChanges.push_back(drawn.textureChanges);
                 }
-                // Without vsync, or with a target below the display's usual 60, hold the frame
-                // rate near the game's target instead of spinning.
-                const int target = engine::Application::TargetFrameRate();
-                if (!vsync || target < 60) {
-                    const double interval = 1.0 / target;
-                    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
-                                   static_cast<double>(frequency);
-                    if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
-                }
+                PaceFrame(vsync, now, frequency);
+                return true;
+            };
+            auto close = [&] {
+                if (options.beforeClose) options.beforeClose(world);
+                if (options.printFrameStats) err << "tavrenhold: " << stats->Summary() << '\n';
+            };
+#ifdef __EMSCRIPTEN__
+            // The browser calls each frame; this never returns, and what the run holds stays
+            // where it is for the frames to come.
+            RunBrowserFrames(step, close);
+#else
+            while (step()) {
             }
-            if (options.beforeClose) options.beforeClose(world);
-            if (options.printFrameStats) err << "tavrenhold: " << stats->Summary() << '\n';
+#endif
+            close();
         }
         engine::Audio::SetDevice(nullptr);
     }

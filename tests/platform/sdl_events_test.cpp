@@ -316,6 +316,12 @@ TEST_F(SdlEventsTest, FocusAndPauseReachComponentsOncePerChange) {
          {App(SDL_APP_WILLENTERFOREGROUND), App(SDL_APP_DIDENTERFOREGROUND), Window(SDL_WINDOWEVENT_RESTORED),
           Window(SDL_WINDOWEVENT_FOCUS_GAINED)},
          {"resume", "focus"}},
+        // A browser tab is hidden with no focus event of its own; shown again, it waits for
+        // the focus to come back.
+        {"page hidden", {Window(SDL_WINDOWEVENT_HIDDEN)}, {"blur", "pause"}},
+        {"page shown", {Window(SDL_WINDOWEVENT_SHOWN)}, {"resume"}},
+        {"shown while not paused", {Window(SDL_WINDOWEVENT_SHOWN)}, {}},
+        {"its focus back", {Window(SDL_WINDOWEVENT_FOCUS_GAINED)}, {"focus"}},
         {"application events alone",
          {App(SDL_APP_WILLENTERBACKGROUND), App(SDL_APP_DIDENTERFOREGROUND)},
          {"blur", "pause", "resume", "focus"}},
