@@ -187,10 +187,11 @@ std::string FrameStats::Summary() const {
     char line[256];
     std::snprintf(
         line, sizeof line,
-        "frames %zu: frame time median %.2f ms, 90th %.2f ms, 99th %.2f ms; draw calls median %.0f, "
-        "max %.0f; texture changes median %.0f",
+        "frames %zu: frame time median %.2f ms, 90th %.2f ms, 99th %.2f ms; work time median %.2f ms, "
+        "90th %.2f ms; draw calls median %.0f, max %.0f; texture changes median %.0f",
         frameMs.size(), Percentile(frameMs, 50), Percentile(frameMs, 90), Percentile(frameMs, 99),
-        Percentile(calls, 50), Percentile(calls, 100), Percentile(changes, 50));
+        Percentile(workMs, 50), Percentile(workMs, 90), Percentile(calls, 50), Percentile(calls, 100),
+        Percentile(changes, 50));
     return line;
 }
 

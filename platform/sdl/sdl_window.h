@@ -49,8 +49,8 @@ struct FrameStats {
 
     // The p-th percentile (0 to 100) of a series, nearest rank; 0 for an empty one.
     static double Percentile(std::vector<double> values, double p);
-    // "frames 600: frame time median 16.7 ms, 90th 16.9 ms, 99th 17.4 ms; CPU time median 3.1 ms,
-    // 90th 4.0 ms, 99th 6.2 ms; draw calls median 12, max 15; texture changes median 11".
+    // "frames 600: frame time median 16.70 ms, 90th 16.90 ms, 99th 17.40 ms; work time median
+    // 3.10 ms, 90th 4.00 ms; draw calls median 12, max 15; texture changes median 11".
     std::string Summary() const;
 };
 

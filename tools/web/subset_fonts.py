@@ -11,6 +11,7 @@ SOURCE_ROOT/assets/text and the sources of game/, engine/, app/ and platform/. A
 Each font is written to OUT_DIR under the path it has on the system (OUT_DIR/usr/share/...), the
 path the game looks for it at. Needs Debian's fonttools (python3-fonttools).
 """
+import logging
 import os
 import sys
 
@@ -53,6 +54,8 @@ def subset_font(font, unicodes):
 
 
 def main():
+    # fontTools says which tables it drops (the font tools' own timestamps); nothing to act on.
+    logging.getLogger("fontTools").setLevel(logging.ERROR)
     if len(sys.argv) < 4:
         sys.exit("usage: subset_fonts.py OUT_DIR SOURCE_ROOT FONT...")
     out_dir, root, fonts = sys.argv[1], sys.argv[2], sys.argv[3:]
