@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test configuration (ASan + UBSan, warnings as errors)
-# and runs every test; exits non-zero on any failure.
+# and runs every test, and the browser test when the web version is built; exits non-zero on
+# any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh scripts/packages-run.txt scripts/packages-test.txt
@@ -10,4 +11,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --preset test -j "$(nproc)"
 # The save and replay readers' fuzzers, for a bounded time, with their committed corpora.
 scripts/fuzz.sh
+# The browser version in headless Chromium, when it has been built here (scripts/web.sh): built
+# again from this tree first (its libraries are kept, so that is quick), then played.
+if [[ -f build/web/tavrenhold.wasm ]]; then
+  scripts/web-test.sh
+fi
 echo "test.sh: all tests passed"
