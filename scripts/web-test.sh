@@ -7,7 +7,8 @@
 #
 #   scripts/web-test.sh [--no-build]     (--no-build: test the site in build/web as it is)
 #
-# Leaves the phone's screenshot in build/web-test/phone.png and the saves in build/web-test/saves.
+# Leaves the phone's screenshots in build/web-test/phone.png (the menu) and phone-battle.png, and
+# the saves in build/web-test/saves.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -507,6 +507,11 @@ async function run(options, summary) {
     summary.touches.push(await measureTouch(session, page, 'pinch', () => gesture(session, page, pinch, 10)));
     const unanswered = summary.touches.filter((t) => !t.ok).map((t) => t.name);
     if (unanswered.length) throw new Failure(`the game did not answer the ${unanswered.join(', ')} (see touches)`);
+    // The battle as the player now sees it, beside the menu's picture (FILE-battle.png).
+    if (options.screenshot) {
+      summary.battleScreenshot = options.screenshot.replace(/(\.png)?$/, '-battle.png');
+      await page.screenshot({ path: summary.battleScreenshot, type: 'png' });
+    }
 
     // 3. A battle of a fixed length for its frame times, printed by the game as it closes.
     setStage('battle');
@@ -579,12 +584,16 @@ async function run(options, summary) {
         summary.saves.copied.push(path);
       }
     }
-    // And they are in the browser's storage: the page loaded again finds them as they were.
+    // And they are in the browser's storage: the page loaded again finds them, the battle's save
+    // as it was (the profile may be written again as the menus open).
+    const battleSave = await readSave(page, 'levelProgress0.dat');
     await loadToFirstFrame(page, base);
     const again = await listSaves(page);
-    const lost = saves.filter((f) => !again.some((g) => g.name === f.name && g.size === f.size));
+    const lost = saves.filter((f) => !again.some((g) => g.name === f.name));
     if (lost.length)
       throw new Failure(`the saves ${lost.map((f) => f.name).join(', ')} were gone when the page was loaded again`);
+    if ((await readSave(page, 'levelProgress0.dat')) !== battleSave)
+      throw new Failure('levelProgress0.dat was not the same when the page was loaded again');
     summary.saves.keptAfterReload = true;
 
     // 5. The same battle as the native build plays it, headless, in the page's main thread.
@@ -655,12 +664,12 @@ function printSummary(s) {
     if (s.saves.keptAcrossLoads)
       out.push("browser-test: the last battle's replay came back from the browser's storage");
     if (s.saves.written.length) out.push(`browser-test: hidden, the battle saved ${s.saves.written.join(', ')}`);
-    if (s.saves.keptAfterReload) out.push('browser-test: the page loaded again found those saves as they were');
+    if (s.saves.keptAfterReload) out.push("browser-test: the page loaded again found them, the battle's as it was");
     if (s.saves.copied.length) out.push(`browser-test: saves copied to ${dirname(s.saves.copied[0])}`);
   }
   if (s.sim?.line) out.push(`browser-test: '${s.sim.args}' in the page: ${s.sim.line}`);
   if (s.sim?.sameState) out.push("browser-test: its state file is the native build's, byte for byte");
-  if (s.screenshot) out.push(`browser-test: screenshot ${s.screenshot}`);
+  if (s.screenshot) out.push(`browser-test: screenshots ${s.screenshot}, ${s.battleScreenshot || 'no battle'}`);
   for (const p of s.problems) out.push(`browser-test: problem: ${p}`);
   if (out.length) process.stdout.write(`${out.join('\n')}\n`);
 }
