@@ -27,19 +27,18 @@ toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 emversion=$(emcc --version | head -1)
 jobs=$(nproc)
 
-as_root() {
-  if [[ $(id -u) -eq 0 ]]; then "$@"
-  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then sudo "$@"
-  else
-    echo "web-libs: this needs root: $*" >&2
-    return 1
-  fi
-}
+can_be_root() { [[ $(id -u) -eq 0 ]] || { command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; }; }
+as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
 
 # apt-get source needs deb-src entries; they mirror the deb entries of Debian's own archive.
 ensure_deb_src() {
   if apt-get source --print-uris -qq zlib >/dev/null 2>&1; then return; fi
   local list=/etc/apt/sources.list.d/tavrenhold-deb-src
+  if ! can_be_root; then
+    echo "web-libs: apt has no deb-src entries, and adding them needs root: run this once as root, or add" \
+      "deb-src lines for your Debian mirror to apt's sources and run 'apt-get update'" >&2
+    exit 1
+  fi
   echo "web-libs: adding deb-src entries for the Debian suites this machine uses ($list.*)"
   if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
     sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | as_root tee "$list.sources" >/dev/null
