@@ -112,13 +112,15 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& e, const SdlViewport& v) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: Focus(false); break;
                 case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
                 case SDL_WINDOWEVENT_RESTORED: Pause(false); break;
-                // A browser tab put away (another tab, another app on a phone) is hidden and
-                // gets no frames until it comes back: as a phone going to the background.
                 case SDL_WINDOWEVENT_HIDDEN:
-                    Focus(false);
-                    Pause(true);
+                    if (hiddenMeansBackground_) {
+                        Focus(false);
+                        Pause(true);
+                    }
                     break;
-                case SDL_WINDOWEVENT_SHOWN: Pause(false); break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    if (hiddenMeansBackground_) Pause(false);
+                    break;
                 // A window moved to a display of another density keeps its size in points but
                 // not in pixels.
                 case SDL_WINDOWEVENT_SIZE_CHANGED:

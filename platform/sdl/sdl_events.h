@@ -35,6 +35,11 @@ public:
     // While off, nothing reaches the engine's input (a replay drives it); quitting, resizes and
     // F11 are still reported.
     void SetDeliversInput(bool delivers) { delivers_ = delivers; }
+    // Whether a hidden window counts as the game going to the background (focus lost, paused)
+    // and its showing again as coming back. On in the browser, where the window is hidden when
+    // its page is (another tab, another app) and then gets no frames; off on desktops, where
+    // SDL reports a window hidden and shown in passing too.
+    void SetHiddenMeansBackground(bool on) { hiddenMeansBackground_ = on; }
 
 private:
     void Focus(bool hasFocus);
@@ -48,6 +53,7 @@ private:
     std::optional<bool> focus_;
     bool paused_ = false;
     bool delivers_ = true;
+    bool hiddenMeansBackground_ = false;
 };
 
 }  // namespace platform::sdl

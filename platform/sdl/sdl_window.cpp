@@ -243,6 +243,9 @@ int RunWindow(const WindowOptions& options, const std::function<void(engine::Wor
             engine::InputSystem input(world);
             SdlEvents events(input);
             events.SetDeliversInput(!options.driveFrames);
+#ifdef __EMSCRIPTEN__
+            events.SetHiddenMeansBackground(true);
+#endif
             engine::DrawListBuilder builder;
             SdlViewport viewport = ReadViewport(window.get(), renderer.get());
             engine::Screen::SetSize(viewport.pixelWidth, viewport.pixelHeight);

@@ -316,18 +316,42 @@ TEST_F(SdlEventsTest, FocusAndPauseReachComponentsOncePerChange) {
          {App(SDL_APP_WILLENTERFOREGROUND), App(SDL_APP_DIDENTERFOREGROUND), Window(SDL_WINDOWEVENT_RESTORED),
           Window(SDL_WINDOWEVENT_FOCUS_GAINED)},
          {"resume", "focus"}},
-        // A browser tab is hidden with no focus event of its own; shown again, it waits for
-        // the focus to come back.
-        {"page hidden", {Window(SDL_WINDOWEVENT_HIDDEN)}, {"blur", "pause"}},
-        {"page shown", {Window(SDL_WINDOWEVENT_SHOWN)}, {"resume"}},
-        {"shown while not paused", {Window(SDL_WINDOWEVENT_SHOWN)}, {}},
-        {"its focus back", {Window(SDL_WINDOWEVENT_FOCUS_GAINED)}, {"focus"}},
         {"application events alone",
          {App(SDL_APP_WILLENTERBACKGROUND), App(SDL_APP_DIDENTERFOREGROUND)},
          {"blur", "pause", "resume", "focus"}},
     };
     for (const Case& c : cases) {
         log.clear();
+        Feed(c.events);
+        Frame();
+        EXPECT_EQ(log, c.hooks) << c.what;
+    }
+}
+
+TEST_F(SdlEventsTest, AHiddenWindowGoesToTheBackgroundOnlyWhereThatIsAsked) {
+    struct Case {
+        const char* what;
+        bool hiddenMeansBackground;
+        std::vector<SDL_Event> events;
+        std::vector<std::string> hooks;
+    } cases[] = {
+        {"window shown at its start", true, {Window(SDL_WINDOWEVENT_SHOWN)}, {}},
+        // A browser page put away is hidden with no focus event of its own; shown again, it
+        // waits for the focus to come back.
+        {"page hidden", true, {Window(SDL_WINDOWEVENT_HIDDEN)}, {"blur", "pause"}},
+        {"page shown", true, {Window(SDL_WINDOWEVENT_SHOWN)}, {"resume"}},
+        {"and its focus back", true, {Window(SDL_WINDOWEVENT_FOCUS_GAINED)}, {"focus"}},
+        // Desktops hide and show a window in passing (SDL's dummy driver at every start).
+        {"desktop window hidden and shown",
+         false,
+         {Window(SDL_WINDOWEVENT_HIDDEN), Window(SDL_WINDOWEVENT_SHOWN), Window(SDL_WINDOWEVENT_HIDDEN)},
+         {}},
+    };
+    Feed({Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    Frame();
+    for (const Case& c : cases) {
+        log.clear();
+        events.SetHiddenMeansBackground(c.hiddenMeansBackground);
         Feed(c.events);
         Frame();
         EXPECT_EQ(log, c.hooks) << c.what;
