@@ -4,7 +4,7 @@
 (function () {
   // The game's folder for saves, profile and settings (SDL's per-user folder in the browser).
   var SAVES = '/libsdl';
-  var syncing = false, again = false;
+  var syncing = false, again = false, soon = false;
 
   // Writes the saves' folder to IndexedDB. Syncs do not overlap: one asked for while another
   // runs starts when it ends, so the last state always lands.
@@ -17,7 +17,16 @@
       if (again) { again = false; persist(); }
     });
   }
-  Module['persistSaves'] = persist;
+  // The same once the game's frame is over, so that the files one frame writes together (a
+  // battle's save and the profile's two) go to storage in one sync.
+  function persistSoon() {
+    if (soon) return;
+    soon = true;
+    Promise.resolve().then(function () { soon = false; persist(); });
+  }
+  Module['persistSaves'] = persistSoon;
+  // Whether some save is not yet in storage (for the tests, which wait for it).
+  Module['savesPending'] = function () { return soon || syncing || again; };
 
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {
@@ -35,7 +44,7 @@
     var rename = FS.rename;
     FS.rename = function (from, to) {
       var result = rename(from, to);
-      if (String(to).indexOf(SAVES + '/') === 0) persist();
+      if (String(to).indexOf(SAVES + '/') === 0) persistSoon();
       return result;
     };
   });
@@ -71,9 +80,9 @@
     document.addEventListener('visibilitychange', function () {
       if (document.visibilityState !== 'hidden') return;
       if (Module['_tavrenhold_frame_now']) Module['_tavrenhold_frame_now']();
-      persist();
+      persistSoon();
     });
-    window.addEventListener('pagehide', persist);
+    window.addEventListener('pagehide', persistSoon);
     if (Module['onFirstFrame']) Module['onFirstFrame']();
   };
 })();

@@ -587,6 +587,12 @@ async function run(options, summary) {
     // And they are in the browser's storage: the page loaded again finds them, the battle's save
     // as it was (the profile may be written again as the menus open).
     const battleSave = await readSave(page, 'levelProgress0.dat');
+    // The page syncs its saves to storage as they are written; that must end within seconds.
+    try {
+      await page.waitForFunction(() => !Module.savesPending(), { timeout: 10_000, polling: 50 });
+    } catch {
+      throw new Failure("the saves of the hidden battle were not in the browser's storage within 10 s");
+    }
     await loadToFirstFrame(page, base);
     const again = await listSaves(page);
     const lost = saves.filter((f) => !again.some((g) => g.name === f.name));
