@@ -73,16 +73,21 @@ unpack() {
   echo "$dir"
 }
 
-# stamped NAME DIR ARGS...: true when NAME was built from DIR with ARGS and kept since.
-stamped() {
-  local name=$1 dir=$2
-  shift 2
-  key="$(basename "$dir") | $emversion | $*"
-  if [[ -f $stamps/$name && "$(cat "$stamps/$name")" == "$key" ]]; then
-    echo "web-libs: $name: kept ($(basename "$dir"))"
+# The stamp of a library built from source folder DIR with ARGS: the source package's version,
+# the emscripten version and the recipe.
+stamp_of() {
+  local dir=$1
+  shift
+  echo "$(basename "$dir") | $emversion | $*"
+}
+
+# kept NAME KEY: true (and says so) when NAME was built with the stamp KEY and kept since.
+kept() {
+  if [[ -f $stamps/$1 && "$(cat "$stamps/$1")" == "$2" ]]; then
+    echo "web-libs: $1: kept (${2%% *})"
     return 0
   fi
-  echo "web-libs: $name: building $(basename "$dir")"
+  echo "web-libs: $1: building ${2%% *}"
   return 1
 }
 
@@ -99,7 +104,8 @@ build() {
   shift 2
   local dir key
   dir=$(unpack "$package")
-  stamped "$name" "$dir" "$@" && return
+  key=$(stamp_of "$dir" "$@")
+  kept "$name" "$key" && return
   rm -rf "${work:?}/$name"
   cmake -S "$dir" -B "$work/$name" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
@@ -115,7 +121,8 @@ build() {
 build_zlib() {
   local dir key
   dir=$(unpack zlib)
-  stamped zlib "$dir" configure --static && return
+  key=$(stamp_of "$dir" configure --static)
+  kept zlib "$key" && return
   rm -rf "${work:?}/zlib"
   cp -a "$dir" "$work/zlib"
   (cd "$work/zlib" && emconfigure ./configure --static --prefix="$prefix" &&

@@ -19,7 +19,7 @@ import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { inflateSync } from 'node:zlib';
+import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -157,52 +157,14 @@ function startServer(root) {
   });
 }
 
-// Pixels of a PNG as Chromium writes its screenshots: 8 bits a channel, RGB or RGBA, not
-// interlaced. Returns { width, height, channels, data } with the filters undone.
+// Pixels of a screenshot: { width, height, channels, data }, RGBA.
 function decodePng(png) {
-  if (png.readUInt32BE(0) !== 0x89504e47) throw new Failure('a screenshot is not a PNG');
-  let offset = 8;
-  let width = 0, height = 0, channels = 0;
-  const idat = [];
-  while (offset < png.length) {
-    const length = png.readUInt32BE(offset);
-    const type = png.toString('latin1', offset + 4, offset + 8);
-    const body = png.subarray(offset + 8, offset + 8 + length);
-    if (type === 'IHDR') {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      const [depth, colour, , , interlace] = body.subarray(8, 13);
-      channels = { 2: 3, 6: 4 }[colour] || 0;
-      if (depth !== 8 || !channels || interlace)
-        throw new Failure(`a screenshot's PNG format is unexpected (depth ${depth}, colour type ${colour})`);
-    } else if (type === 'IDAT') idat.push(body);
-    else if (type === 'IEND') break;
-    offset += 12 + length;
+  try {
+    const { width, height, data } = PNG.sync.read(png);
+    return { width, height, channels: 4, data };
+  } catch (error) {
+    throw new Failure(`a screenshot is not a readable PNG (${error.message})`);
   }
-  const raw = inflateSync(Buffer.concat(idat));
-  const stride = width * channels;
-  const data = Buffer.alloc(stride * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-    const out = y * stride;
-    for (let x = 0; x < stride; ++x) {
-      const left = x >= channels ? data[out + x - channels] : 0;
-      const up = y > 0 ? data[out + x - stride] : 0;
-      const upLeft = y > 0 && x >= channels ? data[out + x - stride - channels] : 0;
-      let predicted = 0;
-      if (filter === 1) predicted = left;
-      else if (filter === 2) predicted = up;
-      else if (filter === 3) predicted = (left + up) >> 1;
-      else if (filter === 4) {
-        const p = left + up - upLeft;
-        const pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
-        predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
-      }
-      data[out + x] = (line[x] + predicted) & 0xff;
-    }
-  }
-  return { width, height, channels, data };
 }
 
 // Share of pixels (0 to 1) that differ between two pictures of the same size.
