@@ -4,6 +4,7 @@
 #include "app/sim_command.h"
 #include "app/sim_options.h"
 #include "engine/application.h"
+#include "engine/assets.h"
 #include "game/persistence/save_inspect.h"
 
 namespace app {
@@ -21,7 +22,7 @@ void PrintHelp(std::ostream& out) {
            "  save dump FILE  print a profile or battle save as JSON\n"
            "  save check FILE exit 0 for a readable save, 1 with the reason otherwise\n"
            "  --help          this text\n"
-           "  --version       the version\n";
+           "  --version       the version and the folder of its assets\n";
 }
 
 int Play(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -50,7 +51,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return 0;
     }
     if (command == "--version") {
-        out << "tavrenhold " << engine::Application::Version() << '\n';
+        out << "tavrenhold " << engine::Application::Version() << "\nassets: " << engine::Assets::Root()
+            << '\n';
         return 0;
     }
     if (command == "play") return Play(rest, out, err);

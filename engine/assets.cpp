@@ -38,7 +38,28 @@ bool IsSafeAssetPath(const std::string& path) {
     return true;
 }
 
+// Every bake writes the translations, whatever else the build leaves out.
+bool HoldsBakedAssets(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(folder / "Translations" / "Translations.txt", ec);
+}
+
 }  // namespace
+
+const std::string& Assets::UseFolderBeside(const std::string& exeDir) {
+    const char* env = std::getenv("TAVRENHOLD_ASSETS");
+    if (!(env && *env) && !exeDir.empty()) {
+        const std::filesystem::path up = std::filesystem::path(exeDir) / "..";
+        for (const std::filesystem::path& candidate :
+             {up / "share" / "games" / "tavrenhold", up / "assets"}) {
+            if (HoldsBakedAssets(candidate)) {
+                SetRoot(candidate.lexically_normal().string());
+                break;
+            }
+        }
+    }
+    return Root();
+}
 
 const std::string& Assets::Root() {
     RootState& s = RootSlot();

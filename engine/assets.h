@@ -15,6 +15,10 @@ public:
     // One log line names it when it is not there.
     static const std::string& Root();
     static void SetRoot(std::string root);
+    // Sets the root for the program in exeDir, unless $TAVRENHOLD_ASSETS is set: the installed
+    // layout <exeDir>/../share/games/tavrenhold, else a build tree's <exeDir>/../assets, the first
+    // that holds baked assets; neither leaves the build's own folder. Returns the root.
+    static const std::string& UseFolderBeside(const std::string& exeDir);
     // Bumped by every SetRoot, so that what is read once per root is read again.
     static std::uint64_t RootGeneration();
     // The file for an asset path with one of the extensions, or nothing. Paths that would leave

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/log.h"
 
@@ -56,6 +57,60 @@ TEST(Assets, AnAssetFolderThatIsNotThereIsNamedOnce) {
             EXPECT_EQ(Debug::Count(named + c.said), 1u) << c.what;
             EXPECT_EQ(Debug::Count("TAVRENHOLD_ASSETS can name the folder of baked assets"), 1u) << c.what;
         }
+    }
+
+    if (previousEnv) {
+        ::setenv("TAVRENHOLD_ASSETS", previousEnv->c_str(), 1);
+    } else {
+        ::unsetenv("TAVRENHOLD_ASSETS");
+    }
+    Assets::SetRoot(previousRoot);
+    fs::remove_all(dir);
+}
+
+// The program finds its assets from its own folder: an installed or unpacked package's
+// share/games/tavrenhold before a build tree's assets, a folder counting only when it holds the
+// bake (an empty or half-removed install does not), and $TAVRENHOLD_ASSETS over both.
+TEST(Assets, TheFolderBesideTheProgramIsTheInstalledOneThenTheBuildTrees) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("tavrenhold_assets_beside_" + std::to_string(::getpid()));
+    const std::string previousRoot = Assets::Root();
+    std::optional<std::string> previousEnv;
+    if (const char* env = std::getenv("TAVRENHOLD_ASSETS")) previousEnv = env;
+    const fs::path exeDir = dir / "usr" / "games";
+    const fs::path installed = dir / "usr" / "share" / "games" / "tavrenhold";
+    const fs::path built = dir / "usr" / "assets";
+    const std::string fallback = (dir / "Fallback").string();
+
+    const struct {
+        const char* what;
+        bool installedBaked, installedEmpty, builtBaked;
+        const char* env;
+        std::string expected;
+    } cases[] = {
+        {"both", true, false, true, nullptr, installed.string()},
+        {"a build tree only", false, false, true, nullptr, built.string()},
+        {"an install without its bake", false, true, true, nullptr, built.string()},
+        {"neither", false, true, false, nullptr, fallback},
+        {"the environment", true, false, true, "/elsewhere", "/elsewhere"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(exeDir);
+        for (auto [folder, baked, empty] : {std::tuple{installed, c.installedBaked, c.installedEmpty},
+                                            std::tuple{built, c.builtBaked, false}}) {
+            if (empty || baked) fs::create_directories(folder / "Translations");
+            if (baked) std::ofstream(folder / "Translations" / "Translations.txt") << "key\ttext\n";
+        }
+        if (c.env) {
+            ::setenv("TAVRENHOLD_ASSETS", c.env, 1);
+            Assets::SetRoot("");
+        } else {
+            ::unsetenv("TAVRENHOLD_ASSETS");
+            Assets::SetRoot(fallback);
+        }
+        EXPECT_EQ(Assets::UseFolderBeside(exeDir.string()), c.expected) << c.what;
+        EXPECT_EQ(Assets::Root(), c.expected) << c.what;
     }
 
     if (previousEnv) {
