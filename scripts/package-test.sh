@@ -42,9 +42,13 @@ done
 for path in "${expected[@]}"; do
   grep -qx "$path" "$scratch/contents" || fault "the package lacks /$path"
 done
-if grep -E -v '^(usr/?$|usr/games/|usr/share/?$|usr/share/(games|applications|metainfo|icons|man|doc)(/|$))' "$scratch/contents" | grep -q .; then
-  fault "files outside the game's folders: $(grep -E -v '^(usr/?$|usr/games/|usr/share/?$|usr/share/(games|applications|metainfo|icons|man|doc)(/|$))' "$scratch/contents" | head -3 | tr '\n' ' ')"
-fi
+# Besides the game's own two folders, nothing but the files named above (no stray file of an
+# earlier build, no build tree's file).
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./||' |
+  grep -v -E '^usr/share/(games|doc)/tavrenhold/' >"$scratch/files" || true
+printf '%s\n' "${expected[@]}" | grep -v -E '^usr/share/(games|doc)/tavrenhold/' | sort >"$scratch/named"
+stray=$(sort "$scratch/files" | comm -23 - "$scratch/named" | head -3 | tr '\n' ' ')
+[[ -z "$stray" ]] || fault "files the package should not hold: $stray"
 grep -q -E 'CMakeFiles|cmake_install' "$scratch/contents" && fault "the build's own files are in the package"
 [[ -x "$root/usr/games/tavrenhold" ]] || fault "the executable is not executable"
 
