@@ -98,7 +98,7 @@ grep -q '^License: OFL-1.1' "$copyright" || fault "the copyright file does not n
 # The man page renders without warnings and tells of every option the commands' help lists.
 exe=$root/usr/games/tavrenhold
 if command -v man >/dev/null; then
-  warnings=$(MANWIDTH=100 man --warnings -l "$root/usr/share/man/man6/tavrenhold.6.gz" 2>&1 >"$scratch/man.txt") ||
+  warnings=$(LC_ALL=C MANWIDTH=100 man --warnings -l "$root/usr/share/man/man6/tavrenhold.6.gz" 2>&1 >"$scratch/man.txt") ||
     fault "man cannot render the man page"
   [[ -z "$warnings" ]] || fault "man page warnings: $warnings"
   for command in "" play sim; do
