@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -18,6 +19,30 @@ namespace fs = std::filesystem;
 using engine::Assets;
 using engine::Debug;
 
+// Puts the asset root and $TAVRENHOLD_ASSETS back as they were, and removes the test's folder.
+class RestoredAssetRoot {
+public:
+    explicit RestoredAssetRoot(fs::path dir) : dir_(std::move(dir)), root_(Assets::Root()) {
+        if (const char* env = std::getenv("TAVRENHOLD_ASSETS")) env_ = env;
+    }
+    ~RestoredAssetRoot() {
+        if (env_) {
+            ::setenv("TAVRENHOLD_ASSETS", env_->c_str(), 1);
+        } else {
+            ::unsetenv("TAVRENHOLD_ASSETS");
+        }
+        Assets::SetRoot(root_);
+        fs::remove_all(dir_);
+    }
+    RestoredAssetRoot(const RestoredAssetRoot&) = delete;
+    RestoredAssetRoot& operator=(const RestoredAssetRoot&) = delete;
+
+private:
+    fs::path dir_;
+    std::string root_;
+    std::optional<std::string> env_;
+};
+
 // A missing asset folder makes every sprite, sound and text fail on its own; one line names the
 // folder that was looked for and the way to point elsewhere, and later lookups add nothing.
 TEST(Assets, AnAssetFolderThatIsNotThereIsNamedOnce) {
@@ -25,9 +50,7 @@ TEST(Assets, AnAssetFolderThatIsNotThereIsNamedOnce) {
     fs::remove_all(dir);
     fs::create_directories(dir / "Baked");
     std::ofstream(dir / "AFile") << "not a folder";
-    const std::string previousRoot = Assets::Root();
-    std::optional<std::string> previousEnv;
-    if (const char* env = std::getenv("TAVRENHOLD_ASSETS")) previousEnv = env;
+    const RestoredAssetRoot restore(dir);
 
     const struct {
         const char* what;
@@ -58,14 +81,6 @@ TEST(Assets, AnAssetFolderThatIsNotThereIsNamedOnce) {
             EXPECT_EQ(Debug::Count("TAVRENHOLD_ASSETS can name the folder of baked assets"), 1u) << c.what;
         }
     }
-
-    if (previousEnv) {
-        ::setenv("TAVRENHOLD_ASSETS", previousEnv->c_str(), 1);
-    } else {
-        ::unsetenv("TAVRENHOLD_ASSETS");
-    }
-    Assets::SetRoot(previousRoot);
-    fs::remove_all(dir);
 }
 
 // The program finds its assets from its own folder: an installed or unpacked package's
@@ -74,9 +89,7 @@ TEST(Assets, AnAssetFolderThatIsNotThereIsNamedOnce) {
 TEST(Assets, TheFolderBesideTheProgramIsTheInstalledOneThenTheBuildTrees) {
     const fs::path dir =
         fs::temp_directory_path() / ("tavrenhold_assets_beside_" + std::to_string(::getpid()));
-    const std::string previousRoot = Assets::Root();
-    std::optional<std::string> previousEnv;
-    if (const char* env = std::getenv("TAVRENHOLD_ASSETS")) previousEnv = env;
+    const RestoredAssetRoot restore(dir);
     const fs::path exeDir = dir / "usr" / "games";
     const fs::path installed = dir / "usr" / "share" / "games" / "tavrenhold";
     const fs::path built = dir / "usr" / "assets";
@@ -112,14 +125,6 @@ TEST(Assets, TheFolderBesideTheProgramIsTheInstalledOneThenTheBuildTrees) {
         EXPECT_EQ(Assets::UseFolderBeside(exeDir.string()), c.expected) << c.what;
         EXPECT_EQ(Assets::Root(), c.expected) << c.what;
     }
-
-    if (previousEnv) {
-        ::setenv("TAVRENHOLD_ASSETS", previousEnv->c_str(), 1);
-    } else {
-        ::unsetenv("TAVRENHOLD_ASSETS");
-    }
-    Assets::SetRoot(previousRoot);
-    fs::remove_all(dir);
 }
 
 }  // namespace
