@@ -30,7 +30,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root=$scratch/root
 dpkg -x "$deb" "$root"
-dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$scratch/contents"
+dpkg-deb -c "$deb" >"$scratch/listing"
+awk '{print $NF}' "$scratch/listing" | sed 's|^\./||' >"$scratch/contents"
 id=org.tavrenhold.tavrenhold
 expected=(usr/games/tavrenhold usr/share/games/tavrenhold/Translations/Translations.txt
   usr/share/games/tavrenhold/Atlases/Atlas.txt usr/share/applications/$id.desktop
@@ -44,7 +45,7 @@ for path in "${expected[@]}"; do
 done
 # Besides the game's own two folders, nothing but the files named above (no stray file of an
 # earlier build, no build tree's file).
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./||' |
+awk '$1 !~ /^d/ {print $NF}' "$scratch/listing" | sed 's|^\./||' |
   grep -v -E '^usr/share/(games|doc)/tavrenhold/' >"$scratch/files" || true
 printf '%s\n' "${expected[@]}" | grep -v -E '^usr/share/(games|doc)/tavrenhold/' | sort >"$scratch/named"
 stray=$(sort "$scratch/files" | comm -23 - "$scratch/named" | head -3 | tr '\n' ' ')
